@@ -1,0 +1,23 @@
+#include "library/Captions.h"
+
+namespace klv {
+
+std::string withoutChangeMark(const std::string& projectCaption) {
+    if (!projectCaption.empty() && projectCaption.back() == '*')
+        return projectCaption.substr(0, projectCaption.size() - 1);
+    return projectCaption;
+}
+
+std::string mainCaptionFor(const std::string& title) { return std::string(kAppTitle) + " - " + title; }
+
+Captions changedCaptions(const std::string& projectCaption) {
+    const std::string title = withoutChangeMark(projectCaption);
+    return {mainCaptionFor(title) + "*", title + "*"};
+}
+
+Captions savedCaptions(const std::string& projectCaption) {
+    const std::string title = withoutChangeMark(projectCaption);
+    return {mainCaptionFor(title), title};
+}
+
+} // namespace klv

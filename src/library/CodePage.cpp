@@ -1,0 +1,104 @@
+#include "library/CodePage.h"
+
+#include "library/Records.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <iconv.h>
+#include <memory>
+#include <stdexcept>
+
+namespace klv {
+
+namespace {
+
+const char* iconvName(CodePage cp) { return cp == CodePage::Cp932 ? "CP932" : "CP1252"; }
+
+struct IconvHandle {
+    iconv_t h;
+    IconvHandle(const char* to, const char* from) : h(iconv_open(to, from)) {
+        if (h == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    }
+    ~IconvHandle() { iconv_close(h); }
+    IconvHandle(const IconvHandle&) = delete;
+    IconvHandle& operator=(const IconvHandle&) = delete;
+};
+
+// Converts `in`, replacing every sequence iconv rejects by `replacement` and
+// skipping the bytes of one input unit (`skipUnit` returns its length).
+template <typename SkipUnit>
+std::string convert(const std::string& in, const char* to, const char* from, const std::string& replacement,
+                    SkipUnit skipUnit) {
+    IconvHandle cd(to, from);
+    std::string out;
+    out.reserve(in.size() * 2);
+    char* src = const_cast<char*>(in.data());
+    std::size_t srcLeft = in.size();
+    char buf[256];
+    while (srcLeft > 0) {
+        char* dst = buf;
+        std::size_t dstLeft = sizeof buf;
+        const std::size_t r = iconv(cd.h, &src, &srcLeft, &dst, &dstLeft);
+        out.append(buf, static_cast<std::size_t>(dst - buf));
+        if (r != static_cast<std::size_t>(-1)) continue;
+        if (errno == E2BIG) continue;
+        // EILSEQ or EINVAL (a cut sequence at the end): replace one unit and go on.
+        const std::size_t n = std::min(srcLeft, skipUnit(reinterpret_cast<const unsigned char*>(src), srcLeft));
+        out += replacement;
+        src += n;
+        srcLeft -= n;
+        iconv(cd.h, nullptr, nullptr, nullptr, nullptr);
+    }
+    char* dst = buf;
+    std::size_t dstLeft = sizeof buf;
+    iconv(cd.h, nullptr, nullptr, &dst, &dstLeft);
+    out.append(buf, static_cast<std::size_t>(dst - buf));
+    return out;
+}
+
+std::size_t utf8UnitLength(const unsigned char* p, std::size_t left) {
+    std::size_t n = 1;
+    if (p[0] >= 0xF0) n = 4;
+    else if (p[0] >= 0xE0) n = 3;
+    else if (p[0] >= 0xC0) n = 2;
+    // A broken sequence is skipped one byte at a time.
+    for (std::size_t i = 1; i < n; ++i)
+        if (i >= left || (p[i] & 0xC0) != 0x80) return 1;
+    return n;
+}
+
+} // namespace
+
+CodePage codePageFor(bool japaneseUI) { return japaneseUI ? CodePage::Cp932 : CodePage::Cp1252; }
+
+bool isLeadByte(unsigned char b, CodePage cp) {
+    return cp == CodePage::Cp932 && ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC));
+}
+
+std::string toDisplay(const std::string& bytes, CodePage cp) {
+    return convert(bytes, "UTF-8", iconvName(cp), "\xEF\xBF\xBD", [cp](const unsigned char* p, std::size_t left) {
+        return (isLeadByte(p[0], cp) && left >= 2) ? std::size_t{2} : std::size_t{1};
+    });
+}
+
+std::string fromDisplay(const std::string& utf8, CodePage cp) {
+    return convert(utf8, iconvName(cp), "UTF-8", "?", utf8UnitLength);
+}
+
+std::string cutToBytes(const std::string& bytes, std::size_t maxBytes, CodePage cp) {
+    if (bytes.size() <= maxBytes) return bytes;
+    std::size_t i = 0;
+    while (i < maxBytes) {
+        const std::size_t len = isLeadByte(static_cast<unsigned char>(bytes[i]), cp) ? 2 : 1;
+        if (i + len > maxBytes) break;
+        i += len;
+    }
+    return bytes.substr(0, i);
+}
+
+std::string cutName(const std::string& bytes, CodePage cp) { return cutToBytes(bytes, kMaxNameBytes, cp); }
+
+std::string cutMemo(const std::string& bytes, CodePage cp) { return cutToBytes(bytes, kMaxMemoBytes, cp); }
+
+} // namespace klv

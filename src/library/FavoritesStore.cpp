@@ -1,0 +1,72 @@
+#include "library/FavoritesStore.h"
+
+#include "library/EntryCodec.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace klv {
+
+void FavoritesStore::add(const PatchEntry& e) {
+    entries_.push_back(e);
+    if (entries_.size() > static_cast<std::size_t>(kMaxEntries)) entries_.erase(entries_.begin());
+}
+
+std::vector<std::uint8_t> FavoritesStore::serialize(CodePage cp) const {
+    const std::size_t n = std::min<std::size_t>(entries_.size(), kMaxEntries);
+    std::vector<std::uint8_t> out(4 + n * kEntryFileSize, 0);
+    const auto count = static_cast<std::uint32_t>(n);
+    for (int i = 0; i < 4; ++i) out[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(count >> (8 * i));
+    for (std::size_t i = 0; i < n; ++i) writeEntry(entries_[i], out.data() + 4 + i * kEntryFileSize, cp);
+    return out;
+}
+
+void FavoritesStore::deserialize(const std::vector<std::uint8_t>& bytes) {
+    entries_.clear();
+    if (bytes.size() < 4) return;
+    std::uint32_t raw = 0;
+    for (int i = 0; i < 4; ++i) raw |= static_cast<std::uint32_t>(bytes[static_cast<std::size_t>(i)]) << (8 * i);
+    const auto count = static_cast<std::int32_t>(raw);
+    if (count < 0 || count > kMaxEntries) return;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::size_t at = 4 + static_cast<std::size_t>(i) * kEntryFileSize;
+        if (at + kEntryFileSize > bytes.size()) break;
+        entries_.push_back(readEntry(bytes.data() + at));
+    }
+}
+
+void FavoritesStore::load(const std::string& path) {
+    entries_.clear();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return;
+    // Never read more than the largest valid file.
+    std::vector<std::uint8_t> bytes(4 + kMaxEntries * kEntryFileSize);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    deserialize(bytes);
+}
+
+bool FavoritesStore::save(const std::string& path, CodePage cp) const {
+    const auto bytes = serialize(cp);
+    // Write beside the old file and rename over it, so a failed write keeps it whole.
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(tmp.c_str());
+            return false;
+        }
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace klv

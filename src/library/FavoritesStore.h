@@ -1,0 +1,37 @@
+#pragma once
+// MyFavorite: up to 16 patches kept across projects and runs, oldest first.
+// File: a 32-bit little-endian count, then count 376-byte entries.
+
+#include "library/CodePage.h"
+#include "library/Records.h"
+
+#include <string>
+#include <vector>
+
+namespace klv {
+
+class FavoritesStore {
+public:
+    static constexpr int kMaxEntries = 16;
+
+    const std::vector<PatchEntry>& entries() const { return entries_; }
+    int count() const { return static_cast<int>(entries_.size()); }
+
+    // Adds at the end; past 16 the oldest entry drops out.
+    void add(const PatchEntry& e);
+
+    // A missing or unreadable file, or a count outside 0..16, gives an empty
+    // store. A file shorter than its count keeps the entries read completely.
+    void load(const std::string& path);
+
+    // Replaces the file; false when it could not be written whole.
+    bool save(const std::string& path, CodePage cp) const;
+
+    std::vector<std::uint8_t> serialize(CodePage cp) const;
+    void deserialize(const std::vector<std::uint8_t>& bytes);
+
+private:
+    std::vector<PatchEntry> entries_;
+};
+
+} // namespace klv

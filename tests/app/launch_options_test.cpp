@@ -1,0 +1,40 @@
+#include "app/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+using namespace klv;
+
+TEST(LaunchOptions, FirstArgumentAndSystemLanguage) {
+    struct Case {
+        std::vector<std::string> args;
+        int systemLanguage;
+        bool japanese;
+        bool open;
+        const char* path;
+    };
+    const Case cases[] = {
+        {{}, kLanguageEnglish, false, false, ""},
+        {{}, kLanguageJapanese, true, false, ""},
+        {{"-E"}, kLanguageJapanese, false, false, ""},
+        {{"/E"}, kLanguageJapanese, false, false, ""},
+        {{"-e"}, kLanguageJapanese, true, true, "-e"},   // case-sensitive: a file name
+        {{"/e"}, kLanguageEnglish, false, true, "/e"},
+        {{"-E", "more.vlp"}, kLanguageEnglish, false, false, ""},  // only the first counts
+        {{"/home/me/set.vlp"}, kLanguageJapanese, true, true, "/home/me/set.vlp"},
+        {{"/home/me/set.vlp", "-E"}, kLanguageJapanese, true, true, "/home/me/set.vlp"},
+    };
+    for (const auto& c : cases) {
+        const LaunchOptions o = parseLaunch(c.args, c.systemLanguage);
+        const std::string label = c.args.empty() ? "(none)" : c.args[0];
+        EXPECT_EQ(o.japaneseUI, c.japanese) << label;
+        EXPECT_EQ(o.openProject, c.open) << label;
+        EXPECT_EQ(o.projectPath, c.path) << label;
+    }
+}
+
+TEST(LaunchOptions, SecondInstanceMessageFollowsSystemLanguageOnly) {
+    EXPECT_EQ(secondInstanceMessage(kLanguageJapanese).text, "すでに起動してます");
+    EXPECT_EQ(secondInstanceMessage(kLanguageEnglish).text, "Already running");
+    EXPECT_EQ(secondInstanceMessage(0).text, "Already running");
+    EXPECT_EQ(secondInstanceMessage(kLanguageJapanese).caption, "KLV-3500ED");
+}

@@ -1,0 +1,98 @@
+#include "app/MenuSpec.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace klv;
+
+namespace {
+
+const MenuItemSpec& find(const std::vector<MenuItemSpec>& m, const std::string& name) {
+    auto it = std::find_if(m.begin(), m.end(), [&](const MenuItemSpec& s) { return s.name == name; });
+    if (it == m.end()) throw std::runtime_error("no menu item " + name);
+    return *it;
+}
+
+} // namespace
+
+TEST(MenuSpec, CaptionsHintsAndShortcutsInBothLanguages) {
+    const auto m = mainMenuSpec(defaultHelpLinks());
+    struct Case {
+        const char* name;
+        const char* en;
+        const char* ja;
+        const char* statusEn;
+        const char* statusJa;
+        const char* shortcut;
+    };
+    const Case cases[] = {
+        {"NewMenu", "&New", "新規(&N)", "Create new Project", "新規のＶＬＰプロジェクトを作成します", "Ctrl+N"},
+        {"SaveMenu", "&Save", "上書き保存..(&S)", "Save this Project Overwritten", "上書き保存します", "Ctrl+S"},
+        {"ExitMenu", "E&xit", "終了(&X)", "Quit KLV-3500 Librarian/Editor", "KLV-3500 Librarian/Editorを終了します",
+         "Alt+Q"},
+        {"SysExBankMenu", "SysEx &Bank", "SysEx &Bank", "", "現在のパッチをSysEx Bankファイルとして出力します",
+         "Ctrl+B"},
+        {"AboutMenu", "&About...", "バージョン情報(&A)", "SHow Version Information",
+         "KLV-3500 Librarian/Editorのバージョン情報を表示します", ""},
+        {"PrevWindowMenu", "&Previous Window", "前のウインドウへ移動(&P)", "Switch to previous window",
+         "前のウインドウへ移動します", "Ctrl+Shift+Tab"},
+        {"MidiMenu", "&MIDI", "&MIDI", "", "", ""},
+        {"WindowMenu", "&Window", "&Window", "", "", ""},
+        {"OHomeMenu", "&ORVO Home Page", "&ORVO Home Page", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        const auto& s = find(m, c.name);
+        EXPECT_EQ(menuCaption(s, false), c.en) << c.name;
+        EXPECT_EQ(menuCaption(s, true), c.ja) << c.name;
+        if (std::string(c.name) != "OHomeMenu") {
+            EXPECT_EQ(longHint(menuHint(s, false)), c.statusEn) << c.name;
+            EXPECT_EQ(longHint(menuHint(s, true)), c.statusJa) << c.name;
+        }
+        EXPECT_EQ(s.shortcut, c.shortcut) << c.name;
+    }
+}
+
+TEST(MenuSpec, PageItemsShowTheAddressOfTheEditionInUse) {
+    HelpLinks links{"https://en.example/", "https://ja.example/", "https://en.example/dl", "https://ja.example/dl"};
+    const auto m = mainMenuSpec(links);
+    EXPECT_EQ(menuHint(find(m, "KLVXPageMenu"), false), "https://en.example/dl");
+    EXPECT_EQ(menuHint(find(m, "KLVXPageMenu"), true), "https://ja.example/dl");
+    EXPECT_EQ(menuHint(find(m, "OHomeMenu"), true), "https://ja.example/");
+}
+
+TEST(MenuSpec, StartStatesAndChannelGroup) {
+    const auto m = mainMenuSpec(defaultHelpLinks());
+    for (const char* off : {"ChanMenu", "BypMenu", "UploadMenu", "DownloadMenu"})
+        EXPECT_FALSE(find(m, off).enabledAtStart) << off;
+    EXPECT_TRUE(find(m, "OnLineMenu").enabledAtStart);
+    int channels = 0;
+    for (const auto& s : m) {
+        if (s.parent != "ChanMenu") continue;
+        EXPECT_TRUE(s.radio);
+        EXPECT_EQ(s.tag, channels);
+        EXPECT_EQ(s.captionEn, std::to_string(channels + 1));
+        EXPECT_EQ(s.checked, channels == 0);
+        ++channels;
+    }
+    EXPECT_EQ(channels, 16);
+}
+
+TEST(MenuSpec, EveryParentIsASubmenuListedBeforeItsItems) {
+    const auto m = mainMenuSpec(defaultHelpLinks());
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        if (m[i].parent.empty()) continue;
+        auto it = std::find_if(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(i),
+                               [&](const MenuItemSpec& s) { return s.name == m[i].parent; });
+        ASSERT_NE(it, m.begin() + static_cast<std::ptrdiff_t>(i)) << m[i].name;
+        EXPECT_EQ(it->kind, MenuKind::Submenu);
+    }
+}
+
+TEST(MenuSpec, HintParts) {
+    EXPECT_EQ(longHint("New|Create new Project"), "Create new Project");
+    EXPECT_EQ(shortHint("New|Create new Project"), "New");
+    EXPECT_EQ(longHint("|only long"), "only long");
+    EXPECT_EQ(shortHint("|only long"), "");
+    EXPECT_EQ(longHint("plain"), "plain");
+}

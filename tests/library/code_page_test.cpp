@@ -1,0 +1,61 @@
+#include "library/CodePage.h"
+#include "library/Records.h"
+
+#include <gtest/gtest.h>
+
+using namespace klv;
+
+TEST(CodePage, LanguagePicksTheCodePage) {
+    EXPECT_EQ(codePageFor(true), CodePage::Cp932);
+    EXPECT_EQ(codePageFor(false), CodePage::Cp1252);
+}
+
+TEST(CodePage, RoundTripOfTypedText) {
+    struct Case {
+        CodePage cp;
+        const char* utf8;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {CodePage::Cp1252, "Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xE9 \x80"},               // Café €
+        {CodePage::Cp932, "\xE3\x83\x9B\xE3\x83\xBC\xE3\x83\xAB", "\x83\x7A\x81\x5B\x83\x8B"}, // ホール
+        {CodePage::Cp932, "\xEF\xBD\x9E\xE2\x91\xA0", "\x81\x60\x87\x40"},            // ～① (not in strict Shift-JIS)
+        {CodePage::Cp932, "Hall 1\r\nA", "Hall 1\r\nA"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fromDisplay(c.utf8, c.cp), c.bytes) << c.utf8;
+        EXPECT_EQ(toDisplay(c.bytes, c.cp), c.utf8) << c.utf8;
+    }
+}
+
+TEST(CodePage, UnrepresentableAndBrokenInputNeverFails) {
+    EXPECT_EQ(fromDisplay("\xE3\x83\x9B", CodePage::Cp1252), "?");        // katakana in CP1252
+    EXPECT_EQ(fromDisplay("a\xFF" "b", CodePage::Cp1252), "a?b");          // not UTF-8
+    EXPECT_EQ(toDisplay("\x83", CodePage::Cp932), "\xEF\xBF\xBD");        // lead byte cut at the end
+    EXPECT_EQ(toDisplay("a\x81" "b", CodePage::Cp1252), "a\xEF\xBF\xBD" "b"); // undefined in CP1252
+}
+
+TEST(CodePage, CutNeverSplitsATwoByteCharacter) {
+    // 40 two-byte characters and one more: 82 bytes. 81 bytes would split the last one.
+    std::string name;
+    for (int i = 0; i < 41; ++i) name += "\x83\x7A";
+    const std::string cut = cutName(name, CodePage::Cp932);
+    EXPECT_EQ(cut.size(), 80u);
+    EXPECT_EQ(cut, name.substr(0, 80));
+
+    // A single-byte character first shifts the boundary: 1 + 40 * 2 = 81 fits exactly.
+    const std::string shifted = "A" + name;
+    EXPECT_EQ(cutName(shifted, CodePage::Cp932).size(), 81u);
+
+    // CP1252 has no two-byte characters: 0x83 is a plain byte and the cut is at 81.
+    EXPECT_EQ(cutName(name, CodePage::Cp1252).size(), kMaxNameBytes);
+}
+
+TEST(CodePage, MemoCutAtFieldAndShortTextKept) {
+    std::string memo(300, 'x');
+    EXPECT_EQ(cutMemo(memo, CodePage::Cp1252).size(), kMaxMemoBytes);
+    EXPECT_EQ(cutMemo("short", CodePage::Cp932), "short");
+    // Half-width katakana (0xA1..0xDF) are single bytes in CP932.
+    std::string kana(300, '\xB1');
+    EXPECT_EQ(cutMemo(kana, CodePage::Cp932).size(), kMaxMemoBytes);
+}

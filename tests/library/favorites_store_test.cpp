@@ -1,0 +1,117 @@
+#include "library/EntryCodec.h"
+#include "library/FavoritesStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+using namespace klv;
+
+namespace {
+
+PatchEntry entry(const std::string& name, std::uint8_t marker) {
+    PatchEntry e = newSlotDefault();
+    e.Name = name;
+    e.Memo = "memo\r\n" + name;
+    e.Data[37] = marker;
+    return e;
+}
+
+std::string tempPath(const char* leaf) { return ::testing::TempDir() + leaf; }
+
+} // namespace
+
+TEST(FavoritesStore, FileLayoutIsCountThenEntries) {
+    FavoritesStore s;
+    s.add(entry("One", 1));
+    s.add(entry("Two", 2));
+    const auto bytes = s.serialize(CodePage::Cp1252);
+    ASSERT_EQ(bytes.size(), 4u + 2 * 376);
+    EXPECT_EQ(bytes[0], 2);
+    EXPECT_EQ(bytes[1] | bytes[2] | bytes[3], 0);
+    const std::size_t second = 4 + 376;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[second]), 4), std::string("Two\0", 4));
+    EXPECT_EQ(bytes[second + 81], 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[second + 82]), 9), "memo\r\nTwo");
+    EXPECT_EQ(bytes[second + 338 + 2], 50);
+    EXPECT_EQ(bytes[second + 338 + 37], 2);
+}
+
+TEST(FavoritesStore, SeventeenthAddDropsTheOldest) {
+    FavoritesStore s;
+    for (int i = 0; i < 17; ++i) s.add(entry("P" + std::to_string(i), static_cast<std::uint8_t>(i)));
+    ASSERT_EQ(s.count(), 16);
+    EXPECT_EQ(s.entries().front().Name, "P1");
+    EXPECT_EQ(s.entries().back().Name, "P16");
+}
+
+TEST(FavoritesStore, SaveAndLoadRoundTrip) {
+    FavoritesStore s;
+    s.add(entry("Lead Verb", 7));
+    s.add(entry(std::string(100, 'n'), 9)); // cut to 81 on write
+    const std::string path = tempPath("fav_roundtrip.vlf");
+    ASSERT_TRUE(s.save(path, CodePage::Cp1252));
+    std::ifstream f(path, std::ios::binary | std::ios::ate);
+    EXPECT_EQ(static_cast<std::size_t>(f.tellg()), 4u + 2 * 376);
+
+    FavoritesStore r;
+    r.load(path);
+    ASSERT_EQ(r.count(), 2);
+    EXPECT_EQ(r.entries()[0], s.entries()[0]);
+    EXPECT_EQ(r.entries()[1].Name, std::string(81, 'n'));
+    EXPECT_EQ(r.entries()[1].Data, s.entries()[1].Data);
+}
+
+TEST(FavoritesStore, BadCountsAndShortFiles) {
+    FavoritesStore full;
+    for (int i = 0; i < 3; ++i) full.add(entry("E" + std::to_string(i), 0));
+    auto bytes = full.serialize(CodePage::Cp1252);
+
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> file;
+        int expected;
+    };
+    auto withCount = [&](std::int32_t n) {
+        auto b = bytes;
+        for (int i = 0; i < 4; ++i) b[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(n) >> (8 * i));
+        return b;
+    };
+    auto cut = bytes;
+    cut.resize(4 + 2 * 376 + 100); // the third entry is incomplete
+    const Case cases[] = {
+        {"empty file", {}, 0},
+        {"count only, zero", {0, 0, 0, 0}, 0},
+        {"count 17", withCount(17), 0},
+        {"count -1", withCount(-1), 0},
+        {"cut third entry", cut, 2},
+        {"count larger than the entries", withCount(5), 3},
+    };
+    for (const auto& c : cases) {
+        FavoritesStore s;
+        s.add(entry("stale", 0));
+        s.deserialize(c.file);
+        EXPECT_EQ(s.count(), c.expected) << c.what;
+    }
+}
+
+TEST(FavoritesStore, MissingFileGivesEmptyStoreAndUnwritablePathFails) {
+    FavoritesStore s;
+    s.add(entry("x", 0));
+    s.load(tempPath("no_such_dir/none.vlf"));
+    EXPECT_EQ(s.count(), 0);
+    s.add(entry("x", 0));
+    EXPECT_FALSE(s.save(tempPath("no_such_dir/none.vlf"), CodePage::Cp1252));
+}
+
+TEST(EntryCodec, TextStopsAtNulAndNeverLeavesItsField) {
+    std::uint8_t raw[kEntryFileSize];
+    std::fill(std::begin(raw), std::end(raw), std::uint8_t{'A'}); // no NUL anywhere
+    const PatchEntry e = readEntry(raw);
+    EXPECT_EQ(e.Name.size(), kNameFieldSize);
+    EXPECT_EQ(e.Memo.size(), kMemoFieldSize);
+    raw[3] = 0;
+    EXPECT_EQ(readEntry(raw).Name, "AAA");
+}
