@@ -12,13 +12,13 @@ void writeField(const std::string& text, std::uint8_t* out, std::size_t fieldSiz
     std::memcpy(out, text.data(), std::min(text.size(), fieldSize - 1));
 }
 
-std::string readField(const std::uint8_t* in, std::size_t fieldSize) {
+} // namespace
+
+std::string readTextField(const std::uint8_t* in, std::size_t fieldSize) {
     const auto* end = static_cast<const std::uint8_t*>(std::memchr(in, 0, fieldSize));
     const std::size_t len = end ? static_cast<std::size_t>(end - in) : fieldSize;
     return std::string(reinterpret_cast<const char*>(in), len);
 }
-
-} // namespace
 
 void writeEntry(const PatchEntry& e, std::uint8_t* out, CodePage cp) {
     writeField(cutName(e.Name, cp), out, kNameFieldSize);
@@ -28,8 +28,8 @@ void writeEntry(const PatchEntry& e, std::uint8_t* out, CodePage cp) {
 
 PatchEntry readEntry(const std::uint8_t* in) {
     PatchEntry e;
-    e.Name = readField(in, kNameFieldSize);
-    e.Memo = readField(in + kEntryMemoOffset, kMemoFieldSize);
+    e.Name = readTextField(in, kNameFieldSize);
+    e.Memo = readTextField(in + kEntryMemoOffset, kMemoFieldSize);
     std::memcpy(e.Data.data(), in + kEntryDataOffset, PatchData::kSize);
     return e;
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace klv {
 
@@ -21,5 +22,8 @@ void writeEntry(const PatchEntry& e, std::uint8_t* out, CodePage cp);
 // Reads one entry from `in`; each text stops at its first NUL and never
 // leaves its field.
 PatchEntry readEntry(const std::uint8_t* in);
+
+// The text of one field: up to its first NUL, at most `fieldSize` bytes.
+std::string readTextField(const std::uint8_t* in, std::size_t fieldSize);
 
 } // namespace klv

@@ -1,0 +1,35 @@
+#include "app/AppStart.h"
+
+#include "app/MainWin.h"
+#include "app/Prompt.h"
+#include "app/SingleInstance.h"
+#include "app/UiText.h"
+#include "library/Captions.h"
+
+#include <QApplication>
+
+namespace klv {
+
+int startApplication(QApplication& app, const QStringList& args) {
+    SingleInstance instance;
+    if (!instance.acquire()) {
+        // The message follows the system language; the -E switch plays no part.
+        const MessageText m = secondInstanceMessage(systemLanguageId());
+        ask(nullptr, PromptIcon::Warning, qs(m.caption), qs(m.text), PromptButtons::Ok);
+        return 1;
+    }
+    app.setApplicationName(QString::fromUtf8(kAppTitle));
+    app.setApplicationDisplayName(QString::fromUtf8(kAppTitle));
+    app.setQuitOnLastWindowClosed(false); // closing the main window ends the program
+
+    std::vector<std::string> argv;
+    for (const QString& a : args) argv.push_back(ss(a));
+    MainWinSetup setup;
+    setup.launch = parseLaunch(argv, systemLanguageId());
+
+    TMainWin main(setup);
+    main.show();
+    return app.exec();
+}
+
+} // namespace klv

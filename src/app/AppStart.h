@@ -1,0 +1,14 @@
+#pragma once
+// From the process entry to the end of the message loop.
+
+#include <QStringList>
+
+class QApplication;
+
+namespace klv {
+
+// Runs the program with `args` (without the program name). Returns 1 when
+// another copy is running, else the message loop's result.
+int startApplication(QApplication& app, const QStringList& args);
+
+} // namespace klv

@@ -1,0 +1,307 @@
+#include "app/Artwork.h"
+
+#include "app/Theme.h"
+
+#include <QFontDatabase>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmapCache>
+#include <QRadialGradient>
+#include <QtMath>
+
+#include <functional>
+
+namespace klv::theme {
+
+QFont uiFont(int pixelSize) {
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
+                   QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("DejaVu Sans Mono"),
+                   QStringLiteral("monospace")});
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPixelSize(pixelSize);
+    return f;
+}
+
+} // namespace klv::theme
+
+namespace klv::artwork {
+
+using namespace klv::theme;
+
+namespace {
+
+// Draws through `paint` into a pixmap of logical `size` at `dpr`, cached under `key`.
+QPixmap cached(const QString& key, QSize size, qreal dpr, const std::function<void(QPainter&)>& paint) {
+    const QString fullKey =
+        QStringLiteral("klv:%1:%2x%3@%4").arg(key).arg(size.width()).arg(size.height()).arg(dpr);
+    QPixmap pm;
+    if (QPixmapCache::find(fullKey, &pm)) return pm;
+    pm = QPixmap(QSize(qCeil(size.width() * dpr), qCeil(size.height() * dpr)));
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    {
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        paint(p);
+    }
+    QPixmapCache::insert(fullKey, pm);
+    return pm;
+}
+
+// Brushed dark metal with a faint horizontal grain.
+void metal(QPainter& p, const QRectF& r) {
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0.0, kPanelTop);
+    g.setColorAt(1.0, kPanelBottom);
+    p.fillRect(r, g);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int y = int(r.top()); y < int(r.bottom()); y += 2) {
+        const int shade = ((y * 7919) % 11) - 5;
+        p.setPen(QColor(255, 255, 255, 6 + shade));
+        p.drawLine(QPointF(r.left(), y + 0.5), QPointF(r.right(), y + 0.5));
+    }
+    p.restore();
+}
+
+// A sunken window: dark inside, shadow above and left, light below and right.
+void recess(QPainter& p, const QRectF& r, const QColor& inside) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(r, inside);
+    p.setPen(kBezelDark);
+    p.drawLine(r.topLeft() + QPointF(-1, -1), r.topRight() + QPointF(0, -1));
+    p.drawLine(r.topLeft() + QPointF(-1, -1), r.bottomLeft() + QPointF(-1, 0));
+    p.setPen(kBezelLight);
+    p.drawLine(r.bottomLeft() + QPointF(-1, 1), r.bottomRight() + QPointF(1, 1));
+    p.drawLine(r.topRight() + QPointF(1, -1), r.bottomRight() + QPointF(1, 1));
+    p.restore();
+}
+
+void screw(QPainter& p, QPointF c, qreal radius) {
+    QRadialGradient g(c - QPointF(radius / 3, radius / 3), radius * 1.4);
+    g.setColorAt(0, QColor(170, 172, 176));
+    g.setColorAt(1, QColor(40, 41, 44));
+    p.setPen(QPen(QColor(0, 0, 0, 160), 0.8));
+    p.setBrush(g);
+    p.drawEllipse(c, radius, radius);
+    p.setPen(QPen(QColor(20, 20, 22), radius / 3));
+    p.drawLine(c - QPointF(radius * 0.6, 0), c + QPointF(radius * 0.6, 0));
+}
+
+void label(QPainter& p, const QRectF& r, const QString& text, const QColor& c, int pixelSize, bool bold,
+           Qt::Alignment align = Qt::AlignCenter, qreal letterSpacing = 100) {
+    QFont f = uiFont(pixelSize);
+    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")});
+    f.setBold(bold);
+    f.setLetterSpacing(QFont::PercentageSpacing, letterSpacing);
+    p.setFont(f);
+    p.setPen(c);
+    p.drawText(r, align, text);
+}
+
+} // namespace
+
+QPixmap stripPanel(QSize size, qreal dpr) {
+    return cached(QStringLiteral("strip"), size, dpr, [size](QPainter& p) {
+        const QRectF r(QPointF(0, 0), size);
+        metal(p, r);
+        // amber pin line along the top, dark groove along the bottom
+        p.fillRect(QRectF(0, 0, r.width(), 1), kAmberDim);
+        p.fillRect(QRectF(0, r.height() - 2, r.width(), 2), kBezelDark);
+        label(p, QRectF(7, 7, 32, 14), QStringLiteral("No."), kAmber, 9, true, Qt::AlignHCenter | Qt::AlignVCenter, 110);
+        label(p, QRectF(48, 7, 130, 14), QStringLiteral("PATCH NAME"), kAmber, 9, true, Qt::AlignLeft | Qt::AlignVCenter,
+              130);
+        // display windows behind the patch number and name
+        recess(p, QRectF(7, 24, 32, 21), kLcdBack);
+        recess(p, QRectF(47, 24, 487, 21), kLcdBack);
+        // the maker's badge right of the buttons
+        if (r.width() > 660) {
+            const QRectF badge(650, 6, r.width() - 660, 40);
+            label(p, badge.adjusted(0, 0, 0, -18), QStringLiteral("KLV-3500"), kAmber, 15, true,
+                  Qt::AlignRight | Qt::AlignVCenter, 110);
+            label(p, badge.adjusted(0, 22, 0, 0), QStringLiteral("LIBRARIAN / EDITOR"), QColor(170, 170, 170), 8,
+                  false, Qt::AlignRight | Qt::AlignVCenter, 140);
+        }
+    });
+}
+
+QPixmap stripButton(ButtonFace face, QSize size, qreal dpr) {
+    return cached(QStringLiteral("button%1").arg(int(face)), size, dpr, [face, size](QPainter& p) {
+        const QRectF r = QRectF(QPointF(0, 0), size).adjusted(0.5, 0.5, -0.5, -0.5);
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        switch (face) {
+        case ButtonFace::Up:
+            g.setColorAt(0, QColor(92, 95, 102));
+            g.setColorAt(0.5, QColor(52, 54, 59));
+            g.setColorAt(1, QColor(30, 31, 34));
+            break;
+        case ButtonFace::Down:
+            g.setColorAt(0, QColor(18, 18, 20));
+            g.setColorAt(1, QColor(48, 50, 54));
+            break;
+        case ButtonFace::Disabled:
+            g.setColorAt(0, QColor(40, 41, 44));
+            g.setColorAt(1, QColor(28, 29, 31));
+            break;
+        case ButtonFace::Lit:
+            g.setColorAt(0, QColor(255, 214, 90));
+            g.setColorAt(0.5, kAmber);
+            g.setColorAt(1, QColor(176, 128, 0));
+            break;
+        }
+        QPainterPath path;
+        path.addRoundedRect(r, 3, 3);
+        p.fillPath(path, g);
+        p.setPen(QPen(kBezelDark, 1));
+        p.drawPath(path);
+        if (face == ButtonFace::Up || face == ButtonFace::Lit) {
+            p.setPen(QPen(QColor(255, 255, 255, face == ButtonFace::Lit ? 150 : 70), 1));
+            p.drawLine(QPointF(r.left() + 3, r.top() + 1.5), QPointF(r.right() - 3, r.top() + 1.5));
+        }
+        if (face == ButtonFace::Lit) {
+            // a soft glow from the lamp behind the cap
+            QRadialGradient glow(r.center(), r.width() / 2);
+            glow.setColorAt(0, QColor(255, 240, 180, 90));
+            glow.setColorAt(1, QColor(255, 240, 180, 0));
+            p.fillPath(path, glow);
+        }
+    });
+}
+
+QPixmap selectorBackground(const QString& title, QSize size, QRect window, qreal dpr, bool faderTrack) {
+    const QString key = QStringLiteral("sel:%1:%2,%3,%4,%5:%6")
+                            .arg(title)
+                            .arg(window.x())
+                            .arg(window.y())
+                            .arg(window.width())
+                            .arg(window.height())
+                            .arg(faderTrack);
+    return cached(key, size, dpr, [=](QPainter& p) {
+        const QRectF r(QPointF(0, 0), size);
+        QPainterPath outline;
+        outline.addRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        p.save();
+        p.setClipPath(outline);
+        metal(p, r);
+        p.restore();
+        p.setPen(QPen(kBezelLight, 1));
+        p.drawPath(outline);
+        label(p, QRectF(0, 6, r.width(), 16), title, kAmber, 10, true, Qt::AlignCenter, 130);
+        p.fillRect(QRectF(10, 22, r.width() - 20, 1), kAmberDim);
+        recess(p, QRectF(window).adjusted(-2, -2, 2, 2), kBlack);
+        if (faderTrack) {
+            // the slot the fader cap rides in, with a scale on its right
+            const qreal x = window.left() + 23;
+            p.fillRect(QRectF(x - 1.5, window.top() + 4, 3, window.height() - 8), QColor(40, 40, 44));
+            p.setPen(QColor(90, 90, 96));
+            for (int i = 0; i <= 10; ++i) {
+                const qreal y = window.top() + 6 + i * (window.height() - 12) / 10.0;
+                p.drawLine(QPointF(window.right() - 12, y), QPointF(window.right() - (i % 5 ? 8 : 4), y));
+            }
+        }
+        screw(p, QPointF(6, r.height() - 6), 2.5);
+        screw(p, QPointF(r.width() - 6, r.height() - 6), 2.5);
+    });
+}
+
+QPixmap mixBar(qreal dpr) {
+    return cached(QStringLiteral("mixbar"), QSize(59, 13), dpr, [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(QRect(0, 0, 59, 13), kSpriteKey);
+        // the fader cap on the left, the key colour under x 50 stays see-through
+        QLinearGradient g(0, 0, 0, 13);
+        g.setColorAt(0, QColor(210, 212, 216));
+        g.setColorAt(0.45, QColor(120, 122, 128));
+        g.setColorAt(1, QColor(60, 62, 66));
+        p.fillRect(QRect(0, 0, 46, 13), g);
+        p.setPen(kBezelDark);
+        p.drawRect(QRect(0, 0, 45, 12));
+        p.fillRect(QRect(28, 6, 15, 1), kAmber);
+    });
+}
+
+QPixmap logo(qreal dpr) {
+    return cached(QStringLiteral("logo"), QSize(513, 107), dpr, [](QPainter& p) {
+        const QRectF r(0, 0, 513, 107);
+        QFont f = uiFont(64);
+        f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+        f.setBold(true);
+        f.setItalic(true);
+        QPainterPath text;
+        text.addText(0, 0, f, QStringLiteral("KLV-3500"));
+        const QRectF b = text.boundingRect();
+        text.translate(r.center().x() - b.center().x(), 66 - b.bottom());
+        p.setPen(QPen(QColor(239, 183, 0, 80), 1.2));
+        p.setBrush(QColor(239, 183, 0, 18));
+        p.drawPath(text);
+        label(p, QRectF(0, 74, 513, 20), QStringLiteral("DIGITAL MULTI EFFECTS PROCESSOR"), QColor(239, 183, 0, 70),
+              12, true, Qt::AlignCenter, 180);
+    });
+}
+
+QPixmap splash(qreal dpr) {
+    return cached(QStringLiteral("splash"), QSize(377, 246), dpr, [](QPainter& p) {
+        const QRectF r(0, 0, 377, 246);
+        metal(p, r);
+        p.setPen(QPen(kBezelLight, 1));
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+        // rack ears
+        for (qreal x : {14.0, 363.0}) {
+            screw(p, QPointF(x, 20), 5);
+            screw(p, QPointF(x, 226), 5);
+        }
+        label(p, QRectF(0, 22, 377, 14), QStringLiteral("ORVO"), QColor(200, 200, 200), 11, true, Qt::AlignCenter, 220);
+        QFont f = uiFont(44);
+        f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+        f.setBold(true);
+        f.setItalic(true);
+        QPainterPath title;
+        title.addText(0, 0, f, QStringLiteral("KLV-3500"));
+        const QRectF b = title.boundingRect();
+        title.translate(188.5 - b.center().x(), 92 - b.bottom());
+        QLinearGradient gold(0, 50, 0, 92);
+        gold.setColorAt(0, QColor(255, 222, 110));
+        gold.setColorAt(1, kAmber);
+        p.setPen(QPen(QColor(60, 40, 0), 1));
+        p.setBrush(gold);
+        p.drawPath(title);
+        label(p, QRectF(0, 98, 377, 16), QStringLiteral("LIBRARIAN / EDITOR"), QColor(220, 220, 220), 11, true,
+              Qt::AlignCenter, 200);
+        // an LCD window with the program's name and version
+        const QRectF lcd(60, 130, 257, 44);
+        recess(p, lcd, kLcdBack);
+        QFont mono = uiFont(15);
+        p.setFont(mono);
+        p.setPen(kLime);
+        p.drawText(lcd.adjusted(10, 3, -10, -22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("KLV-3500ED"));
+        p.drawText(lcd.adjusted(10, 22, -10, -3), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Ver %1").arg(QStringLiteral(KLV_VERSION)));
+        // lamps
+        for (int i = 0; i < 5; ++i) {
+            QRadialGradient g(QPointF(130 + i * 29, 196), 5);
+            g.setColorAt(0, i == 0 ? QColor(255, 230, 140) : QColor(90, 70, 20));
+            g.setColorAt(1, i == 0 ? kAmber : QColor(40, 30, 8));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawEllipse(QPointF(130 + i * 29, 196), 4, 4);
+        }
+        label(p, QRectF(0, 212, 377, 14), QStringLiteral("MIDI SYSTEM EXCLUSIVE PATCH LIBRARIAN"),
+              QColor(150, 150, 150), 8, false, Qt::AlignCenter, 150);
+    });
+}
+
+QImage backdropTile() {
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(kBlack);
+    for (int y = 1; y < 8; y += 2)
+        for (int x = 1; x < 8; x += 2) img.setPixelColor(x, y, kBackdropDot);
+    return img;
+}
+
+QBrush backdropBrush() { return QBrush(backdropTile()); }
+
+} // namespace klv::artwork

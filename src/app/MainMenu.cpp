@@ -1,0 +1,48 @@
+#include "app/MainMenu.h"
+
+#include "app/UiText.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace klv {
+
+void MainMenu::build(QMenuBar* bar, const std::vector<MenuItemSpec>& spec, bool japaneseUI) {
+    channels_ = new QActionGroup(bar);
+    channels_->setExclusive(true);
+    for (const MenuItemSpec& s : spec) {
+        QMenu* parentMenu = s.parent.empty() ? nullptr : menus_.value(qs(s.parent));
+        const QString caption = qs(menuCaption(s, japaneseUI));
+        QAction* a = nullptr;
+        switch (s.kind) {
+        case MenuKind::Separator:
+            if (parentMenu) parentMenu->addSeparator();
+            continue;
+        case MenuKind::Submenu: {
+            QMenu* m = parentMenu ? parentMenu->addMenu(caption) : bar->addMenu(caption);
+            m->setObjectName(qs(s.name));
+            menus_.insert(qs(s.name), m);
+            a = m->menuAction();
+            break;
+        }
+        case MenuKind::Item:
+            a = parentMenu ? parentMenu->addAction(caption) : bar->addAction(caption);
+            break;
+        }
+        a->setObjectName(qs(s.name));
+        const QString hint = qs(longHint(menuHint(s, japaneseUI)));
+        if (!hint.isEmpty()) a->setStatusTip(hint);
+        if (!s.shortcut.empty()) a->setShortcut(QKeySequence(qs(s.shortcut)));
+        a->setEnabled(s.enabledAtStart);
+        if (s.radio) {
+            a->setCheckable(true);
+            a->setChecked(s.checked);
+            a->setData(s.tag);
+            channels_->addAction(a);
+        }
+        actions_.insert(qs(s.name), a);
+    }
+}
+
+} // namespace klv

@@ -1,0 +1,534 @@
+#include "app/MainWin.h"
+
+#include "app/AboutBox.h"
+#include "app/Artwork.h"
+#include "app/Prompt.h"
+#include "app/Theme.h"
+#include "app/UiText.h"
+#include "controls/BPButton.h"
+#include "controls/BitPanel.h"
+#include "controls/NewPaintBox.h"
+#include "controls/ScrollPaint.h"
+#include "effects/EffectTypeTable.h"
+#include "library/Captions.h"
+#include "library/PatchWin.h"
+#include "library/ProjectFile.h"
+
+#include <QActionGroup>
+#include <QBitmap>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace klv {
+
+namespace {
+
+// Rows the scroll area shows below the strip: the selector pictures and a margin.
+constexpr int kEditAreaHeight = 143;
+constexpr int kStripHeight = 53;
+
+QLabel* picture(QWidget* parent, const QRect& geometry) {
+    auto* l = new QLabel(parent);
+    l->setGeometry(geometry);
+    return l;
+}
+
+} // namespace
+
+TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      launch_(setup.launch), links_(setup.links) {
+    setObjectName(QStringLiteral("MainWin"));
+    openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+
+    // Language first, so that the form is built with its texts once.
+    JapaneseUI = setup.launch.japaneseUI;
+    buildForm();
+
+    FavoritesPath = setup.favoritesPath.isEmpty() ? defaultFavoritesPath() : setup.favoritesPath;
+    Favorites.load(ss(FavoritesPath));
+
+    AboutBox = new TAboutBox(this);
+    if (setup.showSplash) AboutBox->showSplash();
+
+    CurrentSlot = 0;
+    DeviceChannel = 0;
+    EditBuffer = startupEditBuffer();
+    UntitledCount = 0;
+    Copy = CopyBuffer{};
+    ActivePatchWindow = nullptr;
+    MixDrag = 0;
+    PendingSend = false;
+    PatchWindows.clear();
+
+    // The window spans the top of the screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    const int clientHeight = menuBar()->sizeHint().height() + kStripHeight + kEditAreaHeight +
+                             statusBar()->sizeHint().height();
+    // 640 x 260 with the frame; the frame's title bar takes about 31 of it.
+    setMinimumSize(640, 229);
+    resize(screenWidth, clientHeight);
+    move(screen ? screen->availableGeometry().topLeft() : QPoint(0, 0));
+
+    setAcceptDrops(true);
+}
+
+TMainWin::~TMainWin() = default;
+
+// ---------------------------------------------------------------- the form
+
+void TMainWin::buildForm() {
+    setWindowTitle(QString::fromUtf8(kAppTitle));
+    setFont(theme::uiFont(12));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, theme::kBlack);
+    setPalette(pal);
+
+    menu_.build(menuBar(), mainMenuSpec(links_), JapaneseUI);
+    connectCommands();
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(central);
+
+    SpPanel = new TBitPanel(central);
+    SpPanel->setObjectName(QStringLiteral("SpPanel"));
+    SpPanel->setFixedHeight(kStripHeight);
+    SpPanel->OnPaint = [](TBitPanel* panel, QPainter& p) {
+        p.fillRect(panel->rect(), theme::kBlack);
+        p.drawPixmap(0, 0, artwork::stripPanel(QSize(qMax(800, panel->width()), kStripHeight),
+                                               panel->devicePixelRatioF()));
+    };
+    layout->addWidget(SpPanel);
+    buildStrip(SpPanel);
+
+    ScrollPaint = new TScrollPaint(central);
+    ScrollPaint->setObjectName(QStringLiteral("ScrollPaint"));
+    ScrollPaint->OnPaint = [this](TScrollPaint*, QPainter& p) { ScrollPaintPaint(p); };
+    layout->addWidget(ScrollPaint, 1);
+    buildEditArea(ScrollPaint->surface());
+
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->setStyleSheet(QStringLiteral("QStatusBar { background: #101012; color: #d8d8d8; }"));
+    menuBar()->setStyleSheet(QStringLiteral(
+        "QMenuBar { background: #1c1d20; color: #e8e8e8; }"
+        "QMenuBar::item:selected { background: #efb700; color: black; }"));
+}
+
+void TMainWin::buildStrip(QWidget* strip) {
+    auto display = [&](const QString& name, const QRect& geometry, Qt::Alignment align, const QString& text) {
+        auto* l = new QLabel(text, strip);
+        l->setObjectName(name);
+        l->setGeometry(geometry);
+        l->setAlignment(align | Qt::AlignVCenter);
+        l->setFont(theme::uiFont(19));
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, theme::kLime);
+        pal.setColor(QPalette::Window, theme::kLcdBack);
+        l->setPalette(pal);
+        l->setAutoFillBackground(true);
+        return l;
+    };
+    PatchNum = display(QStringLiteral("PatchNum"), QRect(8, 25, 30, 19), Qt::AlignHCenter, QStringLiteral("01"));
+    PatchName = display(QStringLiteral("PatchName"), QRect(48, 25, 485, 19), Qt::AlignLeft, QString());
+
+    struct ButtonSpec {
+        TBPButton** field;
+        const char* name;
+        const char* caption;
+        int x;
+        int width;
+        bool enabled;
+        bool lit;
+    };
+    const ButtonSpec buttons[] = {
+        {&OnLineBtn, "OnLineBtn", "OnLine", 189, 69, true, false},
+        {&OffLineBtn, "OffLineBtn", "OffLine", 258, 69, true, true},
+        {&UploadBtn, "UploadBtn", "RecvAll", 327, 69, false, false},
+        {&DownloadBtn, "DownloadBtn", "SendAll", 396, 69, false, false},
+        {&BypBtn, "BypBtn", "Bypass", 465, 69, false, false},
+        {&LearnBtn, "LearnBtn", "LearnTable", 534, 99, true, false},
+    };
+    const qreal dpr = devicePixelRatioF();
+    for (const ButtonSpec& b : buttons) {
+        auto* btn = new TBPButton(strip);
+        btn->setObjectName(QString::fromLatin1(b.name));
+        btn->setGeometry(b.x, 1, b.width, 22);
+        const QSize size(b.width, 22);
+        btn->SetUpGlyph(artwork::stripButton(artwork::ButtonFace::Up, size, dpr));
+        btn->SetDwGlyph(artwork::stripButton(artwork::ButtonFace::Down, size, dpr));
+        btn->SetDiGlyph(artwork::stripButton(artwork::ButtonFace::Disabled, size, dpr));
+        btn->SetLiGlyph(artwork::stripButton(artwork::ButtonFace::Lit, size, dpr));
+        QFont f = font();
+        f.setPixelSize(12);
+        btn->setFont(f);
+        btn->FontColor = theme::kWhite;
+        btn->PointColor = theme::kYellow;
+        btn->LitColor = theme::kBlack;
+        btn->SetCaption(QString::fromLatin1(b.caption));
+        btn->setEnabled(b.enabled);
+        btn->SetHilite(b.lit);
+        *b.field = btn;
+    }
+}
+
+void TMainWin::buildEditArea(QWidget* area) {
+    const qreal dpr = devicePixelRatioF();
+    BankSelBG = picture(area, QRect(5, 1, 110, 140));
+    BankSelBG->setPixmap(artwork::selectorBackground(QStringLiteral("BANK"), QSize(110, 140), QRect(11, 29, 87, 100), dpr));
+    TypeSelBG = picture(area, QRect(119, 1, 100, 140));
+    TypeSelBG->setPixmap(artwork::selectorBackground(QStringLiteral("TYPE"), QSize(100, 140), QRect(14, 29, 72, 100), dpr));
+    MixBG = picture(area, QRect(222, 1, 70, 140));
+    MixBG->setPixmap(artwork::selectorBackground(QStringLiteral("MIX"), QSize(70, 140), QRect(6, 29, 61, 100), dpr, true));
+
+    // The slider sprite: every pixel of the key colour at 50,7 is see-through.
+    mixBarSprite_ = artwork::mixBar(dpr);
+    {
+        const QImage img = mixBarSprite_.toImage();
+        const QColor key = img.pixelColor(qRound(50 * dpr), qRound(7 * dpr));
+        mixBarSprite_.setMask(QBitmap::fromImage(img.createMaskFromColor(key.rgb(), Qt::MaskInColor)));
+    }
+
+    Mix = new TNewPaintBox(area);
+    Mix->setObjectName(QStringLiteral("Mix"));
+    Mix->setGeometry(228, 30, 61, 100);
+    Mix->OnPaint = [this](TNewPaintBox*, QPainter& p) { MixPaint(p); };
+
+    BankSel = new TNewPaintBox(area);
+    BankSel->setObjectName(QStringLiteral("BankSel"));
+    BankSel->setGeometry(16, 30, 87, 100);
+    BankSel->OnPaint = [this](TNewPaintBox* box, QPainter& p) { paintSelector(box, p, true); };
+
+    TypeSel = new TNewPaintBox(area);
+    TypeSel->setObjectName(QStringLiteral("TypeSel"));
+    TypeSel->setGeometry(133, 30, 72, 100);
+    TypeSel->OnPaint = [this](TNewPaintBox* box, QPainter& p) { paintSelector(box, p, false); };
+
+    // Where an editor's panels go while no editor is shown.
+    CPanel = new QWidget(area);
+    CPanel->setObjectName(QStringLiteral("CPanel"));
+    CPanel->setGeometry(297, 1, 330, 140);
+    CPanel->hide();
+    ExPanel = new QWidget(area);
+    ExPanel->setObjectName(QStringLiteral("ExPanel"));
+    ExPanel->setGeometry(5, 148, 185, 41);
+    ExPanel->hide();
+}
+
+void TMainWin::connectCommands() {
+    auto on = [this](const char* name, auto handler) {
+        if (QAction* a = action(QString::fromLatin1(name))) connect(a, &QAction::triggered, this, handler);
+    };
+    on("NewMenu", [this] { FileNewExecute(); });
+    on("ExitMenu", [this] { FileExitExecute(); });
+    on("AboutMenu", [this] { HelpAbout1Execute(); });
+    on("OnLineHMenu", [this] { OnLineHMenuClick(); });
+    on("OHomeMenu", [this] { OHomeMenuClick(); });
+    on("KLVXPageMenu", [this] { KLVXPageMenuClick(); });
+    on("EditorMenu", [this] {
+        show();
+        raise();
+        activateWindow();
+    });
+}
+
+// ---------------------------------------------------------------- painting
+
+void TMainWin::paintSelector(TNewPaintBox* box, QPainter& p, bool banks) {
+    const QSize size = box->size();
+    QPixmap pm(size * box->devicePixelRatioF());
+    pm.setDevicePixelRatio(box->devicePixelRatioF());
+    pm.fill(theme::kBlack);
+    {
+        QPainter b(&pm);
+        b.setFont(font());
+        const QFontMetrics fm(font());
+        const int rows = banks ? kBankCount : kTypesPerBank;
+        const int rowHeight = size.height() / rows;
+        const int selected = banks ? EditBuffer.bank() : EditBuffer.type();
+        const int hover = (banks ? HoverBank : HoverType) - 1;
+        for (int i = 0; i < rows; ++i) {
+            const QString text = banks ? qs(bankName(i)) : TypeName(EditBuffer.bank(), i);
+            const int x = size.width() / 2 - fm.horizontalAdvance(text) / 2;
+            const int y = rowHeight * i + 1;
+            b.setPen(i == selected ? theme::kYellow : i == hover ? theme::kAqua : theme::kGreen);
+            b.drawText(x, y + fm.ascent(), text);
+        }
+    }
+    p.drawPixmap(0, 0, pm);
+}
+
+void TMainWin::MixPaint(QPainter& p) {
+    const QSize size = Mix->size();
+    const qreal dpr = Mix->devicePixelRatioF();
+    QPixmap pm(size * dpr);
+    pm.setDevicePixelRatio(dpr);
+    {
+        QPainter b(&pm);
+        // The part of the background picture under the control.
+        const QPoint offset = Mix->pos() - MixBG->pos();
+        b.drawPixmap(QPoint(0, 0), MixBG->pixmap(), QRect(offset * dpr, size * dpr));
+        const int barHeight = 13;
+        const int mix = EditBuffer.mix();
+        const int barTop = (99 - mix) * (size.height() - barHeight) / 99;
+        b.drawPixmap(0, barTop, mixBarSprite_);
+        b.setFont(font());
+        b.setPen(theme::kYellow);
+        b.drawText(6, barTop + 1 + QFontMetrics(font()).ascent(), QString::asprintf("%2u", unsigned(mix)));
+    }
+    p.drawPixmap(0, 0, pm);
+}
+
+void TMainWin::ScrollPaintPaint(QPainter& p) {
+    p.fillRect(QRect(QPoint(0, 0), ScrollPaint->surface()->size().expandedTo(size())), artwork::backdropBrush());
+    p.drawPixmap(71, 237, artwork::logo(devicePixelRatioF()));
+}
+
+// ---------------------------------------------------------------- patch display
+
+QString TMainWin::TypeName(int bank, int type) const { return qs(typeName(bank, type)); }
+
+void TMainWin::ShowPatch(int index) {
+    CurrentSlot = index;
+    if (index < 0) {
+        PatchNum->setText(QStringLiteral("--"));
+        PatchName->setText(QString());
+        return;
+    }
+    if (!ActivePatchWindow) return;
+    EditBuffer = ActivePatchWindow->project().Entries.at(static_cast<std::size_t>(index)).Data;
+    PatchNum->setText(qs(patchNumberLabel(index)));
+    ShowEditor();
+    PatchName->setText(displayText(ActivePatchWindow->project().Entries.at(static_cast<std::size_t>(index)).Name,
+                                   JapaneseUI));
+    PendingSend = true;
+}
+
+void TMainWin::ShowEditor() {
+    BankSel->update();
+    TypeSel->update();
+    Mix->update();
+}
+
+void TMainWin::ParameterChanged() {
+    PendingSend = true;
+    if (ActivePatchWindow && CurrentSlot >= 0) {
+        ActivePatchWindow->project().Entries.at(static_cast<std::size_t>(CurrentSlot)).Data = EditBuffer;
+        MarkChanged();
+    }
+}
+
+// ---------------------------------------------------------------- change marks
+
+void TMainWin::applyCaptions(bool changed) {
+    if (!ActivePatchWindow) return;
+    const std::string current = ss(ActivePatchWindow->windowTitle());
+    const Captions c = changed ? changedCaptions(current) : savedCaptions(current);
+    setWindowTitle(qs(c.main));
+    ActivePatchWindow->setWindowTitle(qs(c.project));
+}
+
+void TMainWin::MarkChanged() {
+    if (!ActivePatchWindow) return;
+    ActivePatchWindow->project().Changed = true;
+    applyCaptions(true);
+}
+
+void TMainWin::MarkSaved() {
+    if (!ActivePatchWindow) return;
+    ActivePatchWindow->project().Changed = false;
+    applyCaptions(false);
+}
+
+// ---------------------------------------------------------------- patch windows
+
+void TMainWin::AddPatchWindow(TPatchWin* w) {
+    PatchWindows.append(w);
+    RebuildWindowMenu();
+}
+
+void TMainWin::RemovePatchWindow(TPatchWin* w) {
+    PatchWindows.removeAll(w);
+    RebuildWindowMenu();
+}
+
+void TMainWin::RebuildWindowMenu() {
+    QMenu* m = menu(QStringLiteral("WindowMenu"));
+    const QList<QAction*> items = m->actions();
+    for (int i = 5; i < items.size(); ++i) {
+        m->removeAction(items[i]);
+        items[i]->deleteLater();
+    }
+    if (PatchWindows.isEmpty()) return;
+    m->addSeparator();
+    for (int i = 0; i < PatchWindows.size(); ++i) {
+        TPatchWin* w = PatchWindows[i];
+        const QString caption = i <= 8 ? QStringLiteral("&%1:%2").arg(i + 1).arg(w->windowTitle())
+                                       : QStringLiteral("%1:%2").arg(i + 1).arg(w->windowTitle());
+        QAction* a = m->addAction(caption);
+        if (i <= 8) a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
+        a->setCheckable(true);
+        a->setChecked(w == ActivePatchWindow);
+        connect(a, &QAction::triggered, w, [w] {
+            w->show();
+            w->raise();
+            w->activateWindow();
+        });
+    }
+}
+
+void TMainWin::PatchWindowActivated(TPatchWin* w) {
+    ActivePatchWindow = w;
+    applyCaptions(w->project().Changed);
+    RebuildWindowMenu();
+    ShowPatch(w->currentRow() - 1);
+}
+
+void TMainWin::PatchWindowClosed(TPatchWin* w) {
+    if (ActivePatchWindow == w) ActivePatchWindow = nullptr;
+    ShowPatch(-1);
+    setWindowTitle(QString::fromUtf8(kAppTitle));
+    RemovePatchWindow(w);
+}
+
+// ---------------------------------------------------------------- file commands
+
+TPatchWin* TMainWin::FileNewExecute() {
+    Project p = newProject();
+    ++UntitledCount;
+    p.Title = "NoName" + std::to_string(UntitledCount);
+    auto* w = new TPatchWin(this, std::move(p));
+    ActivePatchWindow = w;
+    AddPatchWindow(w);
+    w->show();
+    ShowPatch(0);
+    MarkSaved();
+    return w;
+}
+
+bool TMainWin::openProject(const QString& path) {
+    Project p = newProject();
+    p.FilePath = ss(path);
+    p.Title = p.FilePath;
+    const FileResult r = readProjectFile(p.FilePath, p);
+    auto* w = new TPatchWin(this, std::move(p));
+    ActivePatchWindow = w;
+    AddPatchWindow(w);
+    w->show();
+    if (r != FileResult::Ok) {
+        const QString text = JapaneseUI ? path + QStringLiteral("は開けませんでした。") : path + QStringLiteral("can't be opened.");
+        ask(w, PromptIcon::Critical, QString::fromUtf8(kAppTitle), text, PromptButtons::Ok);
+        setWindowTitle(qs(mainCaptionFor(ss(path))));
+        return false;
+    }
+    ShowPatch(0);
+    MarkSaved();
+    return true;
+}
+
+bool TMainWin::saveProjectAs(TPatchWin*) {
+    // Saving arrives with the project file commands; until then the project stays open.
+    return false;
+}
+
+void TMainWin::FileExitExecute() { close(); }
+
+// ---------------------------------------------------------------- start and exit
+
+void TMainWin::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (shown_) return;
+    shown_ = true;
+    FormShow();
+}
+
+void TMainWin::FormShow() {
+    // The first project: the file named on the command line, or a new one.
+    if (launch_.openProject) openProject(qs(launch_.projectPath));
+    else FileNewExecute();
+    ShowEditor();
+}
+
+void TMainWin::closeEvent(QCloseEvent* e) {
+    if (!FormClose()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    QMainWindow::closeEvent(e);
+    QCoreApplication::quit();
+}
+
+bool TMainWin::FormClose() {
+    while (!PatchWindows.isEmpty()) {
+        const auto count = PatchWindows.size();
+        PatchWindows.last()->close();
+        if (PatchWindows.size() >= count) return false; // refused: nothing is written
+    }
+    writeFavorites();
+    return true;
+}
+
+void TMainWin::writeFavorites() {
+    if (Favorites.save(ss(FavoritesPath), codePageFor(JapaneseUI))) return;
+    const QString text = JapaneseUI ? QStringLiteral("お気に入りファイルに書き込めませんでした。\n") + FavoritesPath
+                                    : QStringLiteral("The MyFavorite file could not be written:\n") + FavoritesPath;
+    ask(this, PromptIcon::Warning, QString::fromUtf8(kAppTitle), text, PromptButtons::Ok);
+}
+
+// ---------------------------------------------------------------- help
+
+void TMainWin::HelpAbout1Execute() { AboutBox->exec(); }
+
+void TMainWin::OnLineHMenuClick() { openUrl(QUrl::fromLocalFile(helpFilePath())); }
+
+void TMainWin::OHomeMenuClick() { openUrl(QUrl(qs(links_.home(JapaneseUI)))); }
+
+void TMainWin::KLVXPageMenuClick() { openUrl(QUrl(qs(links_.download(JapaneseUI)))); }
+
+QString TMainWin::helpFilePath() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("OnLineHelp/index.html"));
+}
+
+QString TMainWin::defaultFavoritesPath() {
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    if (QFileInfo(exeDir).isWritable()) return QDir(exeDir).filePath(QStringLiteral("MyFavor.vlf"));
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(data);
+    return QDir(data).filePath(QStringLiteral("MyFavor.vlf"));
+}
+
+// ---------------------------------------------------------------- dropped files
+
+void TMainWin::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void TMainWin::dropEvent(QDropEvent* e) {
+    for (const QUrl& url : e->mimeData()->urls()) {
+        if (!url.isLocalFile()) continue;
+        const QString path = url.toLocalFile();
+        if (QFileInfo(path).suffix().toUpper() == QStringLiteral("VLP")) openProject(path);
+    }
+    e->acceptProposedAction();
+}
+
+} // namespace klv

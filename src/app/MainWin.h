@@ -1,0 +1,144 @@
+#pragma once
+// The Control Panel: the current patch's number and name, the strip buttons,
+// the bank, type and mix selectors, the borrowed editor panel and the menus.
+
+#include "app/HelpLinks.h"
+#include "app/LaunchOptions.h"
+#include "app/MainMenu.h"
+#include "library/FavoritesStore.h"
+#include "library/Records.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <functional>
+
+class QLabel;
+class QUrl;
+
+namespace klv {
+
+class TAboutBox;
+class TBitPanel;
+class TBPButton;
+class TNewPaintBox;
+class TPatchWin;
+class TScrollPaint;
+
+struct MainWinSetup {
+    LaunchOptions launch;
+    QString favoritesPath; // empty: beside the executable, or the user's data folder
+    HelpLinks links = defaultHelpLinks();
+    bool showSplash = true;
+};
+
+class TMainWin : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainWin(const MainWinSetup& setup, QWidget* parent = nullptr);
+    ~TMainWin() override;
+
+    // ---- state shared with the other windows
+    bool JapaneseUI = false;
+    PatchData EditBuffer;
+    int CurrentSlot = 0;
+    int DeviceChannel = 0;
+    bool IsOnLine = false;
+    bool PendingSend = false;
+    int UntitledCount = 0;
+    CopyBuffer Copy;
+    TPatchWin* ActivePatchWindow = nullptr;
+    QList<TPatchWin*> PatchWindows;
+    int MixDrag = 0;
+    int HoverBank = 0;
+    int HoverType = 0;
+    FavoritesStore Favorites;
+    QString FavoritesPath;
+
+    // ---- controls
+    TBitPanel* SpPanel;
+    QLabel* PatchNum;
+    QLabel* PatchName;
+    TBPButton* OnLineBtn;
+    TBPButton* OffLineBtn;
+    TBPButton* UploadBtn;
+    TBPButton* DownloadBtn;
+    TBPButton* BypBtn;
+    TBPButton* LearnBtn;
+    TScrollPaint* ScrollPaint;
+    QLabel* BankSelBG;
+    QLabel* TypeSelBG;
+    QLabel* MixBG;
+    TNewPaintBox* Mix;
+    TNewPaintBox* BankSel;
+    TNewPaintBox* TypeSel;
+    QWidget* CPanel;
+    QWidget* ExPanel;
+    TAboutBox* AboutBox;
+
+    QAction* action(const QString& name) const { return menu_.action(name); }
+    QMenu* menu(const QString& name) const { return menu_.menu(name); }
+
+    // ---- operations offered to the other windows
+    void ShowPatch(int index);
+    void ShowEditor();
+    QString TypeName(int bank, int type) const;
+    void ParameterChanged();
+    void AddPatchWindow(TPatchWin* w);
+    void RemovePatchWindow(TPatchWin* w);
+    void RebuildWindowMenu();
+    void MarkChanged();
+    void MarkSaved();
+
+    // Called by a patch list window when it becomes the active one and when it closes.
+    void PatchWindowActivated(TPatchWin* w);
+    void PatchWindowClosed(TPatchWin* w);
+
+    // ---- commands
+    TPatchWin* FileNewExecute();
+    bool openProject(const QString& path);
+    bool saveProjectAs(TPatchWin* w);
+    void FileExitExecute();
+    void HelpAbout1Execute();
+    void OnLineHMenuClick();
+    void OHomeMenuClick();
+    void KLVXPageMenuClick();
+
+    // Opens a document or web page; the desktop's handler unless replaced.
+    std::function<bool(const QUrl&)> openUrl;
+
+    // The help page beside the executable.
+    static QString helpFilePath();
+    // Where MyFavor.vlf lives: beside the executable when that folder is
+    // writable (a portable copy), else in the user's data folder.
+    static QString defaultFavoritesPath();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    void buildForm();
+    void buildStrip(QWidget* parent);
+    void buildEditArea(QWidget* parent);
+    void connectCommands();
+    void FormShow();
+    bool FormClose();
+    void writeFavorites();
+    void applyCaptions(bool changed);
+    void paintSelector(TNewPaintBox* box, QPainter& p, bool banks);
+    void MixPaint(QPainter& p);
+    void ScrollPaintPaint(QPainter& p);
+    void showBackdrop();
+
+    LaunchOptions launch_;
+    HelpLinks links_;
+    MainMenu menu_;
+    bool shown_ = false;
+    QPixmap mixBarSprite_;
+};
+
+} // namespace klv

@@ -1,0 +1,29 @@
+#pragma once
+// Colours and fonts of the program's rack-hardware look, named once.
+
+#include <QColor>
+#include <QFont>
+
+namespace klv::theme {
+
+inline const QColor kBlack{0, 0, 0};
+inline const QColor kAmber{239, 183, 0};
+inline const QColor kAmberDim{120, 92, 0};
+inline const QColor kLime{0, 255, 0};
+inline const QColor kYellow{255, 255, 0};
+inline const QColor kAqua{0, 255, 255};
+inline const QColor kGreen{0, 128, 0};
+inline const QColor kWhite{255, 255, 255};
+inline const QColor kDisabledText{128, 128, 128};
+inline const QColor kBackdropDot{0x11, 0x11, 0x11};
+inline const QColor kPanelTop{58, 60, 64};
+inline const QColor kPanelBottom{22, 23, 26};
+inline const QColor kBezelLight{96, 98, 104};
+inline const QColor kBezelDark{6, 6, 8};
+inline const QColor kLcdBack{6, 18, 6};
+inline const QColor kSpriteKey{255, 0, 255}; // the transparent colour of sprites
+
+// The interface font: a Japanese-capable gothic at the given pixel height.
+QFont uiFont(int pixelSize);
+
+} // namespace klv::theme
