@@ -523,12 +523,18 @@ void TMainWin::dragEnterEvent(QDragEnterEvent* e) {
 }
 
 void TMainWin::dropEvent(QDropEvent* e) {
-    for (const QUrl& url : e->mimeData()->urls()) {
+    const QList<QUrl> urls = e->mimeData()->urls();
+    e->acceptProposedAction();
+    openDroppedFiles(urls);
+}
+
+void TMainWin::openDroppedFiles(const QList<QUrl>& urls) {
+    // Paths are taken whole, in the order given; only project files open.
+    for (const QUrl& url : urls) {
         if (!url.isLocalFile()) continue;
         const QString path = url.toLocalFile();
         if (QFileInfo(path).suffix().toUpper() == QStringLiteral("VLP")) openProject(path);
     }
-    e->acceptProposedAction();
 }
 
 } // namespace klv

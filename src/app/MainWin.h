@@ -99,6 +99,7 @@ public:
     TPatchWin* FileNewExecute();
     bool openProject(const QString& path);
     bool saveProjectAs(TPatchWin* w);
+    void openDroppedFiles(const QList<QUrl>& urls);
     void FileExitExecute();
     void HelpAbout1Execute();
     void OnLineHMenuClick();

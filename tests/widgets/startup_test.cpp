@@ -1,0 +1,87 @@
+// Start-up: the single-instance guard and the language of its message.
+
+#include "ScriptedPrompter.h"
+
+#include "app/AppStart.h"
+#include "app/LaunchOptions.h"
+#include "app/MainWin.h"
+#include "app/SingleInstance.h"
+#include "app/UiText.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir runtime_;
+
+private Q_SLOTS:
+    void initTestCase() {
+        // A lock folder of our own, so a running copy of the program plays no part.
+        qputenv("XDG_RUNTIME_DIR", runtime_.path().toLocal8Bit());
+        QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void secondInstanceWarnsInSystemLanguageAndExitsWithOne_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no argument") << QStringList{};
+        QTest::newRow("-E does not change the warning") << QStringList{QStringLiteral("-E")};
+        QTest::newRow("/E does not change the warning") << QStringList{QStringLiteral("/E")};
+    }
+
+    void secondInstanceWarnsInSystemLanguageAndExitsWithOne() {
+        QFETCH(QStringList, args);
+        klv::SingleInstance first;
+        QVERIFY(first.acquire());
+
+        ScriptedPrompter prompter;
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        QCOMPARE(klv::startApplication(*app, args), 1);
+
+        QCOMPARE(prompter.asked.size(), 1);
+        const PromptRecord& r = prompter.asked.first();
+        const bool japaneseSystem = qEnvironmentVariable("LANG").startsWith(QStringLiteral("ja"));
+        QCOMPARE(klv::systemLanguageId() == klv::kLanguageJapanese, japaneseSystem);
+        QCOMPARE(r.text, japaneseSystem ? QStringLiteral("すでに起動してます") : QStringLiteral("Already running"));
+        QCOMPARE(r.caption, QStringLiteral("KLV-3500ED"));
+        QCOMPARE(r.icon, klv::PromptIcon::Warning);
+        QCOMPARE(r.buttons, klv::PromptButtons::Ok);
+        // No window was made.
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<klv::TMainWin*>(w));
+    }
+
+    void lockIsReleasedWithItsOwner() {
+        {
+            klv::SingleInstance first;
+            QVERIFY(first.acquire());
+            klv::SingleInstance second;
+            QVERIFY(!second.acquire());
+        }
+        klv::SingleInstance again;
+        QVERIFY(again.acquire());
+    }
+
+    void lockOfACrashedCopyIsTakenOver() {
+        klv::SingleInstance probe;
+        QFile stale(probe.lockPath());
+        QVERIFY(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // A process id that is not running, on this host.
+        stale.write("2147483000\nklv3500ed\n" + QSysInfo::machineHostName().toLocal8Bit() + "\n");
+        stale.close();
+        QVERIFY(probe.acquire());
+    }
+
+    void systemLanguageDecidesTheInterfaceUnlessEnglishIsForced() {
+        const int system = klv::systemLanguageId();
+        const bool japaneseSystem = system == klv::kLanguageJapanese;
+        QCOMPARE(klv::parseLaunch({}, system).japaneseUI, japaneseSystem);
+        QCOMPARE(klv::parseLaunch({"-E"}, system).japaneseUI, false);
+        QCOMPARE(klv::parseLaunch({"song.vlp"}, system).japaneseUI, japaneseSystem);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
