@@ -505,7 +505,12 @@ void TMainWin::OHomeMenuClick() { openUrl(QUrl(qs(links_.home(JapaneseUI)))); }
 void TMainWin::KLVXPageMenuClick() { openUrl(QUrl(qs(links_.download(JapaneseUI)))); }
 
 QString TMainWin::helpFilePath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("OnLineHelp/index.html"));
+    // Beside the executable (a portable copy or the build tree), else where an
+    // installed copy keeps its data.
+    const QDir exeDir(QCoreApplication::applicationDirPath());
+    const QString beside = exeDir.filePath(QStringLiteral("OnLineHelp/index.html"));
+    const QString installed = exeDir.filePath(QStringLiteral("../share/klv3500ed/OnLineHelp/index.html"));
+    return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? QDir::cleanPath(installed) : beside;
 }
 
 QString TMainWin::defaultFavoritesPath() {
