@@ -19,7 +19,6 @@ int startApplication(QApplication& app, const QStringList& args) {
         return 1;
     }
     app.setApplicationName(QString::fromUtf8(kAppTitle));
-    app.setApplicationDisplayName(QString::fromUtf8(kAppTitle));
     app.setQuitOnLastWindowClosed(false); // closing the main window ends the program
 
     std::vector<std::string> argv;

@@ -411,14 +411,23 @@ void TMainWin::PatchWindowClosed(TPatchWin* w) {
 
 // ---------------------------------------------------------------- file commands
 
+TPatchWin* TMainWin::createPatchWindow(Project project) {
+    auto* w = new TPatchWin(this, std::move(project));
+    // Below the Control Panel, each further window 20 pixels right and down.
+    const int step = 20 * static_cast<int>(PatchWindows.size());
+    const int top = isVisible() ? frameGeometry().bottom() + 1 : 269;
+    w->move(frameGeometry().left() + step, top + step);
+    ActivePatchWindow = w;
+    AddPatchWindow(w);
+    w->show();
+    return w;
+}
+
 TPatchWin* TMainWin::FileNewExecute() {
     Project p = newProject();
     ++UntitledCount;
     p.Title = "NoName" + std::to_string(UntitledCount);
-    auto* w = new TPatchWin(this, std::move(p));
-    ActivePatchWindow = w;
-    AddPatchWindow(w);
-    w->show();
+    TPatchWin* w = createPatchWindow(std::move(p));
     ShowPatch(0);
     MarkSaved();
     return w;
@@ -429,10 +438,7 @@ bool TMainWin::openProject(const QString& path) {
     p.FilePath = ss(path);
     p.Title = p.FilePath;
     const FileResult r = readProjectFile(p.FilePath, p);
-    auto* w = new TPatchWin(this, std::move(p));
-    ActivePatchWindow = w;
-    AddPatchWindow(w);
-    w->show();
+    TPatchWin* w = createPatchWindow(std::move(p));
     if (r != FileResult::Ok) {
         const QString text = JapaneseUI ? path + QStringLiteral("は開けませんでした。") : path + QStringLiteral("can't be opened.");
         ask(w, PromptIcon::Critical, QString::fromUtf8(kAppTitle), text, PromptButtons::Ok);

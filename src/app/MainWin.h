@@ -122,6 +122,7 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    TPatchWin* createPatchWindow(Project project);
     void buildForm();
     void buildStrip(QWidget* parent);
     void buildEditArea(QWidget* parent);

@@ -2,12 +2,14 @@
 
 #include "app/MainWin.h"
 #include "app/Prompt.h"
+#include "app/Theme.h"
 #include "app/UiText.h"
 #include "effects/EffectTypeTable.h"
 #include "library/Captions.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -19,7 +21,7 @@ TPatchWin::TPatchWin(TMainWin* main, Project project)
     setObjectName(QStringLiteral("PatchWin"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs(project_.Title));
-    setFont(main->font());
+    setFont(theme::uiFont(13));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PatchGrid);
@@ -28,12 +30,14 @@ TPatchWin::TPatchWin(TMainWin* main, Project project)
     PatchGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PatchGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     PatchGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    PatchGrid->setColumnWidth(0, 36);
-    PatchGrid->setColumnWidth(1, 200);
-    PatchGrid->horizontalHeader()->setStretchLastSection(true);
+    PatchGrid->setColumnWidth(0, 30);
+    PatchGrid->setColumnWidth(1, 154);
+    PatchGrid->setColumnWidth(2, 95);
+    PatchGrid->verticalHeader()->setDefaultSectionSize(16);
+    PatchGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int slot = 0; slot < static_cast<int>(kSlotCount); ++slot) refreshRow(slot);
     PatchGrid->selectRow(0);
-    resize(380, 420);
+    resize(310 + PatchGrid->verticalScrollBar()->sizeHint().width() - 20, 207);
 }
 
 TPatchWin::~TPatchWin() = default;
