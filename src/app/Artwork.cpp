@@ -103,6 +103,19 @@ void label(QPainter& p, const QRectF& r, const QString& text, const QColor& c, i
     p.drawText(r, align, text);
 }
 
+// The model name as an outline, centred on `centreX` and standing on `bottom`.
+QPainterPath modelName(int pixelSize, qreal centreX, qreal bottom) {
+    QFont f = uiFont(pixelSize);
+    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+    f.setBold(true);
+    f.setItalic(true);
+    QPainterPath path;
+    path.addText(0, 0, f, QStringLiteral("KLV-3500"));
+    const QRectF b = path.boundingRect();
+    path.translate(centreX - b.center().x(), bottom - b.bottom());
+    return path;
+}
+
 } // namespace
 
 QPixmap stripPanel(QSize size, qreal dpr) {
@@ -227,14 +240,7 @@ QPixmap mixBar(qreal dpr) {
 QPixmap logo(qreal dpr) {
     return cached(QStringLiteral("logo"), QSize(513, 107), dpr, [](QPainter& p) {
         const QRectF r(0, 0, 513, 107);
-        QFont f = uiFont(64);
-        f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
-        f.setBold(true);
-        f.setItalic(true);
-        QPainterPath text;
-        text.addText(0, 0, f, QStringLiteral("KLV-3500"));
-        const QRectF b = text.boundingRect();
-        text.translate(r.center().x() - b.center().x(), 66 - b.bottom());
+        const QPainterPath text = modelName(64, r.center().x(), 66);
         p.setPen(QPen(QColor(239, 183, 0, 80), 1.2));
         p.setBrush(QColor(239, 183, 0, 18));
         p.drawPath(text);
@@ -255,14 +261,7 @@ QPixmap splash(qreal dpr) {
             screw(p, QPointF(x, 226), 5);
         }
         label(p, QRectF(0, 22, 377, 14), QStringLiteral("ORVO"), QColor(200, 200, 200), 11, true, Qt::AlignCenter, 220);
-        QFont f = uiFont(44);
-        f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
-        f.setBold(true);
-        f.setItalic(true);
-        QPainterPath title;
-        title.addText(0, 0, f, QStringLiteral("KLV-3500"));
-        const QRectF b = title.boundingRect();
-        title.translate(188.5 - b.center().x(), 92 - b.bottom());
+        const QPainterPath title = modelName(44, 188.5, 92);
         QLinearGradient gold(0, 50, 0, 92);
         gold.setColorAt(0, QColor(255, 222, 110));
         gold.setColorAt(1, kAmber);
