@@ -3,12 +3,18 @@
 // Runs anywhere, also without a display (QT_QPA_PLATFORM=offscreen).
 
 #include "app/AboutBox.h"
+#include "app/Artwork.h"
+#include "app/Theme.h"
+#include "controls/BPButton.h"
+#include "controls/NumEdit.h"
 #include "app/MainWin.h"
 #include "controls/BitPanel.h"
 #include "library/PatchWin.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -44,6 +50,58 @@ bool shootMainWindow(const QDir& dir, bool japanese, const QString& suffix) {
     return ok;
 }
 
+// The strip buttons in each of their states, and numeric fields as the
+// editors dress them.
+bool shootControls(const QDir& dir) {
+    QWidget board;
+    board.setFixedSize(420, 70);
+    board.setAutoFillBackground(true);
+    QPalette pal = board.palette();
+    pal.setColor(QPalette::Window, klv::theme::kBlack);
+    board.setPalette(pal);
+    const char* captions[] = {"Normal", "Pointed", "Pressed", "Lit", "Disabled"};
+    for (int i = 0; i < 5; ++i) {
+        auto* b = new klv::TBPButton(&board);
+        b->setGeometry(10 + i * 80, 10, 69, 22);
+        const QSize size(69, 22);
+        using F = klv::artwork::ButtonFace;
+        const qreal dpr = board.devicePixelRatioF();
+        b->SetUpGlyph(klv::artwork::stripButton(F::Up, size, dpr));
+        b->SetDwGlyph(klv::artwork::stripButton(F::Down, size, dpr));
+        b->SetDiGlyph(klv::artwork::stripButton(F::Disabled, size, dpr));
+        b->SetLiGlyph(klv::artwork::stripButton(F::Lit, size, dpr));
+        b->setFont(klv::theme::uiFont(12));
+        b->FontColor = klv::theme::kWhite;
+        b->PointColor = klv::theme::kYellow;
+        b->LitColor = klv::theme::kBlack;
+        b->SetCaption(QString::fromLatin1(captions[i]));
+        if (i == 1 || i == 2) {
+            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+            QApplication::sendEvent(b, &enter);
+        }
+        if (i == 2) {
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(b, &press);
+        }
+        if (i == 3) b->SetHilite(true);
+        if (i == 4) b->setEnabled(false);
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* e = new klv::TNumEdit(&board);
+        e->setGeometry(10 + i * 60, 42, 40, 18);
+        e->setFrame(false);
+        e->setFont(klv::theme::uiFont(12));
+        e->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: 1px solid #333; }"));
+        e->SetMin(-12);
+        e->SetMax(12);
+        if (i == 1) e->OnSetText = [](int v) { return QString::asprintf("%+3d", v); };
+        e->SetValue(i * 5 - 2);
+    }
+    board.show();
+    return save(&board, dir, QStringLiteral("controls"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -59,5 +117,6 @@ int main(int argc, char** argv) {
     }
     bool ok = shootMainWindow(dir, false, QString());
     ok &= shootMainWindow(dir, true, QStringLiteral("_ja"));
+    ok &= shootControls(dir);
     return ok ? 0 : 1;
 }

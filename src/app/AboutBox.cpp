@@ -16,6 +16,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setObjectName(QStringLiteral("AboutBox"));
     setFixedSize(377, 246);
     BitPanel1->setGeometry(0, 0, 377, 246);
+    BitPanel1->BevelOuter = TPanelBevel::bvNone;
     BitPanel1->SetBitmap(artwork::splash(devicePixelRatioF()));
     BitPanel1->OnClick = [this](TBitPanel*) { finish(); };
     ACTimer->setInterval(2000);

@@ -111,6 +111,7 @@ void TMainWin::buildForm() {
     SpPanel = new TBitPanel(central);
     SpPanel->setObjectName(QStringLiteral("SpPanel"));
     SpPanel->setFixedHeight(kStripHeight);
+    SpPanel->BevelOuter = TPanelBevel::bvNone;
     SpPanel->OnPaint = [](TBitPanel* panel, QPainter& p) {
         p.fillRect(panel->rect(), theme::kBlack);
         p.drawPixmap(0, 0, artwork::stripPanel(QSize(qMax(800, panel->width()), kStripHeight),

@@ -12,10 +12,25 @@ TBPButton::TBPButton(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
-void TBPButton::SetUpGlyph(const QPixmap& pm) { up_ = pm, update(); }
-void TBPButton::SetDwGlyph(const QPixmap& pm) { down_ = pm, update(); }
-void TBPButton::SetDiGlyph(const QPixmap& pm) { dis_ = pm, update(); }
-void TBPButton::SetLiGlyph(const QPixmap& pm) { lit_ = pm, update(); }
+void TBPButton::SetUpGlyph(const QPixmap& pm) {
+    up_ = pm;
+    update();
+}
+
+void TBPButton::SetDwGlyph(const QPixmap& pm) {
+    down_ = pm;
+    update();
+}
+
+void TBPButton::SetDiGlyph(const QPixmap& pm) {
+    dis_ = pm;
+    update();
+}
+
+void TBPButton::SetLiGlyph(const QPixmap& pm) {
+    lit_ = pm;
+    update();
+}
 
 void TBPButton::SetHilite(bool on) {
     if (on == hilite_) return;
@@ -120,7 +135,7 @@ void TBPButton::changeEvent(QEvent* e) {
     if (e->type() == QEvent::EnabledChange) {
         updateTracking(underMouse());
         update();
-    } else if (e->type() == QEvent::FontChange) {
+    } else if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange) {
         update();
     }
     QWidget::changeEvent(e);

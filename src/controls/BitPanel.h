@@ -9,6 +9,7 @@
 namespace klv {
 
 enum class TbpLayout { blSingle, blMulti, blCenter };
+enum class TPanelBevel { bvNone, bvLowered, bvRaised };
 
 class TBitPanel : public QWidget {
     Q_OBJECT
@@ -21,6 +22,14 @@ public:
     void SetLayout(TbpLayout l);
     QColor Color() const { return color_; }
     void SetColor(const QColor& c);
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& c);
+
+    // The frame, as a panel draws it: outer bevel, border in Color, inner bevel.
+    TPanelBevel BevelOuter = TPanelBevel::bvRaised;
+    TPanelBevel BevelInner = TPanelBevel::bvNone;
+    int BevelWidth = 1;
+    int BorderWidth = 0;
 
     // Custom background painting; runs before the picture is drawn.
     std::function<void(TBitPanel*, QPainter&)> OnPaint;
@@ -34,7 +43,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void paintFrames(QPainter& p);
+
     QPixmap bitmap_;
+    QString caption_;
     TbpLayout layout_ = TbpLayout::blSingle;
     QColor color_{0, 0, 0};
 };

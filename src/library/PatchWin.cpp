@@ -4,6 +4,7 @@
 #include "app/Prompt.h"
 #include "app/Theme.h"
 #include "app/UiText.h"
+#include "controls/NewStringGrid.h"
 #include "effects/EffectTypeTable.h"
 #include "library/Captions.h"
 
@@ -16,7 +17,7 @@
 namespace klv {
 
 TPatchWin::TPatchWin(TMainWin* main, Project project)
-    : QWidget(nullptr, Qt::Window), PatchGrid(new QTableWidget(static_cast<int>(kSlotCount), 3, this)),
+    : QWidget(nullptr, Qt::Window), PatchGrid(new TNewStringGrid(static_cast<int>(kSlotCount), 3, this)),
       main_(main), project_(std::move(project)) {
     setObjectName(QStringLiteral("PatchWin"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -5,11 +5,11 @@
 
 #include <QWidget>
 
-class QTableWidget;
 
 namespace klv {
 
 class TMainWin;
+class TNewStringGrid;
 
 class TPatchWin : public QWidget {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
     // Shows the slot's number, name and type in its row.
     void refreshRow(int slot);
 
-    QTableWidget* PatchGrid;
+    TNewStringGrid* PatchGrid;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -1,0 +1,43 @@
+#include "controls/NewStringGrid.h"
+
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+namespace klv {
+
+// Tells the grid which editor is open.
+class GridEditorDelegate final : public QStyledItemDelegate {
+public:
+    explicit GridEditorDelegate(TNewStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+        grid_->editor_ = qobject_cast<QLineEdit*>(w);
+        return w;
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (grid_->editor_ == editor) grid_->editor_ = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+private:
+    TNewStringGrid* grid_;
+};
+
+TNewStringGrid::TNewStringGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {
+    setItemDelegate(new GridEditorDelegate(this));
+}
+
+void TNewStringGrid::SetEditorMode(bool on) {
+    if (on == EditorMode()) return;
+    if (on) {
+        edit(currentIndex());
+    } else if (QLineEdit* e = editor_) {
+        commitData(e);
+        closeEditor(e, QAbstractItemDelegate::NoHint);
+    }
+}
+
+} // namespace klv

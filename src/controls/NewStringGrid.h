@@ -1,0 +1,29 @@
+#pragma once
+// A string grid whose owner can switch its editor mode and reach the in-place
+// editor while a cell is being edited.
+
+#include <QPointer>
+#include <QTableWidget>
+
+#include <QLineEdit>
+
+namespace klv {
+
+class TNewStringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    TNewStringGrid(int rows, int columns, QWidget* parent = nullptr);
+
+    // The in-place editor of the cell being edited, or nullptr.
+    QLineEdit* InplaceEditor() const { return editor_; }
+
+    bool EditorMode() const { return editor_ != nullptr; }
+    // On: opens the editor on the current cell. Off: commits and closes it.
+    void SetEditorMode(bool on);
+
+private:
+    friend class GridEditorDelegate;
+    QPointer<QLineEdit> editor_;
+};
+
+} // namespace klv

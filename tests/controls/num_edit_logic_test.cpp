@@ -1,0 +1,57 @@
+#include "controls/NumEditLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+using namespace klv::numedit;
+
+TEST(NumEditLogic, ClampMaxFirstThenMin) {
+    EXPECT_EQ(clamp(200, 0, 127), 127);
+    EXPECT_EQ(clamp(-5, 0, 127), 0);
+    EXPECT_EQ(clamp(64, 0, 127), 64);
+    EXPECT_EQ(clamp(50, 10, 5), 10); // Min wins over a smaller Max
+    EXPECT_EQ(clamp(LLONG_MAX, -12, 12), 12);
+}
+
+TEST(NumEditLogic, ParseDecimal) {
+    struct Case {
+        const char* text;
+        long long value;
+    };
+    const Case cases[] = {
+        {"42", 42},   {"-7", -7},  {" 12 ", 12}, {"+3", 3}, {"", 0},     {"abc", 0},
+        {"12a", 0},   {"1.5", 0},  {"-", 0},     {"--1", 0}, {"0x10", 0},
+        {"99999999999999999999999", static_cast<long long>(INT_MAX) + 1},
+        {"-99999999999999999999999", static_cast<long long>(INT_MIN) - 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseDecimal(c.text), c.value) << c.text;
+}
+
+TEST(NumEditLogic, HugeTextClampsIntoRange) {
+    EXPECT_EQ(clamp(parseDecimal("99999999999999999999"), 1, 10), 10);
+    EXPECT_EQ(clamp(parseDecimal("-99999999999999999999"), 1, 10), 1);
+}
+
+TEST(NumEditLogic, RealResultsOfCustomParsersClamp) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(clampReal(inf, -12, 12), 12);
+    EXPECT_EQ(clampReal(-inf, -12, 12), -12);
+    EXPECT_EQ(clampReal(std::nan(""), -12, 12), -12);
+    EXPECT_EQ(clampReal(1e300, 0, 99), 99);
+    EXPECT_EQ(clampReal(7.9, 0, 99), 7);
+    EXPECT_EQ(clampReal(-7.9, -99, 99), -7);
+}
+
+TEST(NumEditLogic, SpinZoneGeometry) {
+    // w = 40, h = 20: the zone starts after x 30; halves split at row 10.
+    EXPECT_FALSE(inSpinZone(30, 40));
+    EXPECT_TRUE(inSpinZone(31, 40));
+    EXPECT_TRUE(inUpperHalf(9, 20));
+    EXPECT_FALSE(inUpperHalf(10, 20));
+    EXPECT_EQ(holdRow(true, 20), 9);
+    EXPECT_EQ(holdRow(false, 20), 11);
+    EXPECT_EQ(holdColumn(40), 36);
+}

@@ -1,0 +1,255 @@
+// The bitmap panel, bitmap button and paint surfaces driven offscreen.
+
+#include "controls/BPButton.h"
+#include "controls/BitPanel.h"
+#include "controls/NewPaintBox.h"
+#include "controls/NewStringGrid.h"
+#include "controls/ScrollPaint.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QtTest>
+
+#include <stdexcept>
+
+using namespace klv;
+
+namespace {
+
+QPixmap solid(QSize size, const QColor& c) {
+    QPixmap pm(size);
+    pm.fill(c);
+    return pm;
+}
+
+QImage shot(QWidget& w) { return w.grab().toImage(); }
+
+const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kGreen(0, 255, 0), kGrey(50, 50, 50);
+
+} // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void panelLayouts() {
+        TBitPanel panel;
+        panel.BevelOuter = TPanelBevel::bvNone;
+        panel.SetColor(kGrey);
+        panel.resize(10, 10);
+        panel.SetBitmap(solid({5, 5}, kRed));
+
+        panel.SetLayout(TbpLayout::blCenter);
+        QImage img = shot(panel);
+        QCOMPARE(img.pixelColor(2, 5), kGrey);
+        QCOMPARE(img.pixelColor(3, 5), kRed); // left = 10 / 2 - 5 / 2 = 3
+        QCOMPARE(img.pixelColor(7, 5), kRed);
+        QCOMPARE(img.pixelColor(8, 5), kGrey);
+
+        panel.SetBitmap(solid({4, 4}, kRed));
+        panel.SetLayout(TbpLayout::blMulti);
+        img = shot(panel);
+        QCOMPARE(img.pixelColor(9, 9), kRed); // the last copies are cut by the edges
+
+        panel.SetLayout(TbpLayout::blSingle);
+        img = shot(panel);
+        QCOMPARE(img.pixelColor(0, 0), kRed);
+        QCOMPARE(img.pixelColor(4, 4), kGrey);
+    }
+
+    void panelFramesAndCustomPainting() {
+        TBitPanel panel;
+        panel.resize(12, 12);
+        panel.SetColor(kGrey);
+        QImage img = shot(panel); // an ordinary panel: raised bevel
+        QCOMPARE(img.pixelColor(0, 0), QColor(255, 255, 255));
+        QCOMPARE(img.pixelColor(11, 11), QColor(128, 128, 128));
+        QCOMPARE(img.pixelColor(5, 5), kGrey);
+
+        panel.BevelOuter = TPanelBevel::bvLowered;
+        panel.BorderWidth = 1;
+        panel.BevelInner = TPanelBevel::bvRaised;
+        img = shot(panel);
+        QCOMPARE(img.pixelColor(0, 0), QColor(128, 128, 128));
+        QCOMPARE(img.pixelColor(1, 1), kGrey);               // the border in Color
+        QCOMPARE(img.pixelColor(2, 2), QColor(255, 255, 255)); // the inner, raised bevel
+
+        int painted = 0;
+        panel.BevelOuter = panel.BevelInner = TPanelBevel::bvNone;
+        panel.BorderWidth = 0;
+        panel.OnPaint = [&](TBitPanel* p, QPainter& painter) {
+            ++painted;
+            painter.fillRect(p->rect(), kBlue);
+        };
+        img = shot(panel);
+        QVERIFY(painted > 0);
+        QCOMPARE(img.pixelColor(6, 6), kBlue);
+
+        int clicks = 0;
+        panel.OnClick = [&](TBitPanel*) { ++clicks; };
+        QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(clicks, 1);
+    }
+
+    void buttonFacesAndCaptionColours() {
+        QWidget host;
+        host.resize(100, 60);
+        auto* b = new TBPButton(&host);
+        b->setGeometry(10, 10, 69, 22);
+        b->SetUpGlyph(solid({69, 22}, kGrey));
+        b->SetDwGlyph(solid({69, 22}, kBlue));
+        b->SetLiGlyph(solid({69, 22}, kRed));
+        b->PointColor = Qt::yellow;
+        b->FontColor = Qt::white;
+        b->LitColor = Qt::black;
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+        QCOMPARE(b->currentFace(), TBPButton::Face::Up);
+        QCOMPARE(b->currentCaptionColor(), QColor(Qt::white));
+        QCOMPARE(shot(*b).pixelColor(2, 2), kGrey);
+
+        b->SetHilite(true);
+        QCOMPARE(shot(*b).pixelColor(2, 2), kRed);
+        QCOMPARE(b->currentCaptionColor(), QColor(Qt::black));
+        QTest::mouseMove(b, QPoint(30, 10));
+        QVERIFY(b->isHover());
+        QCOMPARE(b->currentFace(), TBPButton::Face::Lit); // lit and pointed at
+        QCOMPARE(b->currentCaptionColor(), QColor(Qt::yellow));
+
+        // Disabled without a disabled picture: the up picture, a grey caption, presses ignored.
+        int clicks = 0;
+        b->OnClick = [&](TBPButton*) { ++clicks; };
+        b->SetHilite(false);
+        b->setEnabled(false);
+        QCOMPARE(b->currentFace(), TBPButton::Face::Disabled);
+        QCOMPARE(shot(*b).pixelColor(2, 2), kGrey);
+        QCOMPARE(b->currentCaptionColor(), QColor(128, 128, 128));
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(30, 10));
+        QCOMPARE(clicks, 0);
+        QVERIFY(!b->isPressed());
+    }
+
+    void buttonTracksThePressedPointer() {
+        QWidget host;
+        host.resize(200, 60);
+        auto* b = new TBPButton(&host);
+        b->setGeometry(10, 10, 69, 22);
+        b->SetUpGlyph(solid({69, 22}, kGrey));
+        b->SetDwGlyph(solid({69, 22}, kBlue));
+        int clicks = 0, enters = 0, leaves = 0;
+        b->OnClick = [&](TBPButton*) { ++clicks; };
+        b->OnEnter = [&](TBPButton*) { ++enters; };
+        b->OnLeave = [&](TBPButton*) { ++leaves; };
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+        QTest::mouseMove(b, QPoint(20, 10));
+        QCOMPARE(enters, 1);
+        QTest::mousePress(b, Qt::LeftButton, {}, QPoint(20, 10));
+        QCOMPARE(b->currentFace(), TBPButton::Face::Down);
+        QCOMPARE(shot(*b).pixelColor(2, 2), kBlue);
+        QTest::mouseMove(b, QPoint(120, 10)); // off the button, still held
+        QVERIFY(!b->isPressed());
+        QCOMPARE(b->currentFace(), TBPButton::Face::Up);
+        QTest::mouseMove(b, QPoint(30, 12)); // back on
+        QVERIFY(b->isPressed());
+        QTest::mouseMove(b, QPoint(120, 10));
+        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(120, 10));
+        QCOMPARE(clicks, 0); // released off the button
+        QVERIFY(!b->isPressed());
+
+        QTest::mouseMove(b, QPoint(20, 10));
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, 10));
+        QCOMPARE(clicks, 1);
+        QTest::mouseMove(&host, QPoint(190, 50));
+        QTest::mouseMove(&host, QPoint(195, 55));
+        QCOMPARE(enters - leaves, 0);
+        QVERIFY(!b->isHover());
+    }
+
+    void setHiliteRepaintsOnlyOnChange() {
+        TBPButton b;
+        b.resize(69, 22);
+        b.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b));
+        QCoreApplication::processEvents();
+        const int before = b.paintCount();
+        b.SetHilite(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(b.paintCount(), before);
+        b.SetHilite(true);
+        QTRY_VERIFY(b.paintCount() > before);
+    }
+
+    void paintBoxRaisesOneEnterAndOneLeavePerCrossing() {
+        QWidget host;
+        host.resize(100, 100);
+        auto* box = new TNewPaintBox(&host);
+        box->setGeometry(20, 20, 40, 40);
+        int enters = 0, leaves = 0;
+        box->OnEnter = [&](TNewPaintBox*) { ++enters; };
+        box->OnLeave = [&](TNewPaintBox*) { ++leaves; };
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTest::mouseMove(&host, QPoint(5, 5));
+        QTest::mouseMove(&host, QPoint(30, 30));
+        QTest::mouseMove(&host, QPoint(35, 35));
+        QCOMPARE(enters, 1);
+        QTest::mouseMove(&host, QPoint(80, 80));
+        QTest::mouseMove(&host, QPoint(90, 90));
+        QTest::mouseMove(&host, QPoint(95, 5));
+        QCOMPARE(leaves, 1);
+        QCOMPARE(enters, 1);
+    }
+
+    void scrollPaintSwallowsErrorsOfItsHandler() {
+        TScrollPaint area;
+        area.resize(100, 80);
+        int calls = 0;
+        area.OnPaint = [&](TScrollPaint*, QPainter& p) {
+            ++calls;
+            p.fillRect(QRect(0, 0, 10, 10), kGreen);
+            throw std::runtime_error("broken backdrop");
+        };
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        const QImage img = area.grab().toImage();
+        QVERIFY(calls > 0);
+        QCOMPARE(img.pixelColor(5, 5), kGreen);
+    }
+
+    void scrollPaintGrowsToItsVisibleChildren() {
+        TScrollPaint area;
+        area.resize(100, 80);
+        auto* child = new QWidget(area.surface());
+        child->setGeometry(5, 148, 185, 41);
+        area.show();
+        area.fitToChildren();
+        QCOMPARE(area.surface()->size(), QSize(190, 189));
+        child->hide();
+        area.fitToChildren();
+        QCOMPARE(area.surface()->size(), area.viewport()->size());
+    }
+
+    void gridGivesItsOwnerTheInPlaceEditor() {
+        TNewStringGrid grid(3, 2);
+        grid.setItem(1, 1, new QTableWidgetItem(QStringLiteral("Hall A")));
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QVERIFY(grid.InplaceEditor() == nullptr);
+        grid.setCurrentCell(1, 1);
+        grid.SetEditorMode(true);
+        QVERIFY(grid.EditorMode());
+        QLineEdit* editor = grid.InplaceEditor();
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("Hall A"));
+        editor->setText(QStringLiteral("Hall B"));
+        grid.SetEditorMode(false);
+        QVERIFY(!grid.EditorMode());
+        QCOMPARE(grid.item(1, 1)->text(), QStringLiteral("Hall B"));
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "controls_test.moc"
