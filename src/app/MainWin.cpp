@@ -15,7 +15,6 @@
 #include "library/ProjectFile.h"
 
 #include <QActionGroup>
-#include <QBitmap>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -25,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStandardPaths>
@@ -88,7 +88,11 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
     setAcceptDrops(true);
 }
 
-TMainWin::~TMainWin() = default;
+TMainWin::~TMainWin() {
+    // The editors' panels go home before the editors are destroyed.
+    giveBack(EditorPanel, EditorPanelHome);
+    giveBack(ExtPanel, ExtPanelHome);
+}
 
 // ---------------------------------------------------------------- the form
 
@@ -202,26 +206,34 @@ void TMainWin::buildEditArea(QWidget* area) {
 
     // The slider sprite: every pixel of the key colour at 50,7 is see-through.
     mixBarSprite_ = artwork::mixBar(dpr);
-    {
-        const QImage img = mixBarSprite_.toImage();
-        const QColor key = img.pixelColor(qRound(50 * dpr), qRound(7 * dpr));
-        mixBarSprite_.setMask(QBitmap::fromImage(img.createMaskFromColor(key.rgb(), Qt::MaskInColor)));
-    }
 
     Mix = new TNewPaintBox(area);
     Mix->setObjectName(QStringLiteral("Mix"));
     Mix->setGeometry(228, 30, 61, 100);
     Mix->OnPaint = [this](TNewPaintBox*, QPainter& p) { MixPaint(p); };
+    Mix->OnMouseDown = [this](TNewPaintBox*, QMouseEvent* e) { MixMouseDown(e->position().toPoint()); };
+    Mix->OnMouseMove = [this](TNewPaintBox*, QMouseEvent* e) { MixMouseMove(e->position().toPoint()); };
+    Mix->OnMouseUp = [this](TNewPaintBox*, QMouseEvent*) { MixMouseUp(); };
 
     BankSel = new TNewPaintBox(area);
     BankSel->setObjectName(QStringLiteral("BankSel"));
     BankSel->setGeometry(16, 30, 87, 100);
     BankSel->OnPaint = [this](TNewPaintBox* box, QPainter& p) { paintSelector(box, p, true); };
+    BankSel->OnMouseMove = [this](TNewPaintBox*, QMouseEvent* e) { BankSelMouseMove(e->position().toPoint()); };
+    BankSel->OnMouseDown = [this](TNewPaintBox*, QMouseEvent* e) {
+        if (e->button() == Qt::LeftButton) BankSelClick(e->position().toPoint());
+    };
+    BankSel->OnLeave = [this](TNewPaintBox*) { BankSelLeave(); };
 
     TypeSel = new TNewPaintBox(area);
     TypeSel->setObjectName(QStringLiteral("TypeSel"));
     TypeSel->setGeometry(133, 30, 72, 100);
     TypeSel->OnPaint = [this](TNewPaintBox* box, QPainter& p) { paintSelector(box, p, false); };
+    TypeSel->OnMouseMove = [this](TNewPaintBox*, QMouseEvent* e) { TypeSelMouseMove(e->position().toPoint()); };
+    TypeSel->OnMouseDown = [this](TNewPaintBox*, QMouseEvent* e) {
+        if (e->button() == Qt::LeftButton) TypeSelClick(e->position().toPoint());
+    };
+    TypeSel->OnLeave = [this](TNewPaintBox*) { TypeSelLeave(); };
 
     // Where an editor's panels go while no editor is shown.
     CPanel = new QWidget(area);
@@ -244,170 +256,10 @@ void TMainWin::connectCommands() {
     on("OnLineHMenu", [this] { OnLineHMenuClick(); });
     on("OHomeMenu", [this] { OHomeMenuClick(); });
     on("KLVXPageMenu", [this] { KLVXPageMenuClick(); });
-    on("EditorMenu", [this] {
-        show();
-        raise();
-        activateWindow();
-    });
-}
-
-// ---------------------------------------------------------------- painting
-
-void TMainWin::paintSelector(TNewPaintBox* box, QPainter& p, bool banks) {
-    const QSize size = box->size();
-    QPixmap pm(size * box->devicePixelRatioF());
-    pm.setDevicePixelRatio(box->devicePixelRatioF());
-    pm.fill(theme::kBlack);
-    {
-        QPainter b(&pm);
-        b.setFont(font());
-        const QFontMetrics fm(font());
-        const int rows = banks ? kBankCount : kTypesPerBank;
-        const int rowHeight = size.height() / rows;
-        const int selected = banks ? EditBuffer.bank() : EditBuffer.type();
-        const int hover = (banks ? HoverBank : HoverType) - 1;
-        for (int i = 0; i < rows; ++i) {
-            const QString text = banks ? qs(bankName(i)) : TypeName(EditBuffer.bank(), i);
-            const int x = size.width() / 2 - fm.horizontalAdvance(text) / 2;
-            const int y = rowHeight * i + 1;
-            b.setPen(i == selected ? theme::kYellow : i == hover ? theme::kAqua : theme::kGreen);
-            b.drawText(x, y + fm.ascent(), text);
-        }
-    }
-    p.drawPixmap(0, 0, pm);
-}
-
-void TMainWin::MixPaint(QPainter& p) {
-    const QSize size = Mix->size();
-    const qreal dpr = Mix->devicePixelRatioF();
-    QPixmap pm(size * dpr);
-    pm.setDevicePixelRatio(dpr);
-    {
-        QPainter b(&pm);
-        // The part of the background picture under the control.
-        const QPoint offset = Mix->pos() - MixBG->pos();
-        b.drawPixmap(QPoint(0, 0), MixBG->pixmap(), QRect(offset * dpr, size * dpr));
-        const int barHeight = 13;
-        const int mix = EditBuffer.mix();
-        const int barTop = (99 - mix) * (size.height() - barHeight) / 99;
-        b.drawPixmap(0, barTop, mixBarSprite_);
-        b.setFont(font());
-        b.setPen(theme::kYellow);
-        b.drawText(6, barTop + 1 + QFontMetrics(font()).ascent(), QString::asprintf("%2u", unsigned(mix)));
-    }
-    p.drawPixmap(0, 0, pm);
-}
-
-void TMainWin::ScrollPaintPaint(QPainter& p) {
-    p.fillRect(QRect(QPoint(0, 0), ScrollPaint->surface()->size().expandedTo(size())), artwork::backdropBrush());
-    p.drawPixmap(71, 237, artwork::logo(devicePixelRatioF()));
-}
-
-// ---------------------------------------------------------------- patch display
-
-QString TMainWin::TypeName(int bank, int type) const { return qs(typeName(bank, type)); }
-
-void TMainWin::ShowPatch(int index) {
-    CurrentSlot = index;
-    if (index < 0) {
-        PatchNum->setText(QStringLiteral("--"));
-        PatchName->setText(QString());
-        return;
-    }
-    if (!ActivePatchWindow) return;
-    EditBuffer = ActivePatchWindow->project().Entries.at(static_cast<std::size_t>(index)).Data;
-    PatchNum->setText(qs(patchNumberLabel(index)));
-    ShowEditor();
-    PatchName->setText(displayText(ActivePatchWindow->project().Entries.at(static_cast<std::size_t>(index)).Name,
-                                   JapaneseUI));
-    PendingSend = true;
-}
-
-void TMainWin::ShowEditor() {
-    BankSel->update();
-    TypeSel->update();
-    Mix->update();
-}
-
-void TMainWin::ParameterChanged() {
-    PendingSend = true;
-    if (ActivePatchWindow && CurrentSlot >= 0) {
-        ActivePatchWindow->project().Entries.at(static_cast<std::size_t>(CurrentSlot)).Data = EditBuffer;
-        MarkChanged();
-    }
-}
-
-// ---------------------------------------------------------------- change marks
-
-void TMainWin::applyCaptions(bool changed) {
-    if (!ActivePatchWindow) return;
-    const std::string current = ss(ActivePatchWindow->windowTitle());
-    const Captions c = changed ? changedCaptions(current) : savedCaptions(current);
-    setWindowTitle(qs(c.main));
-    ActivePatchWindow->setWindowTitle(qs(c.project));
-}
-
-void TMainWin::MarkChanged() {
-    if (!ActivePatchWindow) return;
-    ActivePatchWindow->project().Changed = true;
-    applyCaptions(true);
-}
-
-void TMainWin::MarkSaved() {
-    if (!ActivePatchWindow) return;
-    ActivePatchWindow->project().Changed = false;
-    applyCaptions(false);
-}
-
-// ---------------------------------------------------------------- patch windows
-
-void TMainWin::AddPatchWindow(TPatchWin* w) {
-    PatchWindows.append(w);
-    RebuildWindowMenu();
-}
-
-void TMainWin::RemovePatchWindow(TPatchWin* w) {
-    PatchWindows.removeAll(w);
-    RebuildWindowMenu();
-}
-
-void TMainWin::RebuildWindowMenu() {
-    QMenu* m = menu(QStringLiteral("WindowMenu"));
-    const QList<QAction*> items = m->actions();
-    for (int i = 5; i < items.size(); ++i) {
-        m->removeAction(items[i]);
-        items[i]->deleteLater();
-    }
-    if (PatchWindows.isEmpty()) return;
-    m->addSeparator();
-    for (int i = 0; i < PatchWindows.size(); ++i) {
-        TPatchWin* w = PatchWindows[i];
-        const QString caption = i <= 8 ? QStringLiteral("&%1:%2").arg(i + 1).arg(w->windowTitle())
-                                       : QStringLiteral("%1:%2").arg(i + 1).arg(w->windowTitle());
-        QAction* a = m->addAction(caption);
-        if (i <= 8) a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
-        a->setCheckable(true);
-        a->setChecked(w == ActivePatchWindow);
-        connect(a, &QAction::triggered, w, [w] {
-            w->show();
-            w->raise();
-            w->activateWindow();
-        });
-    }
-}
-
-void TMainWin::PatchWindowActivated(TPatchWin* w) {
-    ActivePatchWindow = w;
-    applyCaptions(w->project().Changed);
-    RebuildWindowMenu();
-    ShowPatch(w->currentRow() - 1);
-}
-
-void TMainWin::PatchWindowClosed(TPatchWin* w) {
-    if (ActivePatchWindow == w) ActivePatchWindow = nullptr;
-    ShowPatch(-1);
-    setWindowTitle(QString::fromUtf8(kAppTitle));
-    RemovePatchWindow(w);
+    on("EditorMenu", [this] { EditorMenuClick(); });
+    on("MemoMenu", [this] { MemoMenuClick(); });
+    on("NextWindowMenu", [this] { NextWindowMenuClick(); });
+    on("PrevWindowMenu", [this] { PrevWindowMenuClick(); });
 }
 
 // ---------------------------------------------------------------- file commands

@@ -5,9 +5,13 @@
 #include "app/HelpLinks.h"
 #include "app/LaunchOptions.h"
 #include "app/MainMenu.h"
+#include "app/MainWinGeometry.h"
+#include "effects/EditorHost.h"
+#include "effects/EditorRegistry.h"
 #include "library/FavoritesStore.h"
 #include "library/Records.h"
 
+#include <QApplication>
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
@@ -33,7 +37,7 @@ struct MainWinSetup {
     bool showSplash = true;
 };
 
-class TMainWin : public QMainWindow {
+class TMainWin : public QMainWindow, public EditorHost {
     Q_OBJECT
 public:
     explicit TMainWin(const MainWinSetup& setup, QWidget* parent = nullptr);
@@ -55,6 +59,13 @@ public:
     int HoverType = 0;
     FavoritesStore Favorites;
     QString FavoritesPath;
+    EditorRegistry Editors;
+    const EffectTypeInfo* CurrentInfo = nullptr;
+    QWidget* EditorPanel = nullptr;
+    QWidget* EditorPanelHome = nullptr;
+    QWidget* ExtPanel = nullptr;
+    QWidget* ExtPanelHome = nullptr;
+    QWidget* MemoWin = nullptr; // the memo window, once it exists
 
     // ---- controls
     TBitPanel* SpPanel;
@@ -84,7 +95,35 @@ public:
     void ShowPatch(int index);
     void ShowEditor();
     QString TypeName(int bank, int type) const;
-    void ParameterChanged();
+    void ParameterChanged() override;
+
+    // ---- EditorHost
+    PatchData& editBuffer() override { return EditBuffer; }
+    bool japaneseUI() const override { return JapaneseUI; }
+    void showHint(const QString& hint) override;
+
+    // A value typed into the shown editor but not confirmed is stored into
+    // the patch it was typed for.
+    void commitPendingEdit();
+
+    // ---- selectors and mix (pointer positions in the control's coordinates)
+    void BankSelMouseMove(const QPoint& pos);
+    void TypeSelMouseMove(const QPoint& pos);
+    void BankSelClick(const QPoint& pos);
+    void TypeSelClick(const QPoint& pos);
+    void BankSelLeave();
+    void TypeSelLeave();
+    void MixMouseDown(const QPoint& pos);
+    void MixMouseMove(const QPoint& pos);
+    void MixMouseUp();
+
+    // ---- window switching
+    void EditorMenuClick();
+    void MemoMenuClick();
+    void NextWindowMenuClick() { switchWindow(true, QApplication::activeWindow()); }
+    void PrevWindowMenuClick() { switchWindow(false, QApplication::activeWindow()); }
+    // Shows the window that follows (or precedes) `active` in the cycle; returns it.
+    QWidget* switchWindow(bool forward, QWidget* active);
     void AddPatchWindow(TPatchWin* w);
     void RemovePatchWindow(TPatchWin* w);
     void RebuildWindowMenu();
@@ -132,6 +171,10 @@ private:
     void writeFavorites();
     void applyCaptions(bool changed);
     void paintSelector(TNewPaintBox* box, QPainter& p, bool banks);
+    void selectorClicked(bool banks, const QPoint& pos);
+    void storeMix();
+    void giveBack(QWidget*& panel, QWidget*& home);
+    void borrow(QWidget*& panel, QWidget*& home, QWidget* newPanel, const QPoint& at);
     void MixPaint(QPainter& p);
     void ScrollPaintPaint(QPainter& p);
     void showBackdrop();

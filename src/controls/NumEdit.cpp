@@ -104,7 +104,7 @@ void TNumEdit::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        SetValue(numedit::clamp(parsedText(), min_, max_));
+        commitText();
         decide();
         return;
     case Qt::Key_PageUp:
@@ -126,8 +126,10 @@ void TNumEdit::keyPressEvent(QKeyEvent* e) {
     QLineEdit::keyPressEvent(e);
 }
 
+void TNumEdit::commitText() { SetValue(numedit::clamp(parsedText(), min_, max_)); }
+
 void TNumEdit::focusOutEvent(QFocusEvent* e) {
-    SetValue(numedit::clamp(parsedText(), min_, max_));
+    commitText();
     QLineEdit::focusOutEvent(e);
 }
 

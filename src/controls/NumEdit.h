@@ -44,6 +44,9 @@ public:
     // The parsed value of the present text (not yet clamped).
     long long parsedText() const;
 
+    // Parses the text and sets the value, as losing the focus does.
+    void commitText();
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

@@ -214,7 +214,7 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(!box.isVisible(), 4000);
             QVERIFY(!box.ACTimer->isActive()); // never fires again
             // Shown again as the About box, it now waits for a key.
-            QTimer::singleShot(2500, &box, [&] { QTest::keyClick(&box, Qt::Key_Escape); });
+            QTimer::singleShot(2500, Qt::PreciseTimer, &box, [&] { QTest::keyClick(&box, Qt::Key_Escape); });
             QElapsedTimer t;
             t.start();
             box.exec();

@@ -1,0 +1,282 @@
+// The main window's patch display: ShowPatch, ShowEditor with the borrowed
+// panels, the bank and type selectors, the mix fader and the change marks.
+
+#include "app/MainWin.h"
+
+#include "app/Artwork.h"
+#include "app/MenuSpec.h"
+#include "app/Theme.h"
+#include "app/UiText.h"
+#include "controls/BitPanel.h"
+#include "controls/NewPaintBox.h"
+#include "controls/ScrollPaint.h"
+#include "effects/EditorForm.h"
+#include "effects/GraphPaint.h"
+#include "library/Captions.h"
+#include "library/PatchWin.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QStatusBar>
+
+namespace klv {
+
+namespace {
+
+constexpr int kMixBarHeight = 13;
+
+} // namespace
+
+// ---------------------------------------------------------------- painting
+
+void TMainWin::paintSelector(TNewPaintBox* box, QPainter& p, bool banks) {
+    const QSize size = box->size();
+    const qreal dpr = box->devicePixelRatioF();
+    QPixmap pm(size * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(theme::kBlack);
+    {
+        QPainter b(&pm);
+        b.setFont(font());
+        const QFontMetrics fm(font());
+        const int rows = banks ? kBankCount : kTypesPerBank;
+        const int rowHeight = size.height() / rows;
+        const int selected = banks ? EditBuffer.bank() : EditBuffer.type();
+        const int hover = (banks ? HoverBank : HoverType) - 1;
+        for (int i = 0; i < rows; ++i) {
+            const QString text = banks ? qs(bankName(i)) : TypeName(EditBuffer.bank(), i);
+            const int x = size.width() / 2 - fm.horizontalAdvance(text) / 2;
+            const int y = rowHeight * i + 1;
+            b.setPen(i == selected ? theme::kYellow : i == hover ? theme::kAqua : theme::kGreen);
+            b.drawText(x, y + fm.ascent(), text);
+        }
+    }
+    p.drawPixmap(0, 0, pm);
+}
+
+void TMainWin::MixPaint(QPainter& p) {
+    const QSize size = Mix->size();
+    const qreal dpr = Mix->devicePixelRatioF();
+    QPixmap pm(size * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(theme::kBlack);
+    {
+        QPainter b(&pm);
+        // The part of the background picture under the control.
+        const QPixmap bg = MixBG->pixmap();
+        const QPoint offset = Mix->pos() - MixBG->pos();
+        const qreal bgDpr = bg.devicePixelRatio();
+        b.drawPixmap(QRectF(QPointF(0, 0), QSizeF(size)), bg,
+                     QRectF(offset.x() * bgDpr, offset.y() * bgDpr, size.width() * bgDpr, size.height() * bgDpr));
+        const int mix = EditBuffer.mix(); // mixBarTop clamps a byte above 99
+        const int barTop = mixBarTop(mix, size.height(), kMixBarHeight);
+        graph::drawKeyedSprite(b, QPoint(0, barTop), mixBarSprite_, QPoint(50, 7));
+        b.setFont(font());
+        b.setPen(theme::kYellow);
+        b.drawText(6, barTop + 1 + QFontMetrics(font()).ascent(), QString::asprintf("%2u", unsigned(mix)));
+    }
+    p.drawPixmap(0, 0, pm);
+}
+
+void TMainWin::ScrollPaintPaint(QPainter& p) {
+    p.fillRect(QRect(QPoint(0, 0), ScrollPaint->surface()->size().expandedTo(size())), artwork::backdropBrush());
+    p.drawPixmap(71, 237, artwork::logo(devicePixelRatioF()));
+}
+
+// ---------------------------------------------------------------- patch display
+
+QString TMainWin::TypeName(int bank, int type) const { return qs(typeName(bank, type)); }
+
+void TMainWin::showHint(const QString& hint) { statusBar()->showMessage(qs(longHint(ss(hint)))); }
+
+void TMainWin::commitPendingEdit() {
+    if (TEditorForm* form = Editors.formFor(CurrentInfo)) form->commitTypedValue();
+}
+
+void TMainWin::ShowPatch(int index) {
+    // What was typed belongs to the patch shown so far.
+    commitPendingEdit();
+    CurrentSlot = index;
+    if (index < 0 || index >= static_cast<int>(kSlotCount)) {
+        CurrentSlot = -1;
+        PatchNum->setText(QStringLiteral("--"));
+        PatchName->setText(QString());
+        return;
+    }
+    if (!ActivePatchWindow) return;
+    // The editor shown so far remembers its own patch, before the buffer changes.
+    if (TEditorForm* form = Editors.formFor(CurrentInfo)) form->Save();
+    CurrentInfo = nullptr;
+    const PatchEntry& entry = ActivePatchWindow->project().Entries[static_cast<std::size_t>(index)];
+    EditBuffer = entry.Data;
+    PatchNum->setText(qs(patchNumberLabel(index)));
+    ShowEditor();
+    PatchName->setText(displayText(entry.Name, JapaneseUI));
+    PendingSend = true;
+}
+
+void TMainWin::giveBack(QWidget*& panel, QWidget*& home) {
+    if (panel && home) {
+        panel->hide();
+        panel->setParent(home);
+    }
+    panel = nullptr;
+    home = nullptr;
+}
+
+void TMainWin::borrow(QWidget*& panel, QWidget*& home, QWidget* newPanel, const QPoint& at) {
+    giveBack(panel, home);
+    if (!newPanel) return;
+    panel = newPanel;
+    panel->hide();
+    home = panel->parentWidget();
+    panel->setParent(ScrollPaint->surface());
+    panel->move(at);
+    panel->show();
+}
+
+void TMainWin::ShowEditor() {
+    BankSel->update();
+    TypeSel->update();
+    Mix->update();
+    if (TEditorForm* form = Editors.formFor(CurrentInfo)) {
+        form->commitTypedValue();
+        form->Save();
+    }
+    CurrentInfo = nullptr;
+
+    const int bank = EditBuffer.bank(), type = EditBuffer.type();
+    const EffectTypeInfo* info = effectType(bank, type);
+    TEditorForm* form = Editors.formFor(info);
+    if (!info || !form) {
+        // No editor: no panel, and no extended panel of another type left behind.
+        giveBack(EditorPanel, EditorPanelHome);
+        giveBack(ExtPanel, ExtPanelHome);
+        ScrollPaint->fitToChildren();
+        return;
+    }
+    CurrentInfo = info;
+    if (form->GetPanel() != EditorPanel) {
+        borrow(EditorPanel, EditorPanelHome, form->GetPanel(), QPoint(297, 1));
+        if (bank == kExtraBank) borrow(ExtPanel, ExtPanelHome, Editors.GetExtPanel(type), QPoint(5, 148));
+        else giveBack(ExtPanel, ExtPanelHome);
+        ScrollPaint->fitToChildren();
+    }
+    form->Load();
+}
+
+void TMainWin::ParameterChanged() {
+    PendingSend = true;
+    if (ActivePatchWindow && CurrentSlot >= 0) {
+        ActivePatchWindow->project().Entries[static_cast<std::size_t>(CurrentSlot)].Data = EditBuffer;
+        MarkChanged();
+    }
+}
+
+// ---------------------------------------------------------------- selectors
+
+void TMainWin::BankSelMouseMove(const QPoint& pos) {
+    HoverBank = selectorRow(pos.y(), kBankCount, BankSel->height()) + 1;
+    BankSel->update();
+    showHint(qs(bankHelp(HoverBank - 1, JapaneseUI)));
+}
+
+void TMainWin::TypeSelMouseMove(const QPoint& pos) {
+    HoverType = selectorRow(pos.y(), kTypesPerBank, TypeSel->height()) + 1;
+    TypeSel->update();
+    if (const EffectTypeInfo* info = effectType(EditBuffer.bank(), HoverType - 1))
+        showHint(QString::fromUtf8(JapaneseUI ? info->HelpJa : info->HelpEn));
+}
+
+void TMainWin::BankSelLeave() {
+    HoverBank = 0;
+    BankSel->update();
+    statusBar()->clearMessage();
+}
+
+void TMainWin::TypeSelLeave() {
+    HoverType = 0;
+    TypeSel->update();
+    statusBar()->clearMessage();
+}
+
+void TMainWin::BankSelClick(const QPoint& pos) { selectorClicked(true, pos); }
+
+void TMainWin::TypeSelClick(const QPoint& pos) { selectorClicked(false, pos); }
+
+void TMainWin::selectorClicked(bool banks, const QPoint& pos) {
+    const std::size_t byte = banks ? PatchData::kBank : PatchData::kType;
+    const int rows = banks ? kBankCount : kTypesPerBank;
+    const int row = selectorRow(pos.y(), rows, (banks ? BankSel : TypeSel)->height());
+    if (row == EditBuffer[byte]) return;
+    commitPendingEdit();
+    EditBuffer[byte] = static_cast<std::uint8_t>(row);
+    ShowEditor();
+    if (!ActivePatchWindow || ActivePatchWindow->currentRow() < 1) return;
+    const int slot = ActivePatchWindow->currentRow() - 1;
+    PatchData& stored = ActivePatchWindow->project().Entries[static_cast<std::size_t>(slot)].Data;
+    stored[byte] = static_cast<std::uint8_t>(row);
+    if (TEditorForm* form = Editors.formFor(CurrentInfo)) form->Init();
+    // The chosen type starts from its editor's remembered values: the whole
+    // buffer goes to the slot, whether or not showing it changed a control.
+    stored = EditBuffer;
+    ActivePatchWindow->refreshRow(slot);
+    Mix->update();
+    PendingSend = true;
+    MarkChanged();
+}
+
+// ---------------------------------------------------------------- mix fader
+
+void TMainWin::storeMix() {
+    if (ActivePatchWindow && CurrentSlot >= 0) {
+        ActivePatchWindow->project().Entries[static_cast<std::size_t>(CurrentSlot)].Data = EditBuffer;
+        MarkChanged();
+    }
+}
+
+void TMainWin::MixMouseDown(const QPoint& pos) {
+    MixDrag = std::min<int>(EditBuffer.mix(), 99) + 1;
+    EditBuffer.setMix(static_cast<std::uint8_t>(mixFromY(pos.y(), Mix->height(), kMixBarHeight)));
+    Mix->update();
+    PendingSend = true;
+    storeMix();
+}
+
+void TMainWin::MixMouseMove(const QPoint& pos) {
+    if (MixDrag == 0) return;
+    // Sideways off the fader shows the value the drag started from.
+    const bool inside = pos.x() >= 0 && pos.x() <= Mix->width() - 1;
+    const int candidate = inside ? mixFromY(pos.y(), Mix->height(), kMixBarHeight) : std::clamp(MixDrag - 1, 0, 99);
+    if (candidate == EditBuffer.mix()) return;
+    EditBuffer.setMix(static_cast<std::uint8_t>(candidate));
+    Mix->update();
+    PendingSend = true;
+    storeMix();
+}
+
+void TMainWin::MixMouseUp() { MixDrag = 0; }
+
+// ---------------------------------------------------------------- change marks
+
+void TMainWin::applyCaptions(bool changed) {
+    if (!ActivePatchWindow) return;
+    const std::string current = ss(ActivePatchWindow->windowTitle());
+    const Captions c = changed ? changedCaptions(current) : savedCaptions(current);
+    setWindowTitle(qs(c.main));
+    ActivePatchWindow->setWindowTitle(qs(c.project));
+}
+
+void TMainWin::MarkChanged() {
+    if (!ActivePatchWindow) return;
+    ActivePatchWindow->project().Changed = true;
+    applyCaptions(true);
+}
+
+void TMainWin::MarkSaved() {
+    if (!ActivePatchWindow) return;
+    ActivePatchWindow->project().Changed = false;
+    applyCaptions(false);
+}
+
+} // namespace klv

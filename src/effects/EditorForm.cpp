@@ -1,0 +1,149 @@
+#include "effects/EditorForm.h"
+
+#include "app/Theme.h"
+#include "controls/BitPanel.h"
+#include "controls/NumEdit.h"
+#include "effects/EditorHost.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QRadioButton>
+
+namespace klv {
+
+TEditorForm::TEditorForm(EditorHost& host, const QString& panelName, const editor::Defaults& defaults,
+                         std::vector<editor::ParamDesc> params, QSize extPanelSize)
+    : QWidget(nullptr), host_(host), panel_(new TBitPanel(this)), saved_(defaults), params_(std::move(params)) {
+    setAttribute(Qt::WA_DontShowOnScreen); // the form itself is never shown
+    panel_->setObjectName(panelName);
+    panel_->setGeometry(0, 0, 330, 140);
+    panel_->BevelOuter = TPanelBevel::bvNone;
+    panel_->SetColor(theme::kBlack);
+    if (extPanelSize.isValid()) {
+        extPanel_ = new TBitPanel(this);
+        extPanel_->setObjectName(panelName + QStringLiteral("Ext"));
+        extPanel_->setGeometry(QRect(QPoint(0, 150), extPanelSize));
+        extPanel_->BevelOuter = TPanelBevel::bvNone;
+        extPanel_->SetColor(theme::kBlack);
+    }
+    bound_.reserve(params_.size());
+    for (const editor::ParamDesc& d : params_) bound_.push_back({d, nullptr, {}});
+    for (std::size_t i = 0; i < bound_.size(); ++i) buildControl(i);
+}
+
+TEditorForm::~TEditorForm() = default;
+
+PatchData& TEditorForm::edit() const { return host_.editBuffer(); }
+
+QPixmap TEditorForm::panelBackground() const { return panel_->Bitmap(); }
+
+void TEditorForm::buildControl(std::size_t index) {
+    Bound& b = bound_[index];
+    const editor::ParamDesc& d = b.desc;
+    const QRect place(d.x, d.y, d.w, d.h);
+    switch (d.kind) {
+    case editor::ControlKind::NumEdit: {
+        auto* e = new TNumEdit(panel_);
+        e->setObjectName(QString::fromLatin1(d.name));
+        e->setGeometry(place);
+        e->setFrame(false);
+        e->setFont(theme::uiFont(12));
+        e->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; }"));
+        e->SetMin(d.min);
+        e->SetMax(d.max);
+        if (d.format) e->OnSetText = [d](int v) { return QString::fromStdString(editor::formatShown(d, v)); };
+        e->SetValue(std::max(d.min, std::min(0, d.max)));
+        e->OnChanged = [this, index](TNumEdit* self) {
+            if (!loading_) userChanged(bound_[index].desc, self->Value());
+        };
+        b.widget = e;
+        break;
+    }
+    case editor::ControlKind::Combo: {
+        auto* c = new QComboBox(panel_);
+        c->setObjectName(QString::fromLatin1(d.name));
+        c->setGeometry(place);
+        c->setFont(theme::uiFont(12));
+        connect(c, &QComboBox::activated, this, [this, index](int item) { userChanged(bound_[index].desc, item); });
+        b.widget = c;
+        break;
+    }
+    case editor::ControlKind::Radio: {
+        auto* group = new QButtonGroup(this);
+        for (std::size_t i = 0; i < d.codes.size(); ++i) {
+            auto* r = new QRadioButton(panel_);
+            r->setObjectName(QString::fromLatin1(d.name) + QString::number(i));
+            r->setGeometry(place.translated(0, static_cast<int>(i) * place.height()));
+            group->addButton(r, static_cast<int>(i));
+            b.radios.push_back(r);
+        }
+        connect(group, &QButtonGroup::idClicked, this,
+                [this, index](int button) { userChanged(bound_[index].desc, button); });
+        b.widget = b.radios.empty() ? nullptr : b.radios.front();
+        break;
+    }
+    }
+}
+
+QWidget* TEditorForm::control(int byte) const {
+    for (const Bound& b : bound_)
+        if (b.desc.byte == byte) return b.widget;
+    return nullptr;
+}
+
+TNumEdit* TEditorForm::numEdit(int byte) const { return qobject_cast<TNumEdit*>(control(byte)); }
+
+void TEditorForm::userChanged(const editor::ParamDesc& d, int shown) {
+    edit()[static_cast<std::size_t>(d.byte)] = editor::storeValue(d, shown);
+    host_.ParameterChanged();
+    repaintGraphics(d.byte);
+}
+
+void TEditorForm::Load() {
+    beforeLoad();
+    std::vector<editor::Loaded> shown;
+    // Showing a patch changes nothing, unless a byte was out of range: the
+    // corrected byte is written back and the change is reported.
+    const bool corrected = editor::loadAll(params_, edit(), shown);
+    loading_ = true;
+    for (std::size_t i = 0; i < bound_.size(); ++i) {
+        Bound& b = bound_[i];
+        switch (b.desc.kind) {
+        case editor::ControlKind::NumEdit: static_cast<TNumEdit*>(b.widget)->SetValue(shown[i].shown); break;
+        case editor::ControlKind::Combo: static_cast<QComboBox*>(b.widget)->setCurrentIndex(shown[i].shown); break;
+        case editor::ControlKind::Radio:
+            for (std::size_t k = 0; k < b.radios.size(); ++k) {
+                QRadioButton* r = b.radios[k];
+                if (static_cast<int>(k) == shown[i].shown) r->setChecked(true);
+                else if (r->isChecked()) {
+                    // an exclusive group cannot uncheck its last button directly
+                    r->group()->setExclusive(false);
+                    r->setChecked(false);
+                    r->group()->setExclusive(true);
+                }
+            }
+            break;
+        }
+    }
+    loading_ = false;
+    repaintGraphics(-1);
+    if (corrected) host_.ParameterChanged();
+}
+
+void TEditorForm::Save() { saved_.save(edit()); }
+
+void TEditorForm::Init() {
+    saved_.init(edit());
+    Load();
+}
+
+void TEditorForm::commitTypedValue() {
+    auto* focused = qobject_cast<TNumEdit*>(QApplication::focusWidget());
+    if (!focused || (!panel_->isAncestorOf(focused) && !(extPanel_ && extPanel_->isAncestorOf(focused)))) return;
+    focused->commitText();
+}
+
+void TEditorForm::repaintGraphics(int) {}
+
+} // namespace klv

@@ -1,0 +1,53 @@
+#pragma once
+// The one drag handler of the editors' graphs: press remembers the start
+// values, moves compute new ones (falling back to the start while the pointer
+// is outside in the tested coordinate), release ends the drag.
+
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+#include <vector>
+
+class QMouseEvent;
+
+namespace klv {
+
+class TNewPaintBox;
+
+class GraphDrag : public QObject {
+    Q_OBJECT
+public:
+    enum class Axis { Horizontal, Vertical };
+
+    struct Channel {
+        Axis axis = Axis::Vertical;
+        int range = 0;      // value change across the extent
+        int extent = 1;     // pixels
+        int lo = 0, hi = 0; // clamp
+        bool invert = false; // dragging left (or down) increases
+        std::function<int()> get;      // in the scale the drag computes
+        std::function<void(int)> set;  // stores, shows, repaints, notifies
+    };
+
+    // Handles the box's mouse events; a two-channel drag uses `diagonal` as its cursor.
+    GraphDrag(TNewPaintBox* box, std::vector<Channel> channels,
+              Qt::CursorShape diagonal = Qt::SizeBDiagCursor);
+
+    bool running() const { return running_; }
+    const std::vector<Channel>& channels() const { return channels_; }
+
+private:
+    void press(QMouseEvent* e);
+    void move(QMouseEvent* e);
+    void release(QMouseEvent* e);
+
+    TNewPaintBox* box_;
+    std::vector<Channel> channels_;
+    Qt::CursorShape diagonal_;
+    QPoint pressAt_;
+    std::vector<int> starts_;
+    bool running_ = false;
+};
+
+} // namespace klv

@@ -1,0 +1,99 @@
+#include "effects/GraphGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace klv::graph {
+
+Polygon ramp(int v, int c, int d, int W, int H) {
+    v = std::min(v, c);
+    const int x = d != 0 ? (v + 1) * W / d : 0;
+    return {{0, double(H)}, {0, 0}, {double(x), double(H)}};
+}
+
+Polygon cutoff(int x, int H) {
+    return {{0, double(H)},         {0, 0}, {double(x), 0}, {double(x + 8), double(H / 8)},
+            {double(x + 11), double(H / 4)}, {double(x + 20), double(H)}};
+}
+
+int sliderX(int p, int n, int W, int knobWidth) { return n != 0 ? (W - knobWidth) * p / n : 0; }
+
+Rect band(int v, int c, int W, int H) {
+    const int h = c != 0 ? ((H - 10) / 2) * std::min(v, c) / c + 5 : 5;
+    return {0, H / 2 - h, W, H / 2 + h};
+}
+
+Polyline rateWave(int r, double k, int amplitude, int yc, int W) {
+    const double q = W / ((std::min(r, 49) * k + 1) * 4);
+    Polyline line{{0, double(yc)}};
+    if (!(q > 0)) return line;
+    double x = 0;
+    while (x < W) {
+        x += q;
+        line.push_back({x, double(yc - amplitude)});
+        x += q;
+        line.push_back({x, double(yc)});
+        x += q;
+        line.push_back({x, double(yc + amplitude)});
+        x += q;
+        line.push_back({x, double(yc)});
+    }
+    return line;
+}
+
+Polyline clipWave(int c, double q, int amplitude, int yc, int W) {
+    const double f = c * 0.3 + 1;
+    Polyline line{{0, double(yc)}};
+    // Each turn must move right, or the wave would never reach the width.
+    if (!(q > 0) || !(f > 0) || !std::isfinite(f) || q / f <= 0) return line;
+    const double top = yc - amplitude, bottom = yc + amplitude - 1;
+    const double flat = std::max(0.0, (q - q / f) * 2);
+    double x = 0;
+    while (x < W) {
+        x += q / f;
+        line.push_back({x, top});
+        x += flat;
+        line.push_back({x, top});
+        x += q / f;
+        line.push_back({x, double(yc)});
+        x += q / f;
+        line.push_back({x, bottom});
+        x += flat;
+        line.push_back({x, bottom});
+        x += q / f;
+        line.push_back({x, double(yc)});
+    }
+    return line;
+}
+
+int meterWidth(int v, int W) { return (v + 1) * W / 50; }
+
+ShelvingEq shelvingEq(int lowByte, int highByte, int W, int H) {
+    const double h = (H - 1) / 2.0;
+    const double y0 = (H - 1) - h;
+    const double u = W / 12.0;
+    const double L = 4 * u;
+    const auto gain = [](int byte) { return std::clamp(byte - 12, -12, 12); };
+    const double gL = gain(lowByte), gH = gain(highByte);
+    const double pi = std::acos(-1.0);
+    auto shelfY = [&](double g, double k) { return y0 - (std::cos(pi * k / L) * 0.5 + 0.5) * g * h / 12; };
+
+    ShelvingEq eq;
+    eq.centreFrom = {0, y0};
+    eq.centreTo = {double(W), y0};
+    eq.low = {{0, y0 - gL * h / 12}, {u, y0 - gL * h / 12}};
+    for (int k = 0; k < L; ++k) eq.low.push_back({u + k, shelfY(gL, k)});
+    eq.low.push_back({5 * u, y0});
+    eq.low.push_back({7 * u, y0});
+    eq.high = {{double(W), y0 - gH * h / 12}, {W - u, y0 - gH * h / 12}};
+    for (int k = 0; k < L; ++k) eq.high.push_back({11 * u - k, shelfY(gH, k)});
+    eq.high.push_back({7 * u, y0});
+    return eq;
+}
+
+int dragValue(int start, int delta, int range, int extent, int lo, int hi) {
+    const long long moved = extent != 0 ? static_cast<long long>(delta) * range / extent : 0;
+    return static_cast<int>(std::clamp<long long>(start + moved, lo, hi));
+}
+
+} // namespace klv::graph

@@ -1,0 +1,67 @@
+#pragma once
+// Geometry of the graphic kinds the editors share. Each function returns the
+// points or rectangle to draw for a paint box of W x H pixels; painters only
+// draw them. Integer arithmetic truncates towards zero, as the drawings do.
+
+#include <vector>
+
+namespace klv::graph {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Rect {
+    int left = 0, top = 0, right = 0, bottom = 0; // right and bottom exclusive
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+using Polygon = std::vector<Point>;  // closed, filled
+using Polyline = std::vector<Point>; // open, stroked
+
+// Right triangle along the left border whose base grows with v (v clamped to at most c).
+Polygon ramp(int v, int c, int d, int W, int H);
+
+// Flat top that falls off to the right of edge x.
+Polygon cutoff(int x, int H);
+
+// Left edge of a slider knob at position p of n steps.
+int sliderX(int p, int n, int W, int knobWidth);
+
+// Horizontal band around the middle whose thickness grows with v (clamped to c).
+Rect band(int v, int c, int W, int H);
+
+constexpr double kRateFactor = 20.0 / 49.0;
+
+// Triangle wave from one cycle (r = 0) to 21 cycles (r = 49, k = 20/49).
+Polyline rateWave(int r, double k, int amplitude, int yc, int W);
+
+// Trapezoid wave that becomes squarer as c grows.
+Polyline clipWave(int c, double q, int amplitude, int yc, int W);
+
+// Width of a meter's coloured part for v of 50 steps.
+int meterWidth(int v, int W);
+
+struct ShelvingEq {
+    Point centreFrom, centreTo; // the white 0 dB line
+    Polyline low;               // from the left edge to the middle
+    Polyline high;              // from the right edge to the middle
+};
+
+// Gains are bytes: gain = byte - 12, clamped to -12..+12.
+ShelvingEq shelvingEq(int lowByte, int highByte, int W, int H);
+
+// ---- dragging on a graphic
+
+// start + (coordinate moved) * range / extent, integer arithmetic (product
+// first), then clamped to lo..hi. `delta` is x - press x for horizontal drags
+// (press x - x when dragging left increases) or press y - y for vertical ones.
+int dragValue(int start, int delta, int range, int extent, int lo, int hi);
+
+// Whether a drag's tested coordinate has left the paint box: then the values
+// fall back to their start values.
+inline bool outside(int coordinate, int extent) { return coordinate < 0 || coordinate >= extent; }
+
+} // namespace klv::graph

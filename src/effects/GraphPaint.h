@@ -1,0 +1,33 @@
+#pragma once
+// Painters for the shared graphic kinds: they draw what GraphGeometry computes.
+
+#include "effects/GraphGeometry.h"
+
+#include <QColor>
+#include <QPixmap>
+
+#include <functional>
+
+class QPainter;
+class QWidget;
+
+namespace klv::graph {
+
+inline const QColor kGraphAmber{239, 183, 0};
+
+void fillPolygon(QPainter& p, const Polygon& poly, const QColor& c = kGraphAmber);
+void strokePolyline(QPainter& p, const Polyline& line, const QColor& c = kGraphAmber);
+void fillRect(QPainter& p, const Rect& r, const QColor& c = kGraphAmber);
+void drawShelvingEq(QPainter& p, const ShelvingEq& eq);
+
+// Copies the part of `sprite` from 0,0 to `width` x `height`, leaving out the
+// pixels of its key colour (the colour at `keyAt`). The copy never leaves the
+// sprite: a size larger than the sprite is cut to it.
+void drawKeyedSprite(QPainter& p, const QPoint& at, const QPixmap& sprite, QPoint keyAt);
+
+// Paints `box` off screen: the part of `background` under the box (its
+// position in `panel` coordinates), then `draw`, then the result onto the box.
+void paintGraph(QWidget* box, QPainter& boxPainter, const QPixmap& background, const QPoint& boxInPanel,
+                const std::function<void(QPainter&, int W, int H)>& draw);
+
+} // namespace klv::graph
