@@ -1,0 +1,113 @@
+#include "effects/GraphGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace klv::graph;
+
+TEST(GraphGeometry, RampBaseGrowsWithValueAndStopsAtItsClamp) {
+    EXPECT_EQ(ramp(0, 31, 32, 64, 40), (Polygon{{0, 40}, {0, 0}, {2, 40}}));
+    EXPECT_EQ(ramp(31, 31, 32, 64, 40)[2], (Point{64, 40}));
+    EXPECT_EQ(ramp(200, 31, 32, 64, 40)[2], (Point{64, 40})); // clamped to 31
+}
+
+TEST(GraphGeometry, CutoffFallsOffRightOfTheEdge) {
+    EXPECT_EQ(cutoff(30, 40), (Polygon{{0, 40}, {0, 0}, {30, 0}, {38, 5}, {41, 10}, {50, 40}}));
+}
+
+TEST(GraphGeometry, SliderAndMeter) {
+    EXPECT_EQ(sliderX(0, 10, 100, 20), 0);
+    EXPECT_EQ(sliderX(10, 10, 100, 20), 80);
+    EXPECT_EQ(sliderX(5, 10, 100, 20), 40);
+    EXPECT_EQ(meterWidth(0, 100), 2);
+    EXPECT_EQ(meterWidth(49, 100), 100);
+}
+
+TEST(GraphGeometry, BandHeightsFromFiveToHalfTheBox) {
+    // H 40: h runs from 5 (v 0) to (40 - 10) / 2 + 5 = 20 (v at its clamp).
+    EXPECT_EQ(band(0, 10, 60, 40), (Rect{0, 15, 60, 25}));
+    EXPECT_EQ(band(10, 10, 60, 40), (Rect{0, 0, 60, 40}));
+    EXPECT_EQ(band(99, 10, 60, 40), (Rect{0, 0, 60, 40}));
+    EXPECT_EQ(band(5, 10, 60, 40), (Rect{0, 8, 60, 32})); // 15 * 5 / 10 + 5 = 12
+}
+
+namespace {
+
+// Cycles completed inside the width: each ends at a return to the centre from
+// below. (Rounding can start one more past the edge, where nothing shows.)
+int cycles(const Polyline& wave, double yc, double W) {
+    int n = 0;
+    for (std::size_t i = 1; i < wave.size(); ++i)
+        if (wave[i].y == yc && wave[i - 1].y > yc && wave[i].x <= W + 1e-6) ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(GraphGeometry, RateWaveCyclesAcrossTheWidth) {
+    struct Case {
+        int r;
+        double k;
+        int cycles;
+    };
+    for (const Case c : {Case{0, kRateFactor, 1}, Case{49, kRateFactor, 21}, Case{99, kRateFactor, 21},
+                         Case{49, 1.0, 50}, Case{0, 1.0, 1}}) {
+        const Polyline w = rateWave(c.r, c.k, 10, 20, 200);
+        EXPECT_EQ(cycles(w, 20, 200), c.cycles) << c.r << " " << c.k;
+        EXPECT_EQ(w.front(), (Point{0, 20}));
+        EXPECT_GE(w.back().x, 199.999);
+        const auto [lo, hi] = std::minmax_element(w.begin(), w.end(), [](auto& a, auto& b) { return a.y < b.y; });
+        EXPECT_EQ(lo->y, 10);
+        EXPECT_EQ(hi->y, 30);
+    }
+}
+
+TEST(GraphGeometry, ClipWaveGetsSquarerAndAlwaysEnds) {
+    const Polyline soft = clipWave(0, 10, 8, 20, 80);
+    const Polyline hard = clipWave(10, 10, 8, 20, 80);
+    // c 0: f = 1, no flat top: the second point is where the first ended.
+    EXPECT_EQ(soft[1], (Point{10, 12}));
+    EXPECT_EQ(soft[2], (Point{10, 12}));
+    EXPECT_EQ(hard[1].x, 10 / 4.0); // f = 4
+    EXPECT_EQ(hard[2].x, 10 / 4.0 + (10 - 10 / 4.0) * 2);
+    EXPECT_EQ(hard[4].y, 27); // yc + a - 1
+    // A shape byte that makes f negative or zero still ends.
+    EXPECT_EQ(clipWave(-10, 10, 8, 20, 80).size(), 1u);
+    EXPECT_GE(hard.back().x, 80);
+}
+
+TEST(GraphGeometry, ShelvingEqEdgesAndCentre) {
+    // W 120 (u 10), H 41 (h 20, centre at 20).
+    const ShelvingEq flat = shelvingEq(12, 12, 120, 41);
+    EXPECT_EQ(flat.centreFrom, (Point{0, 20}));
+    EXPECT_EQ(flat.centreTo, (Point{120, 20}));
+    for (const Point& p : flat.low) EXPECT_EQ(p.y, 20);
+
+    const ShelvingEq eq = shelvingEq(24, 0, 120, 41); // +12 dB low, -12 dB high
+    EXPECT_EQ(eq.low.front(), (Point{0, 0}));  // the top edge
+    EXPECT_EQ(eq.low[1], (Point{10, 0}));
+    EXPECT_EQ(eq.low[2], (Point{10, 0}));      // k = 0 of the curve
+    EXPECT_EQ(eq.low.size(), 2u + 40u + 2u);   // L = 4u = 40 curve points
+    EXPECT_EQ(eq.low[eq.low.size() - 2], (Point{50, 20}));
+    EXPECT_EQ(eq.low.back(), (Point{70, 20}));
+    EXPECT_NEAR(eq.low[2 + 20].y, 10, 1e-9);   // halfway down the raised cosine
+    EXPECT_EQ(eq.high.front(), (Point{120, 40})); // the bottom edge
+    EXPECT_EQ(eq.high[1], (Point{110, 40}));
+    EXPECT_EQ(eq.high[2].x, 110);
+    EXPECT_EQ(eq.high.back(), (Point{70, 20}));
+
+    // Out-of-range bytes clamp to +-12 dB.
+    EXPECT_EQ(shelvingEq(255, 0, 120, 41).low.front().y, 0);
+    EXPECT_EQ(shelvingEq(0, 0, 120, 41).low.front().y, 40);
+}
+
+TEST(GraphGeometry, DragValueProductBeforeDivisionThenClamp) {
+    EXPECT_EQ(dragValue(10, 7, 24, 48, 0, 24), 13);  // 7 * 24 / 48 = 3
+    EXPECT_EQ(dragValue(10, -7, 24, 48, 0, 24), 7);  // truncates towards zero
+    EXPECT_EQ(dragValue(10, 500, 24, 48, 0, 24), 24);
+    EXPECT_EQ(dragValue(10, -500, 24, 48, 0, 24), 0);
+    EXPECT_TRUE(outside(-1, 40));
+    EXPECT_TRUE(outside(40, 40));
+    EXPECT_FALSE(outside(0, 40));
+}
