@@ -4,6 +4,7 @@
 #include "app/Prompt.h"
 #include "app/SingleInstance.h"
 #include "app/UiText.h"
+#include "effects/EditorSet.h"
 #include "library/Captions.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int startApplication(QApplication& app, const QStringList& args) {
     setup.launch = parseLaunch(argv, systemLanguageId());
 
     TMainWin main(setup);
+    createEditorForms(main.Editors, main);
     main.show();
     return app.exec();
 }

@@ -46,6 +46,18 @@ void drawShelvingEq(QPainter& p, const ShelvingEq& eq) {
     strokePolyline(p, eq.high);
 }
 
+void drawSlider(QPainter& p, const QPixmap& knob, int position, int steps, int W) {
+    const int knobWidth = qRound(knob.deviceIndependentSize().width());
+    p.drawPixmap(sliderX(position, steps, W, knobWidth), 0, knob);
+}
+
+void drawMeter(QPainter& p, const QPixmap& grey, const QPixmap& coloured, int v, int W, int H) {
+    p.drawPixmap(0, 0, grey);
+    const int w = std::clamp(meterWidth(v, W), 0, W);
+    const qreal dpr = coloured.devicePixelRatio();
+    p.drawPixmap(QRectF(0, 0, w, H), coloured, QRectF(0, 0, w * dpr, H * dpr));
+}
+
 void drawKeyedSprite(QPainter& p, const QPoint& at, const QPixmap& sprite, QPoint keyAt) {
     if (sprite.isNull()) return;
     const QImage img = sprite.toImage();

@@ -20,6 +20,12 @@ void strokePolyline(QPainter& p, const Polyline& line, const QColor& c = kGraphA
 void fillRect(QPainter& p, const Rect& r, const QColor& c = kGraphAmber);
 void drawShelvingEq(QPainter& p, const ShelvingEq& eq);
 
+// The knob sprite at its slider position (p of n steps across W).
+void drawSlider(QPainter& p, const QPixmap& knob, int position, int steps, int W);
+
+// A meter: the grey sprite whole, then the coloured one up to v of 50 steps.
+void drawMeter(QPainter& p, const QPixmap& grey, const QPixmap& coloured, int v, int W, int H);
+
 // Copies the part of `sprite` from 0,0 to `width` x `height`, leaving out the
 // pixels of its key colour (the colour at `keyAt`). The copy never leaves the
 // sprite: a size larger than the sprite is cut to it.

@@ -5,6 +5,7 @@
 #include "controls/NewPaintBox.h"
 #include "controls/NewStringGrid.h"
 #include "controls/ScrollPaint.h"
+#include "effects/GraphPaint.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -230,6 +231,35 @@ private Q_SLOTS:
         child->hide();
         area.fitToChildren();
         QCOMPARE(area.surface()->size(), area.viewport()->size());
+    }
+
+    void graphPaintersDrawWhatTheGeometrySays() {
+        QImage img(60, 40, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        {
+            QPainter p(&img);
+            graph::fillPolygon(p, graph::ramp(31, 31, 32, 60, 40)); // the whole lower-left triangle
+            graph::drawMeter(p, solid({60, 40}, kGrey), solid({60, 40}, kBlue), 24, 60, 40); // 30 pixels coloured
+        }
+        QCOMPARE(img.pixelColor(10, 20), kBlue);
+        QCOMPARE(img.pixelColor(29, 20), kBlue);
+        QCOMPARE(img.pixelColor(31, 20), kGrey);
+
+        img.fill(Qt::black);
+        {
+            QPainter p(&img);
+            graph::fillPolygon(p, graph::ramp(31, 31, 32, 60, 40));
+            QPixmap sprite = solid({10, 10}, kRed);
+            { QPainter s(&sprite); s.fillRect(5, 0, 5, 10, QColor(255, 0, 255)); } // key colour on the right half
+            graph::drawKeyedSprite(p, QPoint(50, 30), sprite, QPoint(7, 5));
+            graph::drawSlider(p, solid({10, 10}, kGreen), 5, 10, 60); // x = 50 * 5 / 10 = 25
+        }
+        QCOMPARE(img.pixelColor(5, 35), graph::kGraphAmber);
+        QCOMPARE(img.pixelColor(55, 5), QColor(Qt::black));
+        QCOMPARE(img.pixelColor(52, 35), kRed);
+        QCOMPARE(img.pixelColor(57, 35), QColor(Qt::black)); // keyed out: the black under it shows
+        QCOMPARE(img.pixelColor(26, 5), kGreen);
+        QCOMPARE(img.pixelColor(24, 5), QColor(Qt::black));
     }
 
     void gridGivesItsOwnerTheInPlaceEditor() {

@@ -1,0 +1,20 @@
+#pragma once
+// The parameter lines each editor writes into the text patch list.
+
+#include "effects/EffectTypeTable.h"
+#include "library/PatchData.h"
+
+#include <ostream>
+
+namespace klv {
+
+using PrintFn = void (*)(std::ostream& out, const PatchData& patch);
+
+// The print function of an editor unit, or nullptr while that editor is not built.
+PrintFn printFunction(EditorUnit unit);
+
+// Writes the parameter lines of `patch` for its type; nothing for a type
+// without an editor or with a bank above 6 or a type above 7.
+void printParameters(std::ostream& out, const PatchData& patch);
+
+} // namespace klv
