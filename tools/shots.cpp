@@ -7,6 +7,7 @@
 #include "app/Theme.h"
 #include "controls/BPButton.h"
 #include "controls/NumEdit.h"
+#include "effects/EditorSet.h"
 #include "app/MainWin.h"
 #include "controls/BitPanel.h"
 #include "library/PatchWin.h"
@@ -37,6 +38,7 @@ bool shootMainWindow(const QDir& dir, bool japanese, const QString& suffix) {
     setup.favoritesPath = data.filePath(QStringLiteral("MyFavor.vlf"));
     setup.showSplash = false;
     klv::TMainWin main(setup);
+    klv::createEditorForms(main.Editors, main);
     main.resize(1024, main.height());
     main.show();
     QApplication::processEvents();

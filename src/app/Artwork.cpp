@@ -293,6 +293,28 @@ QPixmap splash(qreal dpr) {
     });
 }
 
+QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel>& labels,
+                    const std::vector<QRect>& windows, qreal dpr) {
+    return cached(QStringLiteral("panel:") + key, size, dpr, [&](QPainter& p) {
+        const QRectF r(QPointF(0, 0), size);
+        QPainterPath outline;
+        outline.addRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        p.fillRect(r, kBlack);
+        p.save();
+        p.setClipPath(outline);
+        metal(p, r);
+        p.restore();
+        p.setPen(QPen(kBezelLight, 1));
+        p.drawPath(outline);
+        for (const PanelLabel& l : labels) label(p, QRectF(l.rect), l.text, kAmber, 9, true, l.align, 120);
+        for (const QRect& w : windows) recess(p, QRectF(w), kBlack);
+        screw(p, QPointF(6, 6), 2.5);
+        screw(p, QPointF(r.width() - 6, 6), 2.5);
+        screw(p, QPointF(6, r.height() - 6), 2.5);
+        screw(p, QPointF(r.width() - 6, r.height() - 6), 2.5);
+    });
+}
+
 QImage backdropTile() {
     QImage img(8, 8, QImage::Format_RGB32);
     img.fill(kBlack);

@@ -5,7 +5,10 @@
 #include <QBrush>
 #include <QPixmap>
 #include <QSize>
+#include <QRect>
 #include <QString>
+
+#include <vector>
 
 namespace klv::artwork {
 
@@ -17,6 +20,16 @@ QPixmap selectorBackground(const QString& title, QSize size, QRect window, qreal
 QPixmap mixBar(qreal dpr);                                     // 59 x 13 slider sprite, key colour at 50,7
 QPixmap logo(qreal dpr);                                       // 513 x 107
 QPixmap splash(qreal dpr);                                     // 377 x 246, also the about box
+
+// An editor's control panel: brushed metal with amber labels and sunken
+// black windows where its fields and graphs sit. Cached under `key`.
+struct PanelLabel {
+    QRect rect;
+    QString text;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+};
+QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel>& labels,
+                    const std::vector<QRect>& windows, qreal dpr);
 
 // 8 x 8 tile: black with dark grey where column and row are both odd.
 QImage backdropTile();

@@ -1,7 +1,9 @@
 #include "effects/EditorForm.h"
 
 #include "app/Theme.h"
+#include "app/MenuSpec.h"
 #include "controls/BitPanel.h"
+#include "controls/ListCombo.h"
 #include "controls/NumEdit.h"
 #include "effects/EditorHost.h"
 
@@ -61,11 +63,16 @@ void TEditorForm::buildControl(std::size_t index) {
         break;
     }
     case editor::ControlKind::Combo: {
-        auto* c = new QComboBox(panel_);
+        auto* c = new TListCombo(panel_);
         c->setObjectName(QString::fromLatin1(d.name));
         c->setGeometry(place);
-        c->setFont(theme::uiFont(12));
-        connect(c, &QComboBox::activated, this, [this, index](int item) { userChanged(bound_[index].desc, item); });
+        connect(c, &QComboBox::activated, this, [this, c, index](int item) {
+            userChanged(bound_[index].desc, item);
+            showItemHelp(c, bound_[index].desc, item);
+        });
+        // While the list is open, the status bar tells what the item under the pointer is.
+        connect(c, &TListCombo::itemHovered, this,
+                [this, index](int item) { host_.showHint(itemHelp(bound_[index].desc, item)); });
         b.widget = c;
         break;
     }
@@ -111,7 +118,12 @@ void TEditorForm::Load() {
         Bound& b = bound_[i];
         switch (b.desc.kind) {
         case editor::ControlKind::NumEdit: static_cast<TNumEdit*>(b.widget)->SetValue(shown[i].shown); break;
-        case editor::ControlKind::Combo: static_cast<QComboBox*>(b.widget)->setCurrentIndex(shown[i].shown); break;
+        case editor::ControlKind::Combo: {
+            auto* c = static_cast<TListCombo*>(b.widget);
+            c->setCurrentIndex(shown[i].shown);
+            c->setStatusTip(QString::fromStdString(longHint(itemHelp(b.desc, shown[i].shown).toStdString())));
+            break;
+        }
         case editor::ControlKind::Radio:
             for (std::size_t k = 0; k < b.radios.size(); ++k) {
                 QRadioButton* r = b.radios[k];
@@ -145,5 +157,13 @@ void TEditorForm::commitTypedValue() {
 }
 
 void TEditorForm::repaintGraphics(int) {}
+
+QString TEditorForm::itemHelp(const editor::ParamDesc&, int) const { return {}; }
+
+void TEditorForm::showItemHelp(QComboBox* combo, const editor::ParamDesc& d, int index) {
+    const QString help = itemHelp(d, index);
+    combo->setStatusTip(QString::fromStdString(longHint(help.toStdString())));
+    host_.showHint(help);
+}
 
 } // namespace klv

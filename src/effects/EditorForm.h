@@ -49,6 +49,8 @@ protected:
     virtual void repaintGraphics(int byte);
     // Fills lists that depend on the type, before the controls are set.
     virtual void beforeLoad() {}
+    // The help text ("|...") of item `index` of a list, in the interface language.
+    virtual QString itemHelp(const editor::ParamDesc& d, int index) const;
 
     EditorHost& host() const { return host_; }
     PatchData& edit() const;
@@ -65,6 +67,7 @@ private:
         std::vector<QRadioButton*> radios;
     };
     void buildControl(std::size_t index);
+    void showItemHelp(QComboBox* combo, const editor::ParamDesc& d, int index);
 
     EditorHost& host_;
     TBitPanel* panel_;

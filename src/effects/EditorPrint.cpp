@@ -1,10 +1,14 @@
 #include "effects/EditorPrint.h"
 
+#include "effects/Hall.h"
+
 namespace klv {
 
-PrintFn printFunction(EditorUnit) {
-    // Each editor adds its Print here as it is built.
-    return nullptr;
+PrintFn printFunction(EditorUnit unit) {
+    switch (unit) {
+    case EditorUnit::Hall: return &hall::print;
+    default: return nullptr; // that editor is not built yet
+    }
 }
 
 void printParameters(std::ostream& out, const PatchData& patch) {

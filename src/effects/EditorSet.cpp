@@ -1,11 +1,14 @@
 #include "effects/EditorSet.h"
 
 #include "effects/EditorRegistry.h"
+#include "effects/HallWin.h"
+
+#include <memory>
 
 namespace klv {
 
-void createEditorForms(EditorRegistry&, EditorHost&) {
-    // Editor forms are added here, one line each, as they are built.
+void createEditorForms(EditorRegistry& registry, EditorHost& host) {
+    registry.add(EditorUnit::Hall, std::make_unique<THallWin>(host));
 }
 
 } // namespace klv

@@ -19,11 +19,15 @@ void GraphDrag::press(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     pressAt_ = e->position().toPoint();
     starts_.clear();
+    active_.clear();
     bool horizontal = false, vertical = false;
     for (const Channel& c : channels_) {
-        starts_.push_back(c.get());
-        (c.axis == Axis::Horizontal ? horizontal : vertical) = true;
+        const bool on = !c.when || c.when(pressAt_);
+        active_.push_back(on);
+        starts_.push_back(on ? c.get() : 0);
+        if (on) (c.axis == Axis::Horizontal ? horizontal : vertical) = true;
     }
+    if (!horizontal && !vertical) return;
     if (running_) QGuiApplication::restoreOverrideCursor();
     running_ = true;
     const Qt::CursorShape shape = horizontal && vertical ? diagonal_ : horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor;
@@ -38,9 +42,11 @@ void GraphDrag::move(QMouseEvent* e) {
     const bool outX = graph::outside(p.x(), box_->width());
     const bool outY = graph::outside(p.y(), box_->height());
     bool horizontal = false, vertical = false;
-    for (const Channel& c : channels_) (c.axis == Axis::Horizontal ? horizontal : vertical) = true;
+    for (std::size_t i = 0; i < channels_.size(); ++i)
+        if (active_[i]) (channels_[i].axis == Axis::Horizontal ? horizontal : vertical) = true;
     const bool fallBack = horizontal && vertical ? (outX && outY) : horizontal ? outY : outX;
     for (std::size_t i = 0; i < channels_.size(); ++i) {
+        if (!active_[i]) continue;
         const Channel& c = channels_[i];
         int value = starts_[i];
         if (!fallBack) {

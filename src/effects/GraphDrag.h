@@ -28,6 +28,8 @@ public:
         bool invert = false; // dragging left (or down) increases
         std::function<int()> get;      // in the scale the drag computes
         std::function<void(int)> set;  // stores, shows, repaints, notifies
+        // Whether a press at this point drags this channel; empty: always.
+        std::function<bool(const QPoint& press)> when;
     };
 
     // Handles the box's mouse events; a two-channel drag uses `diagonal` as its cursor.
@@ -47,6 +49,7 @@ private:
     Qt::CursorShape diagonal_;
     QPoint pressAt_;
     std::vector<int> starts_;
+    std::vector<bool> active_; // the channels this drag moves
     bool running_ = false;
 };
 

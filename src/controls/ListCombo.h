@@ -1,0 +1,22 @@
+#pragma once
+// The editors' drop-down list: black with yellow text, items drawn over the
+// backdrop tile, and a signal for the item under the pointer while the list
+// is open (the editors show its help in the status bar).
+
+#include <QComboBox>
+
+namespace klv {
+
+class TListCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TListCombo(QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void itemHovered(int index);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+} // namespace klv

@@ -1,0 +1,35 @@
+#pragma once
+// The reverb editor's form: character list, time and EQ fields, the
+// reverb-time ramp and the shelving-EQ graph, both draggable.
+
+#include "effects/EditorForm.h"
+
+class QLabel;
+
+namespace klv {
+
+class TNewPaintBox;
+class GraphDrag;
+
+class THallWin : public TEditorForm {
+    Q_OBJECT
+public:
+    explicit THallWin(EditorHost& host);
+
+    TNewPaintBox* RevtPaint;
+    TNewPaintBox* EqPaint;
+    QLabel* TitleLabel;
+
+protected:
+    void beforeLoad() override;
+    QString itemHelp(const editor::ParamDesc& d, int index) const override;
+    void repaintGraphics(int byte) override;
+
+private:
+    void RevtPaintPaint(QPainter& p);
+    void EqPaintPaint(QPainter& p);
+    GraphDrag* timeDrag_;
+    GraphDrag* eqDrag_;
+};
+
+} // namespace klv
