@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -54,6 +55,12 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
       launch_(setup.launch), links_(setup.links) {
     setObjectName(QStringLiteral("MainWin"));
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    askOpenPath = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, QString(), QString(), QString::fromLatin1(kProjectFilter));
+    };
+    askSavePath = [](QWidget* parent, const QString& preset) {
+        return QFileDialog::getSaveFileName(parent, QString(), preset, QString::fromLatin1(kProjectFilter));
+    };
 
     // Language first, so that the form is built with its texts once.
     JapaneseUI = setup.launch.japaneseUI;
@@ -251,6 +258,11 @@ void TMainWin::connectCommands() {
         if (QAction* a = action(QString::fromLatin1(name))) connect(a, &QAction::triggered, this, handler);
     };
     on("NewMenu", [this] { FileNewExecute(); });
+    on("OpenMenu", [this] { FileOpenExecute(); });
+    on("SaveMenu", [this] { FileSaveExecute(); });
+    on("SaveAsMenu", [this] { FileSaveAsExecute(); });
+    on("CopyMenu", [this] { CopyMenuClick(); });
+    on("PasteMenu", [this] { PasteMenuClick(); });
     on("ExitMenu", [this] { FileExitExecute(); });
     on("AboutMenu", [this] { HelpAbout1Execute(); });
     on("OnLineHMenu", [this] { OnLineHMenuClick(); });
@@ -262,55 +274,9 @@ void TMainWin::connectCommands() {
     on("PrevWindowMenu", [this] { PrevWindowMenuClick(); });
 }
 
-// ---------------------------------------------------------------- file commands
-
-TPatchWin* TMainWin::createPatchWindow(Project project) {
-    auto* w = new TPatchWin(this, std::move(project));
-    // Below the Control Panel, each further window 20 pixels right and down.
-    const int step = 20 * static_cast<int>(PatchWindows.size());
-    const int top = isVisible() ? frameGeometry().bottom() + 1 : 269;
-    w->move(frameGeometry().left() + step, top + step);
-    ActivePatchWindow = w;
-    AddPatchWindow(w);
-    w->show();
-    return w;
-}
-
-TPatchWin* TMainWin::FileNewExecute() {
-    Project p = newProject();
-    ++UntitledCount;
-    p.Title = "NoName" + std::to_string(UntitledCount);
-    TPatchWin* w = createPatchWindow(std::move(p));
-    ShowPatch(0);
-    MarkSaved();
-    return w;
-}
-
-bool TMainWin::openProject(const QString& path) {
-    Project p = newProject();
-    p.FilePath = ss(path);
-    p.Title = p.FilePath;
-    const FileResult r = readProjectFile(p.FilePath, p);
-    TPatchWin* w = createPatchWindow(std::move(p));
-    if (r != FileResult::Ok) {
-        const QString text = JapaneseUI ? path + QStringLiteral("は開けませんでした。") : path + QStringLiteral("can't be opened.");
-        ask(w, PromptIcon::Critical, QString::fromUtf8(kAppTitle), text, PromptButtons::Ok);
-        setWindowTitle(qs(mainCaptionFor(ss(path))));
-        return false;
-    }
-    ShowPatch(0);
-    MarkSaved();
-    return true;
-}
-
-bool TMainWin::saveProjectAs(TPatchWin*) {
-    // Saving arrives with the project file commands; until then the project stays open.
-    return false;
-}
+// ---------------------------------------------------------------- start and exit
 
 void TMainWin::FileExitExecute() { close(); }
-
-// ---------------------------------------------------------------- start and exit
 
 void TMainWin::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
@@ -378,27 +344,6 @@ QString TMainWin::defaultFavoritesPath() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(data);
     return QDir(data).filePath(QStringLiteral("MyFavor.vlf"));
-}
-
-// ---------------------------------------------------------------- dropped files
-
-void TMainWin::dragEnterEvent(QDragEnterEvent* e) {
-    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
-}
-
-void TMainWin::dropEvent(QDropEvent* e) {
-    const QList<QUrl> urls = e->mimeData()->urls();
-    e->acceptProposedAction();
-    openDroppedFiles(urls);
-}
-
-void TMainWin::openDroppedFiles(const QList<QUrl>& urls) {
-    // Paths are taken whole, in the order given; only project files open.
-    for (const QUrl& url : urls) {
-        if (!url.isLocalFile()) continue;
-        const QString path = url.toLocalFile();
-        if (QFileInfo(path).suffix().toUpper() == QStringLiteral("VLP")) openProject(path);
-    }
 }
 
 } // namespace klv

@@ -136,9 +136,23 @@ public:
 
     // ---- commands
     TPatchWin* FileNewExecute();
+    void FileOpenExecute();
+    void FileSaveExecute();
+    void FileSaveAsExecute();
+    // Opens the project file at `path` in a new window; false when it could not be read.
     bool openProject(const QString& path);
+    // Save As for `w`; false when the user cancelled or the file could not be written.
     bool saveProjectAs(TPatchWin* w);
     void openDroppedFiles(const QList<QUrl>& urls);
+    void CopyMenuClick();
+    void PasteMenuClick();
+    void AddFavorMenuClick() {}   // the MyFavorite commands come with the favourites menu
+    void SysExBankMenuClick() {}  // and the SysEx bank export with the exports
+
+    // The file dialogs; tests answer them.
+    std::function<QString(QWidget* parent)> askOpenPath;
+    std::function<QString(QWidget* parent, const QString& preset)> askSavePath;
+    static constexpr const char* kProjectFilter = "RackKeeper Project(*.vlp)";
     void FileExitExecute();
     void HelpAbout1Execute();
     void OnLineHMenuClick();
@@ -162,6 +176,7 @@ protected:
 
 private:
     TPatchWin* createPatchWindow(Project project);
+    bool writeProject(TPatchWin* w);
     void buildForm();
     void buildStrip(QWidget* parent);
     void buildEditArea(QWidget* parent);

@@ -14,6 +14,7 @@ public:
                           const QModelIndex& index) const override {
         QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
         grid_->editor_ = qobject_cast<QLineEdit*>(w);
+        if (grid_->editor_) Q_EMIT grid_->editorOpened(grid_->editor_);
         return w;
     }
 

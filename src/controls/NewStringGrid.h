@@ -15,11 +15,15 @@ public:
     TNewStringGrid(int rows, int columns, QWidget* parent = nullptr);
 
     // The in-place editor of the cell being edited, or nullptr.
-    QLineEdit* InplaceEditor() const { return editor_; }
+    QLineEdit* InplaceEditor() const { return EditorMode() ? editor_.data() : nullptr; }
 
-    bool EditorMode() const { return editor_ != nullptr; }
+    bool EditorMode() const { return editor_ != nullptr && state() == QAbstractItemView::EditingState; }
     // On: opens the editor on the current cell. Off: commits and closes it.
     void SetEditorMode(bool on);
+
+Q_SIGNALS:
+    // The in-place editor opened on a cell.
+    void editorOpened(QLineEdit* editor);
 
 private:
     friend class GridEditorDelegate;

@@ -1,8 +1,8 @@
 #include "library/FavoritesStore.h"
 
+#include "library/AtomicFile.h"
 #include "library/EntryCodec.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -48,25 +48,7 @@ void FavoritesStore::load(const std::string& path) {
 }
 
 bool FavoritesStore::save(const std::string& path, CodePage cp) const {
-    const auto bytes = serialize(cp);
-    // Write beside the old file and rename over it, so a failed write keeps it whole.
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, serialize(cp));
 }
 
 } // namespace klv

@@ -1,24 +1,39 @@
 #include "library/PatchWin.h"
 
 #include "app/MainWin.h"
+#include "app/MenuSpec.h"
 #include "app/Prompt.h"
 #include "app/Theme.h"
 #include "app/UiText.h"
 #include "controls/NewStringGrid.h"
 #include "effects/EffectTypeTable.h"
 #include "library/Captions.h"
+#include "library/PatchMoves.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace klv {
 
+namespace {
+
+constexpr int kDragThreshold = 5;
+constexpr int kScrollStepMs = 30;
+constexpr int kColumnWidths[3] = {30, 154, 95};
+
+} // namespace
+
 TPatchWin::TPatchWin(TMainWin* main, Project project)
     : QWidget(nullptr, Qt::Window), PatchGrid(new TNewStringGrid(static_cast<int>(kSlotCount), 3, this)),
-      main_(main), project_(std::move(project)) {
+      PopupMenu(new QMenu(this)), main_(main), project_(std::move(project)), headerScroll_(new QTimer(this)) {
     setObjectName(QStringLiteral("PatchWin"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs(project_.Title));
@@ -26,22 +41,88 @@ TPatchWin::TPatchWin(TMainWin* main, Project project)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PatchGrid);
+
+    PatchGrid->setObjectName(QStringLiteral("PatchGrid"));
     PatchGrid->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("Name"), QStringLiteral("Type")});
     PatchGrid->verticalHeader()->hide();
-    PatchGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    PatchGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    PatchGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    PatchGrid->setColumnWidth(0, 30);
-    PatchGrid->setColumnWidth(1, 154);
-    PatchGrid->setColumnWidth(2, 95);
     PatchGrid->verticalHeader()->setDefaultSectionSize(16);
     PatchGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    for (int slot = 0; slot < static_cast<int>(kSlotCount); ++slot) refreshRow(slot);
-    PatchGrid->selectRow(0);
-    resize(310 + PatchGrid->verticalScrollBar()->sizeHint().width() - 20, 207);
+    PatchGrid->horizontalHeader()->setSectionsClickable(false);
+    PatchGrid->setEditTriggers(QAbstractItemView::NoEditTriggers); // names open with Enter
+    PatchGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PatchGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int c = 0; c < 3; ++c) PatchGrid->setColumnWidth(c, kColumnWidths[c]);
+    refreshAll();
+    resize(310, 207);
+
+    connect(PatchGrid, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column, int, int) { PatchGridSelectCell(row + 1, column); });
+    connect(PatchGrid, &TNewStringGrid::editorOpened, this, [this](QLineEdit* editor) {
+        connect(editor, &QLineEdit::textEdited, this, &TPatchWin::PatchGridSetEditText);
+    });
+    PatchGrid->installEventFilter(this);
+    PatchGrid->viewport()->installEventFilter(this);
+
+    headerScroll_->setInterval(kScrollStepMs);
+    connect(headerScroll_, &QTimer::timeout, this, [this] {
+        if (dragging_ && overHeader_) dragOverOwn(0);
+    });
+
+    // The pop-up menu; its shortcuts work while this window is active.
+    auto add = [this](const char* name, const char* caption, const char* shortcut, auto handler) {
+        QAction* a = PopupMenu->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, handler);
+        addAction(a);
+        return a;
+    };
+    add("CopyMenu", "&Copy", "Ctrl+C", [this] { main_->CopyMenuClick(); });
+    add("PasteMenu", "&Paste", "Ctrl+V", [this] { main_->PasteMenuClick(); });
+    PopupMenu->addSeparator();
+    add("AddFavorMenu", "&Add to MyFavorate", "Ctrl+A", [this] { main_->AddFavorMenuClick(); });
+    add("SysExBankMenu", "SysEx &Bank", "Ctrl+B", [this] { main_->SysExBankMenuClick(); });
+    PatchGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(PatchGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenu->popup(PatchGrid->viewport()->mapToGlobal(pos)); });
+    applyLanguage(main_->JapaneseUI);
+
+    PatchGrid->setCurrentCell(0, 1);
 }
 
 TPatchWin::~TPatchWin() = default;
+
+void TPatchWin::applyLanguage(bool japanese) {
+    if (!japanese) return;
+    struct Text {
+        const char* name;
+        const char* caption;
+        const char* hint;
+    };
+    const Text texts[] = {
+        {"CopyMenu", "コピー(&C)", "コピー|現在のパッチをコピーバッファにコピーします"},
+        {"PasteMenu", "貼り付け(&P)", "貼り付け|パッチをコピーバッファから現在のパッチに貼り付けます"},
+        {"AddFavorMenu", "お気に入りに追加(&A)", "お気に入りに追加|現在のパッチをお気に入りに追加します"},
+        {"SysExBankMenu", nullptr, "SysEx Bank|現在のパッチをSysEx Bankファイルとして出力します"},
+    };
+    for (const Text& t : texts) {
+        QAction* a = PopupMenu->findChild<QAction*>(QString::fromLatin1(t.name));
+        if (!a) continue;
+        if (t.caption) a->setText(QString::fromUtf8(t.caption));
+        a->setStatusTip(qs(longHint(t.hint)));
+    }
+}
+
+// ---------------------------------------------------------------- rows
+
+int TPatchWin::currentRow() const { return PatchGrid->currentRow() + 1; }
+
+void TPatchWin::selectRow(int row) {
+    if (row < 1 || row > static_cast<int>(kSlotCount)) return;
+    PatchGrid->setCurrentCell(row - 1, 1);
+    PatchGrid->scrollToItem(PatchGrid->item(row - 1, 1));
+}
 
 void TPatchWin::refreshRow(int slot) {
     const PatchEntry& e = project_.Entries.at(static_cast<std::size_t>(slot));
@@ -51,6 +132,56 @@ void TPatchWin::refreshRow(int slot) {
         if (auto* item = PatchGrid->item(slot, c)) item->setText(cells[c]);
         else PatchGrid->setItem(slot, c, new QTableWidgetItem(cells[c]));
     }
+}
+
+void TPatchWin::refreshAll() {
+    for (int slot = 0; slot < static_cast<int>(kSlotCount); ++slot) refreshRow(slot);
+}
+
+bool TPatchWin::isActiveForm() const {
+    const QWidget* active = QApplication::activeWindow();
+    return active == this || (active == nullptr && main_->ActivePatchWindow == this);
+}
+
+void TPatchWin::PatchGridSelectCell(int row, int column) {
+    if (row < 1) return;
+    if (column != 1) {
+        // Only the name column takes the cell; the row is selected all the same.
+        PatchGrid->setCurrentCell(row - 1, 1);
+        return;
+    }
+    if (isActiveForm()) main_->ShowPatch(row - 1);
+}
+
+void TPatchWin::markChanged() {
+    if (main_->ActivePatchWindow == this) {
+        main_->MarkChanged();
+        return;
+    }
+    project_.Changed = true;
+    setWindowTitle(qs(changedCaptions(ss(windowTitle())).project));
+}
+
+// ---------------------------------------------------------------- renaming
+
+bool TPatchWin::isEditingName() const { return PatchGrid->EditorMode(); }
+
+QLineEdit* TPatchWin::nameEditor() const { return PatchGrid->InplaceEditor(); }
+
+void TPatchWin::endNameEditing() { PatchGrid->SetEditorMode(false); }
+
+void TPatchWin::PatchGridSetEditText(const QString& text) {
+    const int row = currentRow();
+    if (row < 1) return;
+    project_.Entries[static_cast<std::size_t>(row - 1)].Name = typedBytes(text, main_->JapaneseUI);
+    if (main_->ActivePatchWindow == this && main_->CurrentSlot == row - 1) main_->PatchName->setText(text);
+    markChanged(); // a renamed patch is a change to save
+}
+
+// ---------------------------------------------------------------- window
+
+void TPatchWin::FormActivate() {
+    if (currentRow() >= 1) main_->PatchWindowActivated(this);
 }
 
 bool TPatchWin::FormCloseQuery() {
@@ -66,20 +197,197 @@ bool TPatchWin::FormCloseQuery() {
     }
 }
 
-void TPatchWin::FormClose() { main_->PatchWindowClosed(this); }
-
 void TPatchWin::closeEvent(QCloseEvent* e) {
     if (!FormCloseQuery()) {
         e->ignore();
         return;
     }
     e->accept();
-    FormClose();
+    main_->PatchWindowClosed(this);
 }
 
 void TPatchWin::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) main_->PatchWindowActivated(this);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
     QWidget::changeEvent(e);
+}
+
+void TPatchWin::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    const int client = PatchGrid->viewport()->width();
+    if (client < width())
+        PatchGrid->setColumnWidth(1, qMax(40, client - kColumnWidths[0] - kColumnWidths[2] - 3));
+}
+
+// ---------------------------------------------------------------- keys and mouse
+
+bool TPatchWin::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == PatchGrid && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !isEditingName() && currentRow() >= 1) {
+            PatchGrid->setCurrentCell(currentRow() - 1, 1);
+            PatchGrid->SetEditorMode(true);
+            return true;
+        }
+    }
+    if (watched == PatchGrid->viewport()) return gridMouse(e);
+    return QWidget::eventFilter(watched, e);
+}
+
+bool TPatchWin::gridMouse(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() != Qt::LeftButton) return false;
+        if (isEditingName()) {
+            // A click keeps the name editor open: it reopens once the click is through.
+            QMetaObject::invokeMethod(this, [this] {
+                if (!isEditingName() && currentRow() >= 1) PatchGrid->SetEditorMode(true);
+            }, Qt::QueuedConnection);
+        }
+        const int row = PatchGrid->rowAt(m->position().toPoint().y()) + 1;
+        if (row >= 1) {
+            armed_ = true;
+            pressAt_ = m->globalPosition().toPoint();
+            originRow_ = targetRow_ = row;
+            lastScroll_.start();
+            nameSnapshot_.clear();
+            for (int r = 0; r < static_cast<int>(kSlotCount); ++r) nameSnapshot_ << PatchGrid->item(r, 1)->text();
+        } else {
+            targetRow_ = 0;
+        }
+        return false;
+    }
+    case QEvent::MouseMove: {
+        if (!armed_) return false;
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QPoint g = m->globalPosition().toPoint();
+        if (!dragging_ && (g - pressAt_).manhattanLength() >= kDragThreshold) startDrag();
+        if (dragging_) dragTo(g);
+        return true; // the grid must not drag its selection along
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() != Qt::LeftButton) return false;
+        armed_ = false;
+        if (!dragging_) {
+            targetRow_ = 0;
+            return false;
+        }
+        drop(m->globalPosition().toPoint());
+        return true;
+    }
+    default: return false;
+    }
+}
+
+// ---------------------------------------------------------------- dragging
+
+int TPatchWin::rowAtGlobal(const QPoint& global) const {
+    const QHeaderView* header = PatchGrid->horizontalHeader();
+    if (header->rect().contains(header->mapFromGlobal(global))) return 0;
+    const QPoint p = PatchGrid->viewport()->mapFromGlobal(global);
+    if (!PatchGrid->viewport()->rect().contains(p)) return -1;
+    const int row = PatchGrid->rowAt(p.y());
+    return row >= 0 ? row + 1 : -1;
+}
+
+void TPatchWin::startDrag() {
+    dragging_ = true;
+    leftWindow_ = false;
+    PatchGrid->viewport()->setCursor(Qt::DragMoveCursor);
+}
+
+void TPatchWin::dragTo(const QPoint& global) {
+    auto* over = qobject_cast<TPatchWin*>(QApplication::topLevelAt(global));
+    if (over == this) {
+        leftWindow_ = false;
+        const int row = rowAtGlobal(global);
+        overHeader_ = row == 0;
+        if (overHeader_ && !headerScroll_->isActive()) headerScroll_->start();
+        if (!overHeader_) headerScroll_->stop();
+        dragOverOwn(row);
+        return;
+    }
+    headerScroll_->stop();
+    overHeader_ = false;
+    if (!leftWindow_) {
+        // Leaving the window shows every row as it is again.
+        leftWindow_ = true;
+        if (targetRow_ != originRow_) resetPreview();
+        targetRow_ = originRow_;
+    }
+    if (over) over->endNameEditing(); // another list takes the drag as it is
+}
+
+void TPatchWin::dragOverOwn(int row) {
+    endNameEditing();
+    if (row == 0 && lastScroll_.elapsed() > kScrollStepMs) {
+        if (currentRow() > 1) selectRow(currentRow() - 1);
+        lastScroll_.restart();
+    }
+    if (row < 1) {
+        if (targetRow_ != originRow_) resetPreview();
+        targetRow_ = originRow_;
+        return;
+    }
+    if (row == targetRow_) return;
+    targetRow_ = row;
+    showPreview(row);
+}
+
+void TPatchWin::showPreview(int target) {
+    const auto order = moveOrder(originRow_ - 1, target - 1, static_cast<int>(kSlotCount));
+    for (int r = 0; r < static_cast<int>(kSlotCount); ++r) {
+        const int from = order[static_cast<std::size_t>(r)];
+        const PatchData& d = project_.Entries[static_cast<std::size_t>(from)].Data;
+        PatchGrid->item(r, 1)->setText(nameSnapshot_.value(from));
+        PatchGrid->item(r, 2)->setText(qs(typeName(d.bank(), d.type())));
+    }
+}
+
+void TPatchWin::resetPreview() { refreshAll(); }
+
+void TPatchWin::drop(const QPoint& global) {
+    headerScroll_->stop();
+    overHeader_ = false;
+    dragging_ = false;
+    PatchGrid->viewport()->unsetCursor();
+    auto* over = qobject_cast<TPatchWin*>(QApplication::topLevelAt(global));
+    if (over == this) {
+        const int target = targetRow_;
+        if (target < 1 || target == originRow_) {
+            resetPreview();
+        } else {
+            moveEntry(project_.Entries, originRow_ - 1, target - 1);
+            refreshAll();
+            markChanged(); // a move is a change to save
+            const int before = currentRow();
+            selectRow(target);
+            // The moved entry is the current patch, also when the row was current already.
+            if (before == target && isActiveForm()) main_->ShowPatch(target - 1);
+        }
+    } else {
+        resetPreview();
+        if (over) over->dropFrom(this, over->rowAtGlobal(global));
+    }
+    endDrag();
+}
+
+void TPatchWin::dropFrom(TPatchWin* source, int row) {
+    if (row < 1 || !source || source->currentRow() < 1) {
+        if (source) source->endDrag();
+        return;
+    }
+    const PatchEntry& from = source->project().Entries[static_cast<std::size_t>(source->currentRow() - 1)];
+    PatchEntry& to = project_.Entries[static_cast<std::size_t>(row - 1)];
+    to.Data = from.Data;
+    to.Name = from.Name; // the memo stays
+    refreshRow(row - 1);
+    targetRow_ = 0;
+    markChanged();
+    const int before = currentRow();
+    selectRow(row);
+    if (before == row && isActiveForm()) main_->ShowPatch(row - 1);
 }
 
 } // namespace klv

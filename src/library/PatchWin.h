@@ -1,10 +1,19 @@
 #pragma once
-// The window of one open project: it owns the project and lists its 100 slots.
+// The window of one open project: it owns the project and lists its 100
+// slots (number, name, type). Selecting a row makes it the current patch;
+// names are edited in place; rows are dragged to move them, or onto another
+// project's list to copy them there.
 
 #include "library/Records.h"
 
+#include <QElapsedTimer>
+#include <QStringList>
 #include <QWidget>
 
+class QAction;
+class QLineEdit;
+class QMenu;
+class QTimer;
 
 namespace klv {
 
@@ -21,24 +30,71 @@ public:
     const Project& project() const { return project_; }
 
     // The list row of the current slot: 1..100, 0 for none.
-    int currentRow() const { return currentRow_; }
+    int currentRow() const;
+    // Makes list row `row` (1..100) current, as a click on it does.
+    void selectRow(int row);
 
     // Shows the slot's number, name and type in its row.
     void refreshRow(int slot);
+    void refreshAll();
+
+    // Whether a name is being edited in place, and the editor doing it.
+    bool isEditingName() const;
+    QLineEdit* nameEditor() const;
+    void endNameEditing();
+
+    // The list row under a point of the screen: 0 on the header, -1 on no row.
+    int rowAtGlobal(const QPoint& global) const;
 
     TNewStringGrid* PatchGrid;
+    QMenu* PopupMenu;
+
+    // Drag state: the row a drag began on, and the row its preview shows the
+    // dragged entry at (0: no drag).
+    int originRow() const { return originRow_; }
+    int targetRow() const { return targetRow_; }
+
+    // A drop of another list's drag on list row `row`.
+    void dropFrom(TPatchWin* source, int row);
+    void endDrag() { targetRow_ = 0; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     bool FormCloseQuery();
-    void FormClose();
+    void FormActivate();
+    void PatchGridSelectCell(int row, int column);
+    void PatchGridSetEditText(const QString& text);
+    bool isActiveForm() const;
+    void applyLanguage(bool japanese);
+
+    // dragging
+    bool gridMouse(QEvent* e);
+    void startDrag();
+    void dragTo(const QPoint& global);
+    void dragOverOwn(int row);
+    void drop(const QPoint& global);
+    void showPreview(int target);
+    void resetPreview();
+    void markChanged();
 
     TMainWin* main_;
     Project project_;
-    int currentRow_ = 1;
+    bool armed_ = false;
+    bool dragging_ = false;
+    bool overHeader_ = false;
+    bool leftWindow_ = false;
+    QPoint pressAt_;
+    int originRow_ = 0;
+    int targetRow_ = 0;
+    QElapsedTimer lastScroll_;
+    QStringList nameSnapshot_;
+    QTimer* headerScroll_;
+    bool reopenEditor_ = false;
 };
 
 } // namespace klv

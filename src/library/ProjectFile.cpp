@@ -1,5 +1,6 @@
 #include "library/ProjectFile.h"
 
+#include "library/AtomicFile.h"
 #include "library/EntryCodec.h"
 
 #include <algorithm>
@@ -49,6 +50,10 @@ FileResult readProjectFile(const std::string& path, Project& p) {
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     deserializeProject(bytes, p);
     return FileResult::Ok;
+}
+
+FileResult writeProjectFile(const std::string& path, const Project& p, CodePage cp) {
+    return writeFileAtomically(path, serializeProject(p, cp)) ? FileResult::Ok : FileResult::CannotWrite;
 }
 
 } // namespace klv

@@ -26,4 +26,8 @@ enum class FileResult { Ok, CannotOpen, CannotWrite };
 // Reads the file into `p` (whose fields a short file leaves alone).
 FileResult readProjectFile(const std::string& path, Project& p);
 
+// Writes the project to `path`, replacing an old file only once the new one
+// is complete.
+FileResult writeProjectFile(const std::string& path, const Project& p, CodePage cp);
+
 } // namespace klv

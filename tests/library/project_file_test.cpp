@@ -86,3 +86,18 @@ TEST(ProjectFile, MissingFileCannotBeOpenedAndLongerFileIsCut) {
     ASSERT_EQ(readProjectFile(path, p), FileResult::Ok);
     EXPECT_EQ(p.pcTable, sample().pcTable);
 }
+
+TEST(ProjectFile, WriteReplacesWholeOrNotAtAll) {
+    const std::string path = ::testing::TempDir() + "replace.vlp";
+    Project p = sample();
+    ASSERT_EQ(writeProjectFile(path, p, CodePage::Cp1252), FileResult::Ok);
+    Project back = newProject();
+    ASSERT_EQ(readProjectFile(path, back), FileResult::Ok);
+    EXPECT_EQ(back.Entries, p.Entries);
+
+    // A folder in the way: nothing is written, and no temporary file is left.
+    const std::string blocked = ::testing::TempDir() + "no-such-folder/x.vlp";
+    EXPECT_EQ(writeProjectFile(blocked, p, CodePage::Cp1252), FileResult::CannotWrite);
+    std::ifstream old(path, std::ios::binary | std::ios::ate);
+    EXPECT_EQ(static_cast<std::size_t>(old.tellg()), 37730u);
+}

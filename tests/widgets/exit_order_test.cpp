@@ -60,17 +60,31 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(main.FavoritesPath).size(), 4);
     }
 
-    void answeringYesKeepsTheWindowWhenNothingWasSaved() {
+    void answeringYesSavesOrKeepsTheWindow() {
         ScriptedPrompter prompter;
         klv::TMainWin main(setup(QStringLiteral("yes.vlf")));
         QPointer<klv::TPatchWin> w = main.FileNewExecute();
         w->project().Changed = true;
+        QStringList presets;
+        QString answer; // cancelled dialog first
+        main.askSavePath = [&](QWidget*, const QString& preset) {
+            presets << preset;
+            return answer;
+        };
         prompter.answers = {PromptAnswer::Yes};
         QVERIFY(!main.close());
-        QVERIFY(!w.isNull());
+        QVERIFY(!w.isNull()); // the changes are not lost
         QVERIFY(w->project().Changed);
         QVERIFY(!QFileInfo::exists(main.FavoritesPath));
-        w->project().Changed = false;
+
+        answer = dir_.filePath(QStringLiteral("kept.vlp"));
+        prompter.answers = {PromptAnswer::Yes};
+        QVERIFY(main.close());
+        flushDeletes();
+        QVERIFY(w.isNull());
+        QCOMPARE(QFileInfo(answer).size(), 37730);
+        QCOMPARE(presets, (QStringList{QString(), QString()}));
+        QVERIFY(QFileInfo::exists(main.FavoritesPath));
     }
 
     void exitWithoutProjectsWritesTheFavouritesAtOnce() {

@@ -1,0 +1,164 @@
+// The main window's project commands: New, Open, Save, Save As, files
+// dropped on the window, and Copy and Paste of whole patches.
+
+#include "app/MainWin.h"
+
+#include "app/Prompt.h"
+#include "app/UiText.h"
+#include "library/Captions.h"
+#include "library/PatchWin.h"
+#include "library/ProjectFile.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
+
+namespace klv {
+
+TPatchWin* TMainWin::createPatchWindow(Project project) {
+    auto* w = new TPatchWin(this, std::move(project));
+    // Below the Control Panel, each further window 20 pixels right and down.
+    const int step = 20 * static_cast<int>(PatchWindows.size());
+    const int top = isVisible() ? frameGeometry().bottom() + 1 : 269;
+    w->move(frameGeometry().left() + step, top + step);
+    ActivePatchWindow = w;
+    AddPatchWindow(w);
+    w->show();
+    return w;
+}
+
+TPatchWin* TMainWin::FileNewExecute() {
+    Project p = newProject();
+    ++UntitledCount;
+    p.Title = "NoName" + std::to_string(UntitledCount);
+    TPatchWin* w = createPatchWindow(std::move(p));
+    ShowPatch(0);
+    MarkSaved();
+    return w;
+}
+
+void TMainWin::FileOpenExecute() {
+    const QString path = askOpenPath(this);
+    if (!path.isEmpty()) openProject(path);
+}
+
+bool TMainWin::openProject(const QString& path) {
+    Project p = newProject();
+    p.FilePath = ss(path);
+    p.Title = p.FilePath;
+    // A short file fills what it has; the rest stays as in a new project.
+    const FileResult r = readProjectFile(p.FilePath, p);
+    TPatchWin* w = createPatchWindow(std::move(p));
+    if (r != FileResult::Ok) {
+        const QString text = JapaneseUI ? path + QStringLiteral("は開けませんでした。") : path + QStringLiteral("can't be opened.");
+        ask(w, PromptIcon::Critical, QString::fromUtf8(kAppTitle), text, PromptButtons::Ok);
+        setWindowTitle(qs(mainCaptionFor(ss(path))));
+        return false;
+    }
+    w->refreshAll();
+    ShowPatch(0);
+    MarkSaved();
+    return true;
+}
+
+void TMainWin::FileSaveExecute() {
+    if (!ActivePatchWindow) return;
+    if (ActivePatchWindow->project().FilePath.empty()) FileSaveAsExecute();
+    else writeProject(ActivePatchWindow);
+}
+
+void TMainWin::FileSaveAsExecute() {
+    if (ActivePatchWindow) saveProjectAs(ActivePatchWindow);
+}
+
+bool TMainWin::saveProjectAs(TPatchWin* w) {
+    if (!w) return false;
+    const QString path = askSavePath(w, qs(w->project().FilePath));
+    if (path.isEmpty()) return false;
+    w->project().FilePath = ss(path);
+    return writeProject(w);
+}
+
+bool TMainWin::writeProject(TPatchWin* w) {
+    Project& p = w->project();
+    p.Title = p.FilePath;
+    const FileResult r = writeProjectFile(p.FilePath, p, codePageFor(JapaneseUI));
+    // The old file stays whole when the new one cannot be written; the
+    // project then stays marked changed.
+    p.Changed = r != FileResult::Ok;
+    const Captions c = p.Changed ? changedCaptions(p.Title) : savedCaptions(p.Title);
+    w->setWindowTitle(qs(c.project));
+    if (w == ActivePatchWindow) setWindowTitle(qs(c.main));
+    RebuildWindowMenu();
+    if (r == FileResult::Ok) return true;
+    const QString path = qs(p.FilePath);
+    const QString text = JapaneseUI ? path + QStringLiteral("\nに書き込めませんでした。プロジェクトは保存されていません。")
+                                    : path + QStringLiteral("\ncan't be written. The project has not been saved.");
+    ask(w, PromptIcon::Critical, QString::fromUtf8(kAppTitle), text, PromptButtons::Ok);
+    return false;
+}
+
+// ---------------------------------------------------------------- dropped files
+
+void TMainWin::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void TMainWin::dropEvent(QDropEvent* e) {
+    const QList<QUrl> urls = e->mimeData()->urls();
+    e->acceptProposedAction();
+    openDroppedFiles(urls);
+}
+
+void TMainWin::openDroppedFiles(const QList<QUrl>& urls) {
+    // Paths are taken whole, in the order given; only project files open.
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile()) continue;
+        const QString path = url.toLocalFile();
+        if (QFileInfo(path).suffix().toUpper() == QStringLiteral("VLP")) openProject(path);
+    }
+}
+
+// ---------------------------------------------------------------- copy and paste
+
+void TMainWin::CopyMenuClick() {
+    if (MemoWin && QApplication::activeWindow() == MemoWin) return; // the memo window copies its own text
+    if (!ActivePatchWindow) return;
+    if (ActivePatchWindow->isEditingName()) {
+        ActivePatchWindow->nameEditor()->copy();
+        return;
+    }
+    const int row = ActivePatchWindow->currentRow();
+    if (row < 1) return;
+    const PatchEntry& e = ActivePatchWindow->project().Entries[static_cast<std::size_t>(row - 1)];
+    Copy.Data = e.Data;
+    Copy.Name = e.Name;
+    Copy.Memo = e.Memo;
+    Copy.Filled = true;
+}
+
+void TMainWin::PasteMenuClick() {
+    if (MemoWin && QApplication::activeWindow() == MemoWin) return; // the memo window pastes into its own text
+    if (!ActivePatchWindow) return;
+    if (ActivePatchWindow->isEditingName()) {
+        ActivePatchWindow->nameEditor()->paste();
+        MarkChanged();
+        return;
+    }
+    const int row = ActivePatchWindow->currentRow();
+    // Nothing copied yet: nothing to paste, rather than an empty patch over a real one.
+    if (row < 1 || !Copy.Filled) return;
+    PatchEntry& e = ActivePatchWindow->project().Entries[static_cast<std::size_t>(row - 1)];
+    e.Data = Copy.Data;
+    e.Name = Copy.Name;
+    e.Memo = Copy.Memo;
+    ActivePatchWindow->refreshRow(row - 1);
+    ShowPatch(row - 1);
+    MarkChanged();
+}
+
+} // namespace klv
