@@ -34,6 +34,7 @@ bool save(QWidget* w, const QDir& dir, const QString& name) {
 bool shootMainWindow(const QDir& dir, bool japanese, const QString& suffix) {
     QTemporaryDir data;
     klv::MainWinSetup setup;
+    setup.systemMidi = false; // the pictures do not show the system's ports
     setup.launch.japaneseUI = japanese;
     setup.favoritesPath = data.filePath(QStringLiteral("MyFavor.vlf"));
     setup.showSplash = false;

@@ -13,6 +13,9 @@
 #include "library/Captions.h"
 #include "library/PatchWin.h"
 #include "library/ProjectFile.h"
+#include "midi/BuiltinDriver.h"
+#include "midi/Midi.h"
+#include "midi/RtMidiDriver.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -62,9 +65,19 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
         return QFileDialog::getSaveFileName(parent, QString(), preset, QString::fromLatin1(kProjectFilter));
     };
 
+    // The MIDI component lists its ports once; the menus are filled with the form.
+    Builtin = setup.builtinDevice ? setup.builtinDevice : std::make_shared<BuiltinDevice>();
+    std::vector<std::unique_ptr<MidiDriver>> drivers;
+    if (setup.systemMidi) drivers = RtMidiDriver::all(kAppTitle);
+    drivers.push_back(std::make_unique<BuiltinDriver>(Builtin));
+    MIDI = new TMidi(std::move(drivers), this);
+    MIDI->OnLong = [this](const LongMess& m) { MIDILong(m); };
+
     // Language first, so that the form is built with its texts once.
     JapaneseUI = setup.launch.japaneseUI;
     buildForm();
+    MIDI->SetMIDIOUTMenu(menu(QStringLiteral("MidiOutMenu")));
+    MIDI->SetMIDIINMenu(menu(QStringLiteral("MidiInMenu")));
 
     FavoritesPath = setup.favoritesPath.isEmpty() ? defaultFavoritesPath() : setup.favoritesPath;
     Favorites.load(ss(FavoritesPath));

@@ -16,14 +16,19 @@
 #include <QMainWindow>
 #include <QPixmap>
 
+#include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QUrl;
 
 namespace klv {
 
+class BuiltinDevice;
 class TAboutBox;
+class TMidi;
+struct LongMess;
 class TBitPanel;
 class TBPButton;
 class TNewPaintBox;
@@ -32,6 +37,9 @@ class TScrollPaint;
 
 struct MainWinSetup {
     LaunchOptions launch;
+    // The system's MIDI ports (RtMidi) come first; the built-in KLV-3500 is always last.
+    bool systemMidi = true;
+    std::shared_ptr<BuiltinDevice> builtinDevice; // empty: a fresh one
     QString favoritesPath; // empty: beside the executable, or the user's data folder
     HelpLinks links = defaultHelpLinks();
     bool showSplash = true;
@@ -66,6 +74,14 @@ public:
     QWidget* ExtPanel = nullptr;
     QWidget* ExtPanelHome = nullptr;
     QWidget* MemoWin = nullptr; // the memo window, once it exists
+
+    // ---- the device link
+    TMidi* MIDI;
+    std::shared_ptr<BuiltinDevice> Builtin; // the built-in KLV-3500 of the MIDI menus
+    int LastReceived = 0;
+    int RequestedPatch = 0;
+    PcTable ReceivedPcTable{};
+    std::array<std::uint8_t, 10> IdentityReply{};
 
     // ---- controls
     TBitPanel* SpPanel;
@@ -134,6 +150,17 @@ public:
     void PatchWindowActivated(TPatchWin* w);
     void PatchWindowClosed(TPatchWin* w);
 
+    // ---- device messages (nothing is sent while the MIDI output is closed)
+    void SendPatchDump(int pn, const PatchData& data);
+    void SendPatchRequest(int pn);
+    void SendPcTableDump(const PcTable& table);
+    void SendPcTableRequest();
+    void SendBulkLoadStart();
+    void SendTransferEnd();
+    void SendIdentityRequest(int id);
+    // A returned receive buffer: decoded into the fields above, its kind into LastReceived.
+    void MIDILong(const LongMess& mess);
+
     // ---- commands
     TPatchWin* FileNewExecute();
     void FileOpenExecute();
@@ -177,6 +204,7 @@ protected:
 private:
     TPatchWin* createPatchWindow(Project project);
     bool writeProject(TPatchWin* w);
+    void sendMessage(const std::vector<std::uint8_t>& bytes);
     void buildForm();
     void buildStrip(QWidget* parent);
     void buildEditArea(QWidget* parent);

@@ -116,6 +116,7 @@ private Q_SLOTS:
     void init() {
         prompter_ = std::make_unique<ScriptedPrompter>();
         MainWinSetup s;
+        s.systemMidi = false; // only the built-in device: no system ports in tests
         s.favoritesPath = dir_.filePath(QStringLiteral("fav.vlf"));
         s.showSplash = false;
         main_ = std::make_unique<TMainWin>(s);

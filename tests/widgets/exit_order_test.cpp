@@ -20,6 +20,7 @@ class ExitOrderTest : public QObject {
 
     klv::MainWinSetup setup(const QString& leaf) {
         klv::MainWinSetup s;
+        s.systemMidi = false; // only the built-in device: no system ports in tests
         s.favoritesPath = dir_.filePath(leaf);
         s.showSplash = false;
         return s;

@@ -45,6 +45,7 @@ class HallEditorTest : public QObject {
 
     MainWinSetup setup() {
         MainWinSetup s;
+        s.systemMidi = false; // only the built-in device: no system ports in tests
         s.favoritesPath = dir_.filePath(QStringLiteral("fav.vlf"));
         s.showSplash = false;
         return s;

@@ -27,6 +27,7 @@ class MainWindowTest : public QObject {
 
     klv::MainWinSetup setup(bool japanese = false) {
         klv::MainWinSetup s;
+        s.systemMidi = false; // only the built-in device: no system ports in tests
         s.launch.japaneseUI = japanese;
         s.favoritesPath = dir_.filePath(QStringLiteral("fav.vlf"));
         s.showSplash = false;

@@ -1,0 +1,119 @@
+#include "emulator/Klv3500.h"
+
+namespace klv::emu {
+
+std::array<PatchData, kSlotCount> factoryPatches() {
+    std::array<PatchData, kSlotCount> p{};
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+        PatchData& d = p[i];
+        d.setType(static_cast<std::uint8_t>(i % 8));
+        d.setBank(static_cast<std::uint8_t>((i / 8) % 7));
+        d.setMix(static_cast<std::uint8_t>(20 + i % 60));
+        for (std::size_t b = PatchData::kFirstParam; b < PatchData::kSize; ++b)
+            d[b] = static_cast<std::uint8_t>((i * 7 + b * 3) % 13);
+    }
+    return p;
+}
+
+Klv3500::Klv3500(int ch) : channel(ch & 0x0F), memory(factoryPatches()), table(newPcTable()) {
+    current = memory[0];
+}
+
+Bytes Klv3500::reply(Bytes b) {
+    if (b.size() > 2 && b[0] == 0xF0 && b[1] == msg::kManufacturer)
+        b[2] = static_cast<std::uint8_t>((channel + misbehave.replyChannelOffset) & 0x0F);
+    sent.push_back(b);
+    return b;
+}
+
+void Klv3500::nextLoadStep(std::vector<Bytes>& out) {
+    const int ch = (channel + misbehave.replyChannelOffset) & 0x0F;
+    if (nextPatch_ < misbehave.sendAllPatches && nextPatch_ < static_cast<int>(kSlotCount)) {
+        out.push_back(reply(msg::patchRequest(ch, nextPatch_)));
+    } else if (misbehave.sendAllTable && nextPatch_ >= 0) {
+        nextPatch_ = -1; // the table comes last
+        out.push_back(reply(msg::pcTableRequest(ch)));
+    } else {
+        loading_ = false;
+        out.push_back(reply(msg::transferEnd(ch)));
+    }
+}
+
+std::vector<Bytes> Klv3500::respond(const Bytes& in) {
+    received.push_back(in);
+    std::vector<Bytes> out;
+    if (misbehave.silent || in.empty()) return out;
+
+    // Bypass: control change 80 on its channel.
+    if (in.size() == 3 && in[0] == (0xB0 | channel) && in[1] == 0x50) {
+        bypassed = in[2] >= 0x40;
+        return out;
+    }
+    // Identity request for its channel (or for everyone).
+    if (in.size() >= 6 && in[0] == 0xF0 && in[1] == 0x7E && in[3] == 0x06 && in[4] == 0x01) {
+        if (in[2] == channel || in[2] == 0x7F)
+            out.push_back(reply(msg::identityReply(in[2], misbehave.manufacturer, misbehave.familyLow, 0x00, 0x01,
+                                                   0x00, {0x01, 0x00, 0x00, 0x00})));
+        return out;
+    }
+    if (in.size() < 6 || in[0] != 0xF0 || in[1] != msg::kManufacturer || in[3] != msg::kModel) return out;
+    if ((in[2] & 0x0F) != channel) return out;
+
+    const int ch = (channel + misbehave.replyChannelOffset) & 0x0F;
+    const msg::Decoded d = msg::classify(in);
+    switch (in[4]) {
+    case msg::PatchRequest: {
+        if (in.size() < 7) break;
+        const int pn = in[5];
+        if (pn == misbehave.wrongKindAtPatch) out.push_back(reply(msg::pcTableRequest(ch)));
+        else if (pn < static_cast<int>(kSlotCount)) out.push_back(reply(msg::patchDump(ch, pn, memory[static_cast<std::size_t>(pn)])));
+        else if (pn == msg::kCurrentPatch) out.push_back(reply(msg::patchDump(ch, pn, current)));
+        break;
+    }
+    case msg::PcTableRequest: out.push_back(reply(msg::pcTableDump(ch, table))); break;
+    case msg::BulkLoadStart:
+        if (misbehave.answerLoadStartWithDump) {
+            out.push_back(reply(msg::patchDump(ch, 0, memory[0])));
+            break;
+        }
+        loading_ = true;
+        nextPatch_ = 0;
+        nextLoadStep(out);
+        break;
+    case msg::PatchDump: {
+        if (d.kind != msg::kPatchDump) break;
+        const int pn = in[5];
+        if (pn == msg::kCurrentPatch) {
+            current = d.patch;
+        } else if (pn < static_cast<int>(kSlotCount)) {
+            memory[static_cast<std::size_t>(pn)] = d.patch;
+            if (loading_ && pn == nextPatch_) {
+                ++nextPatch_;
+                nextLoadStep(out);
+            }
+        }
+        break;
+    }
+    case msg::PcTableDump:
+        if (d.kind != msg::kPcTableDump) break;
+        table = d.table;
+        if (loading_) {
+            loading_ = false;
+            out.push_back(reply(msg::transferEnd(ch)));
+        }
+        break;
+    case msg::TransferEnd: loading_ = false; break;
+    default: break;
+    }
+    return out;
+}
+
+std::vector<Bytes> Bus::respond(const Bytes& in) {
+    std::vector<Bytes> out;
+    for (Klv3500& unit : units)
+        for (Bytes& b : unit.respond(in))
+            if (out.size() < kStepLimit) out.push_back(std::move(b));
+    return out;
+}
+
+} // namespace klv::emu

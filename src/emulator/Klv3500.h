@@ -1,0 +1,74 @@
+#pragma once
+// The KLV-3500 as a plain class: it holds what the unit holds and answers
+// MIDI bytes with MIDI messages, as the device message set describes. Tests
+// can make it misbehave in the ways a real setup can.
+
+#include "library/PatchData.h"
+#include "library/Records.h"
+#include "midi/DeviceMessages.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace klv::emu {
+
+using msg::Bytes;
+
+struct Misbehaviour {
+    bool silent = false;                 // answers nothing at all
+    std::uint8_t manufacturer = msg::kManufacturer; // in the identity reply
+    std::uint8_t familyLow = msg::kModel;           // in the identity reply
+    int replyChannelOffset = 0;          // answers on another channel
+    int wrongKindAtPatch = -1;           // this patch request is answered with a table request
+    int sendAllPatches = 100;            // patches it asks for when loading, before the table
+    bool sendAllTable = true;            // asks for the table at the end of loading
+    bool answerLoadStartWithDump = false; // answers BulkLoadStart with a PatchDump
+};
+
+class Klv3500 {
+public:
+    explicit Klv3500(int channel = 0);
+
+    int channel; // 0..15
+    Misbehaviour misbehave;
+
+    std::array<PatchData, kSlotCount> memory;
+    PatchData current;   // the edit patch, number 127
+    PcTable table;
+    bool bypassed = false;
+
+    // Every message it took in, and every reply it gave, in order.
+    std::vector<Bytes> received;
+    std::vector<Bytes> sent;
+
+    // The replies to one incoming message (SysEx or a short message).
+    std::vector<Bytes> respond(const Bytes& in);
+
+    bool loading() const { return loading_; }
+
+private:
+    Bytes reply(Bytes b);
+    void nextLoadStep(std::vector<Bytes>& out);
+
+    bool loading_ = false;
+    int nextPatch_ = 0;
+};
+
+// Several units on one MIDI line, each on its own channel.
+class Bus {
+public:
+    std::vector<Klv3500> units;
+
+    Bus() { units.emplace_back(0); }
+
+    // The replies of every unit, unit by unit. At most kStepLimit replies are
+    // given for one message, so a runaway exchange cannot flood the line.
+    std::vector<Bytes> respond(const Bytes& in);
+    static constexpr std::size_t kStepLimit = 8;
+};
+
+// The factory content of a unit: every type once, then again.
+std::array<PatchData, kSlotCount> factoryPatches();
+
+} // namespace klv::emu

@@ -1,0 +1,101 @@
+// klv3500-emulator: plays a KLV-3500 on the MIDI ports of the system, so that
+// the editor (or any MIDI program) can be tried against it across a real MIDI
+// stack.
+//
+//   klv3500-emulator [--api jack|alsa] [--channel 1..16] [--name NAME] [--paced]
+//
+// It opens a virtual input and output port named NAME (default "KLV-3500
+// Emulator") and answers until it is interrupted.
+
+#include "emulator/Klv3500.h"
+
+#include <RtMidi.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void onSignal(int) { g_stop = true; }
+
+struct Emulator {
+    klv::emu::Bus bus;
+    std::mutex mutex;
+    RtMidiOut* out = nullptr;
+    bool paced = false;
+};
+
+void onMessage(double, std::vector<unsigned char>* message, void* user) {
+    auto* e = static_cast<Emulator*>(user);
+    if (!message || message->empty()) return;
+    std::lock_guard lock(e->mutex);
+    for (const auto& reply : e->bus.respond(*message)) {
+        if (e->paced) std::this_thread::sleep_for(std::chrono::microseconds(320 * reply.size()));
+        e->out->sendMessage(reply.data(), reply.size());
+    }
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: klv3500-emulator [--api jack|alsa] [--channel 1..16] [--name NAME] [--paced]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    RtMidi::Api api = RtMidi::UNSPECIFIED;
+    int channel = 1;
+    std::string name = "KLV-3500 Emulator";
+    bool paced = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--api" && i + 1 < argc) {
+            api = RtMidi::getCompiledApiByName(argv[++i]);
+            if (api == RtMidi::UNSPECIFIED) return usage();
+        } else if (a == "--channel" && i + 1 < argc) {
+            channel = std::atoi(argv[++i]);
+            if (channel < 1 || channel > 16) return usage();
+        } else if (a == "--name" && i + 1 < argc) {
+            name = argv[++i];
+        } else if (a == "--paced") {
+            paced = true;
+        } else {
+            return usage();
+        }
+    }
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+
+    Emulator e;
+    e.bus.units.front().channel = channel - 1;
+    e.paced = paced;
+    try {
+        RtMidiOut out(api, name);
+        RtMidiIn in(api, name, 1024);
+        out.openVirtualPort(name + " out");
+        e.out = &out;
+        in.ignoreTypes(false, true, true);
+        in.setCallback(&onMessage, &e);
+        in.openVirtualPort(name + " in");
+        std::printf("%s: listening on %s, channel %d\n", name.c_str(), RtMidi::getApiDisplayName(in.getCurrentApi()).c_str(),
+                    channel);
+        std::fflush(stdout);
+        while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        in.cancelCallback();
+        in.closePort();
+        out.closePort();
+    } catch (const RtMidiError& err) {
+        std::fprintf(stderr, "klv3500-emulator: %s\n", err.getMessage().c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The KLV-3500's MIDI messages: the SysEx frame F0 52 ch 20 cmd ... F7 with
+// data bytes sent as two 4-bit halves, the universal identity request and
+// reply, and the bypass control change.
+
+#include "library/PatchData.h"
+#include "library/Records.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace klv::msg {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::uint8_t kManufacturer = 0x52;
+constexpr std::uint8_t kModel = 0x20;
+constexpr int kCurrentPatch = 127; // the device's edit patch
+
+enum Command : std::uint8_t {
+    PatchRequest = 0x11,
+    BulkLoadStart = 0x12,
+    PcTableRequest = 0x19,
+    TransferEnd = 0x1F,
+    PatchDump = 0x21,
+    PcTableDump = 0x29,
+};
+
+constexpr std::size_t kPatchDumpSize = 83;
+constexpr std::size_t kPcTableDumpSize = 262;
+constexpr std::size_t kIdentityReplySize = 15;
+
+// What a received message was, as the waiting loops see it.
+enum ReceivedKind : int {
+    kNothing = 0,
+    kPatchDump = 1,
+    kPatchRequest = 2,
+    kPcTableRequest = 3,
+    kPcTableDump = 4,
+    kTransferEnd = 5,
+    kIdentityReply = 6,
+    kOther = -1,
+};
+
+// Receive buffer sizes for the awaited answers.
+constexpr int kIdentityBuffer = 20;
+constexpr int kPatchDumpBuffer = 83;
+constexpr int kPcTableBuffer = 262;
+constexpr int kRequestBuffer = 7;
+
+// Nibble codec: high half first.
+void appendNibbles(Bytes& out, const std::uint8_t* data, std::size_t n);
+inline std::uint8_t fromNibbles(std::uint8_t high, std::uint8_t low) { return static_cast<std::uint8_t>(16 * high + low); }
+
+Bytes patchDump(int channel, int patch, const PatchData& data);
+Bytes patchRequest(int channel, int patch);
+Bytes pcTableDump(int channel, const PcTable& table);
+Bytes pcTableRequest(int channel);
+Bytes bulkLoadStart(int channel);
+Bytes transferEnd(int channel);
+Bytes identityRequest(int id);
+std::array<std::uint8_t, 3> bypass(int channel, bool on);
+
+// The identity reply a device with these codes sends for id `id`.
+Bytes identityReply(int id, std::uint8_t manufacturer, std::uint8_t familyLow, std::uint8_t familyHigh,
+                    std::uint8_t memberLow, std::uint8_t memberHigh, const std::array<std::uint8_t, 4>& version);
+
+// A received message, decoded. Only `recorded` bytes are read: a message cut
+// before a field the classification needs is of kind kOther.
+struct Decoded {
+    int kind = kOther;
+    PatchData patch;           // kPatchDump
+    int requestedPatch = 0;    // kPatchRequest
+    PcTable table{};           // kPcTableDump
+    std::array<std::uint8_t, 10> identity{}; // kIdentityReply: id byte, then message bytes 5..13
+    int channel = -1;          // byte 2 of a device message or an identity reply
+};
+
+Decoded classify(const std::uint8_t* bytes, std::size_t recorded);
+inline Decoded classify(const Bytes& b) { return classify(b.data(), b.size()); }
+
+enum class Verdict { None, OtherManufacturer, OtherModel, Klv3500 };
+
+// Whether the answer to the identity request for `id` came from a KLV-3500.
+Verdict identityVerdict(int lastReceived, const std::array<std::uint8_t, 10>& reply, int id);
+
+} // namespace klv::msg

@@ -1,0 +1,52 @@
+#pragma once
+// A source of MIDI ports. The port component lists the ports of every driver
+// and opens the chosen ones; input arrives on a thread of the driver's own.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace klv {
+
+// Result codes, as the multimedia MIDI services give them.
+enum MidiResult : int {
+    kMidiOk = 0,
+    kMidiBadDeviceId = 2,
+    kMidiAllocated = 4,
+    kMidiNoMemory = 7,
+    kMidiError = 1,
+};
+
+// One incoming message, whole (a SysEx from F0 to F7, or a short message),
+// with the time it arrived.
+using MidiInputCallback = std::function<void(std::vector<std::uint8_t> message)>;
+
+class MidiOutput {
+public:
+    virtual ~MidiOutput() = default;
+    virtual std::string name() const = 0;
+    virtual int open() = 0;
+    virtual void close() = 0;
+    // The port owns `bytes` until they are on the wire; messages leave in call order.
+    virtual int send(std::vector<std::uint8_t> bytes) = 0;
+};
+
+class MidiInput {
+public:
+    virtual ~MidiInput() = default;
+    virtual std::string name() const = 0;
+    // `onMessage` may be called on any thread until close() returns.
+    virtual int open(MidiInputCallback onMessage) = 0;
+    virtual void close() = 0;
+};
+
+class MidiDriver {
+public:
+    virtual ~MidiDriver() = default;
+    virtual std::vector<std::unique_ptr<MidiOutput>> outputs() = 0;
+    virtual std::vector<std::unique_ptr<MidiInput>> inputs() = 0;
+};
+
+} // namespace klv
