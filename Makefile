@@ -7,7 +7,11 @@ BUILD    ?= build
 ASAN     ?= build-asan
 WERROR   ?= ON
 ARGS     ?=
-DEB_PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-ipafont-gothic
+# jackd2 and its headers go in one call with librtmidi-dev: installed after it
+# alone, JACK 2 would replace the JACK 1 headers that librtmidi-dev pulled in and
+# take librtmidi-dev away with them.
+DEB_PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-ipafont-gothic \
+                librtmidi-dev libjack-jackd2-dev jackd2
 
 .PHONY: all deps configure build run test sanitize shots clean
 
@@ -22,7 +26,7 @@ deps:
 	  echo "Installing:$$missing"; \
 	  if [ "$$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi; \
 	  $$sudo apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -qq --no-install-recommends $$missing; \
+	  DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -qq --no-install-recommends $(DEB_PACKAGES); \
 	fi
 
 configure: deps

@@ -1,0 +1,160 @@
+#include "emulator/Klv3500.h"
+#include "midi/BuiltinDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+
+using namespace klv;
+using namespace klv::msg;
+
+TEST(Emulator, AnswersOnItsChannelOnly) {
+    emu::Klv3500 unit(4);
+    EXPECT_TRUE(unit.respond(patchRequest(3, 0)).empty());
+    const auto r = unit.respond(patchRequest(4, 7));
+    ASSERT_EQ(r.size(), 1u);
+    const Decoded d = classify(r[0]);
+    EXPECT_EQ(d.kind, kPatchDump);
+    EXPECT_EQ(r[0][5], 7);
+    EXPECT_EQ(d.patch, unit.memory[7]);
+    EXPECT_TRUE(unit.respond(identityRequest(3)).empty());
+    const Decoded id = classify(unit.respond(identityRequest(4)).at(0));
+    EXPECT_EQ(identityVerdict(id.kind, id.identity, 4), Verdict::Klv3500);
+}
+
+TEST(Emulator, TakesTheEditPatchTableAndBypass) {
+    emu::Klv3500 unit(0);
+    PatchData p;
+    p[9] = 42;
+    EXPECT_TRUE(unit.respond(patchDump(0, 127, p)).empty());
+    EXPECT_EQ(unit.current, p);
+    EXPECT_EQ(classify(unit.respond(patchRequest(0, 127)).at(0)).patch, p);
+    const auto b = bypass(0, true);
+    unit.respond(Bytes(b.begin(), b.end()));
+    EXPECT_TRUE(unit.bypassed);
+    PcTable t{};
+    t[3] = 77;
+    unit.respond(pcTableDump(0, t));
+    EXPECT_EQ(unit.table, t);
+    EXPECT_EQ(classify(unit.respond(pcTableRequest(0)).at(0)).table, t);
+}
+
+TEST(Emulator, LeadsSendAll) {
+    emu::Klv3500 unit(2);
+    std::vector<Bytes> replies = unit.respond(bulkLoadStart(2));
+    PcTable t{};
+    t[0] = 12;
+    int patches = 0;
+    while (!replies.empty()) {
+        const Decoded d = classify(replies.at(0));
+        if (d.kind == kTransferEnd) break;
+        if (d.kind == kPatchRequest) {
+            EXPECT_EQ(d.requestedPatch, patches);
+            PatchData p;
+            p[3] = static_cast<std::uint8_t>(d.requestedPatch);
+            ++patches;
+            replies = unit.respond(patchDump(2, d.requestedPatch, p));
+        } else {
+            ASSERT_EQ(d.kind, kPcTableRequest);
+            replies = unit.respond(pcTableDump(2, t));
+        }
+    }
+    EXPECT_EQ(patches, 100);
+    EXPECT_EQ(unit.memory[99][3], 99);
+    EXPECT_EQ(unit.table, t);
+    EXPECT_FALSE(unit.loading());
+}
+
+TEST(Emulator, Misbehaviours) {
+    emu::Klv3500 unit(0);
+    unit.misbehave.sendAllPatches = 3;
+    unit.misbehave.sendAllTable = false;
+    auto r = unit.respond(bulkLoadStart(0));
+    for (int pn = 0; pn < 3; ++pn) {
+        ASSERT_EQ(classify(r.at(0)).requestedPatch, pn);
+        r = unit.respond(patchDump(0, pn, PatchData{}));
+    }
+    EXPECT_EQ(classify(r.at(0)).kind, kTransferEnd);
+
+    unit.misbehave.answerLoadStartWithDump = true;
+    EXPECT_EQ(classify(unit.respond(bulkLoadStart(0)).at(0)).kind, kPatchDump);
+
+    unit.misbehave.wrongKindAtPatch = 50;
+    EXPECT_EQ(classify(unit.respond(patchRequest(0, 50)).at(0)).kind, kPcTableRequest);
+
+    unit.misbehave.replyChannelOffset = 3;
+    EXPECT_EQ(unit.respond(patchRequest(0, 1)).at(0)[2], 3);
+
+    unit.misbehave.familyLow = 0x21;
+    const Decoded sibling = classify(unit.respond(identityRequest(0)).at(0));
+    EXPECT_EQ(identityVerdict(sibling.kind, sibling.identity, 0), Verdict::OtherModel);
+
+    unit.misbehave.silent = true;
+    EXPECT_TRUE(unit.respond(patchRequest(0, 1)).empty());
+}
+
+TEST(Emulator, BusOfSeveralUnitsAndItsStepLimit) {
+    emu::Bus bus;
+    bus.units.clear();
+    for (int ch : {2, 6}) bus.units.emplace_back(ch);
+    EXPECT_EQ(bus.respond(identityRequest(6)).size(), 1u);
+    EXPECT_EQ(bus.respond(identityRequest(0x7F)).size(), 2u);
+    bus.units.clear();
+    for (int i = 0; i < 20; ++i) bus.units.emplace_back(0);
+    EXPECT_EQ(bus.respond(patchRequest(0, 0)).size(), emu::Bus::kStepLimit);
+}
+
+TEST(BuiltinDevice, AnswersArriveOnTheirOwnThreadInOrder) {
+    BuiltinDriver driver;
+    auto outs = driver.outputs();
+    auto ins = driver.inputs();
+    ASSERT_EQ(outs.size(), 1u);
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<Bytes> got;
+    const auto self = std::this_thread::get_id();
+    bool otherThread = true;
+    ASSERT_EQ(ins[0]->open([&](std::vector<std::uint8_t> bytes) {
+        std::lock_guard lock(m);
+        otherThread = otherThread && std::this_thread::get_id() != self;
+        got.push_back(std::move(bytes));
+        cv.notify_all();
+    }), kMidiOk);
+    ASSERT_EQ(outs[0]->open(), kMidiOk);
+    EXPECT_EQ(outs[0]->open(), kMidiAllocated);
+    outs[0]->send(patchRequest(0, 1));
+    outs[0]->send(pcTableRequest(0));
+    std::unique_lock lock(m);
+    ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(5), [&] { return got.size() == 2; }));
+    EXPECT_EQ(classify(got[0]).kind, kPatchDump);
+    EXPECT_EQ(classify(got[1]).kind, kPcTableDump);
+    EXPECT_TRUE(otherThread);
+    lock.unlock();
+    ins[0]->close();
+    outs[0]->close();
+}
+
+TEST(BuiltinDevice, PacedAnswersTakeTheirWireTime) {
+    BuiltinDriver driver;
+    driver.device().setPaced(true);
+    driver.device().setLatency(std::chrono::microseconds(0));
+    auto outs = driver.outputs();
+    auto ins = driver.inputs();
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    ins[0]->open([&](std::vector<std::uint8_t>) {
+        std::lock_guard lock(m);
+        done = true;
+        cv.notify_all();
+    });
+    outs[0]->open();
+    const auto start = std::chrono::steady_clock::now();
+    outs[0]->send(pcTableRequest(0)); // 6 bytes out, 262 back: 268 * 320 us
+    std::unique_lock lock(m);
+    ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(5), [&] { return done; }));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::microseconds(268 * 320));
+    lock.unlock();
+    ins[0]->close();
+}

@@ -1,0 +1,278 @@
+// The MIDI port component over the built-in KLV-3500, and over a real MIDI
+// stack (JACK with its dummy driver) against the standalone emulator.
+
+#include "ScriptedPrompter.h"
+
+#include "app/MainWin.h"
+#include "midi/BuiltinDriver.h"
+#include "midi/DeviceMessages.h"
+#include "midi/Midi.h"
+#include "midi/RtMidiDriver.h"
+
+#include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace klv;
+
+namespace {
+
+struct Returned {
+    std::vector<std::uint8_t> bytes;
+    int recorded = 0;
+};
+
+// A port component over a fresh built-in device, collecting what comes back.
+struct Rig {
+    std::shared_ptr<BuiltinDevice> device = std::make_shared<BuiltinDevice>();
+    std::unique_ptr<TMidi> midi;
+    QList<Returned> returned;
+
+    Rig() {
+        std::vector<std::unique_ptr<MidiDriver>> drivers;
+        drivers.push_back(std::make_unique<BuiltinDriver>(device));
+        midi = std::make_unique<TMidi>(std::move(drivers));
+        midi->OnLong = [this](const LongMess& m) {
+            const int n = midi->GetBytes(m.header);
+            returned.append({std::vector<std::uint8_t>(midi->GetSysEx(m.header), midi->GetSysEx(m.header) + n), n});
+            midi->DeleteBuf(m.header);
+        };
+    }
+    void open() {
+        QCOMPARE(midi->OpenMidiOut(), 0);
+        QCOMPARE(midi->OpenMidiIn(), 0);
+        QTRY_VERIFY(midi->started()); // input starts by itself once open
+    }
+    void send(const msg::Bytes& b) { midi->Send(b.data(), static_cast<int>(b.size())); }
+    std::vector<msg::Bytes> deviceReceived() {
+        std::vector<msg::Bytes> r;
+        device->withBus([&](emu::Bus& bus) { r = bus.units.front().received; });
+        return r;
+    }
+};
+
+} // namespace
+
+class MidiTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void oneMessagePerQueuedBufferTheRestIsLost() {
+        Rig rig;
+        rig.open();
+        QCOMPARE(rig.midi->AddBuf(83), 0);
+        rig.send(msg::patchRequest(0, 1));
+        rig.send(msg::patchRequest(0, 2));
+        QTRY_COMPARE(rig.deviceReceived().size(), std::size_t(2));
+        QTRY_COMPARE(rig.returned.size(), 1);
+        QTest::qWait(50); // the second answer arrives and finds no buffer
+        QCOMPARE(rig.returned.size(), 1);
+        QCOMPARE(rig.returned[0].recorded, 83);
+        QCOMPARE(rig.returned[0].bytes[5], 1);
+        QCOMPARE(rig.midi->heldBuffers(), std::size_t(0));
+    }
+
+    void aLongerMessageIsCutToItsBuffer() {
+        Rig rig;
+        rig.open();
+        rig.midi->AddBuf(20);
+        rig.send(msg::pcTableRequest(0));
+        QTRY_COMPARE(rig.returned.size(), 1);
+        QCOMPARE(rig.returned[0].recorded, 20);
+        QCOMPARE(rig.returned[0].bytes[4], msg::PcTableDump);
+    }
+
+    void resetReturnsEveryQueuedBufferEmpty() {
+        Rig rig;
+        rig.open();
+        rig.midi->AddBuf(83);
+        rig.midi->AddBuf(7);
+        QCOMPARE(rig.midi->queuedBuffers(), std::size_t(2));
+        QCOMPARE(rig.midi->Reset(), 0);
+        QVERIFY(!rig.midi->started());
+        QTRY_COMPARE(rig.returned.size(), 2);
+        QCOMPARE(rig.returned[0].recorded, 0);
+        QCOMPARE(rig.returned[1].recorded, 0);
+        // Stopped input takes nothing in.
+        rig.midi->AddBuf(83);
+        rig.send(msg::patchRequest(0, 1));
+        QTest::qWait(50);
+        QCOMPARE(rig.returned.size(), 2);
+        rig.midi->Start();
+        rig.send(msg::patchRequest(0, 1));
+        QTRY_COMPARE(rig.returned.size(), 3);
+    }
+
+    void twoSendsInARowArriveInOrder() {
+        Rig rig;
+        rig.open();
+        PcTable t = newPcTable();
+        t[0] = 55;
+        const msg::Bytes first = msg::pcTableDump(0, t); // 262 bytes
+        const msg::Bytes second = msg::patchRequest(0, 9);
+        rig.send(first);
+        rig.send(second);
+        QTRY_COMPARE(rig.deviceReceived().size(), std::size_t(2));
+        QCOMPARE(rig.deviceReceived()[0], first);
+        QCOMPARE(rig.deviceReceived()[1], second);
+        rig.midi->CloseMidiOut();
+        rig.send(second); // nothing goes out while closed
+        QTest::qWait(20);
+        QCOMPARE(rig.deviceReceived().size(), std::size_t(2));
+    }
+
+    void shortMessagesAndClosedPorts() {
+        Rig rig;
+        QCOMPARE(rig.midi->Send(msg::patchRequest(0, 1).data(), 7), 0); // closed: nothing, and 0
+        QCOMPARE(rig.midi->AddBuf(7), 0);
+        QCOMPARE(rig.midi->queuedBuffers(), std::size_t(0));
+        rig.open();
+        const auto on = msg::bypass(0, true);
+        rig.midi->OutMess(on[0], on[1], on[2]);
+        bool bypassed = false;
+        QTRY_VERIFY((rig.device->withBus([&](emu::Bus& b) { bypassed = b.units.front().bypassed; }), bypassed));
+        QCOMPARE(rig.midi->OpenMidiOut(), int(kMidiAllocated));
+    }
+
+    void menusListPortsAndLockWhileOpen() {
+        Rig rig;
+        QMenu out, in;
+        rig.midi->SetMIDIOUTMenu(&out);
+        rig.midi->SetMIDIINMenu(&in);
+        QCOMPARE(out.actions().size(), 1);
+        QCOMPARE(out.actions()[0]->text(), QStringLiteral("KLV-3500 (built-in)"));
+        QVERIFY(out.actions()[0]->isChecked());
+        rig.open();
+        QVERIFY(!out.actions()[0]->isEnabled());
+        QVERIFY(!in.actions()[0]->isEnabled());
+        rig.midi->CloseMidiOut();
+        rig.midi->CloseMidiIn();
+        QVERIFY(out.actions()[0]->isEnabled());
+        QVERIFY(in.actions()[0]->isEnabled());
+
+        TMidi none({});
+        QMenu empty;
+        none.SetMIDIOUTMenu(&empty);
+        QCOMPARE(empty.actions().size(), 1);
+        QCOMPARE(empty.actions()[0]->text(), QStringLiteral("no devices"));
+        QVERIFY(!empty.actions()[0]->isEnabled());
+        QCOMPARE(none.OpenMidiOut(), int(kMidiBadDeviceId));
+    }
+
+    void mainWindowDecodesWhatComesBack() {
+        ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        MainWinSetup s;
+        s.systemMidi = false;
+        s.showSplash = false;
+        s.favoritesPath = dir.filePath(QStringLiteral("fav.vlf"));
+        TMainWin main(s);
+        QCOMPARE(main.MIDI->outputNames().back(), std::string("KLV-3500 (built-in)"));
+        QCOMPARE(main.menu(QStringLiteral("MidiOutMenu"))->actions().size(), 1);
+        QCOMPARE(main.MIDI->OpenMidiOut(), 0);
+        QCOMPARE(main.MIDI->OpenMidiIn(), 0);
+        QTRY_VERIFY(main.MIDI->started());
+        PatchData expected;
+        main.Builtin->withBus([&](emu::Bus& b) { expected = b.units.front().memory[5]; });
+
+        main.MIDI->AddBuf(msg::kPatchDumpBuffer);
+        main.LastReceived = 0;
+        main.SendPatchRequest(5);
+        QTRY_VERIFY(main.LastReceived != 0);
+        QCOMPARE(main.LastReceived, int(msg::kPatchDump));
+        QCOMPARE(main.EditBuffer, expected);
+
+        main.MIDI->AddBuf(msg::kIdentityBuffer);
+        main.LastReceived = 0;
+        main.SendIdentityRequest(0);
+        QTRY_COMPARE(main.LastReceived, int(msg::kIdentityReply));
+        QCOMPARE(msg::identityVerdict(main.LastReceived, main.IdentityReply, 0), msg::Verdict::Klv3500);
+
+        // The empty buffers of a reset are no answer: LastReceived stays.
+        main.MIDI->AddBuf(7);
+        main.LastReceived = 0;
+        main.MIDI->Reset();
+        QTest::qWait(30);
+        QCOMPARE(main.LastReceived, 0);
+        QCOMPARE(main.MIDI->heldBuffers(), std::size_t(0));
+    }
+
+    void overJackAgainstTheStandaloneEmulator() {
+        const QString jackd = QStandardPaths::findExecutable(QStringLiteral("jackd"));
+        const QString jackWait = QStandardPaths::findExecutable(QStringLiteral("jack_wait"));
+        if (jackd.isEmpty() || jackWait.isEmpty() || RtMidiDriver::apiByName("jack") < 0)
+            QSKIP("jackd is not installed: the test over a real MIDI stack is skipped");
+
+        QProcess server;
+        server.start(jackd, {QStringLiteral("--no-realtime"), QStringLiteral("-d"), QStringLiteral("dummy"),
+                             QStringLiteral("-r"), QStringLiteral("48000"), QStringLiteral("-p"), QStringLiteral("256")});
+        QVERIFY(server.waitForStarted(5000));
+        auto stopServer = qScopeGuard([&] {
+            server.terminate();
+            server.waitForFinished(5000);
+            QFile::remove(QStringLiteral("/dev/shm/jack-shm-registry"));
+        });
+        QProcess wait;
+        wait.start(jackWait, {QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("10")});
+        QVERIFY(wait.waitForFinished(15000));
+        QVERIFY2(wait.exitCode() == 0, "the JACK server did not come up");
+
+        QProcess emulator;
+        emulator.start(QStringLiteral(KLV_EMULATOR_PATH), {QStringLiteral("--api"), QStringLiteral("jack"),
+                                                          QStringLiteral("--channel"), QStringLiteral("3")});
+        QVERIFY(emulator.waitForStarted(5000));
+        auto stopEmulator = qScopeGuard([&] {
+            emulator.terminate();
+            emulator.waitForFinished(5000);
+        });
+        QVERIFY(emulator.waitForReadyRead(10000)); // it says so once its ports are up
+
+        std::vector<std::unique_ptr<MidiDriver>> drivers;
+        drivers.push_back(std::make_unique<RtMidiDriver>(RtMidiDriver::apiByName("jack"), "klv-test"));
+        TMidi midi(std::move(drivers));
+        auto find = [](const std::vector<std::string>& names, const char* part) {
+            for (std::size_t i = 0; i < names.size(); ++i)
+                if (names[i].find(part) != std::string::npos) return static_cast<int>(i);
+            return -1;
+        };
+        midi.MidiOutID = find(midi.outputNames(), "KLV-3500 Emulator in");
+        midi.MidiInID = find(midi.inputNames(), "KLV-3500 Emulator out");
+        QVERIFY(midi.MidiOutID >= 0);
+        QVERIFY(midi.MidiInID >= 0);
+        QList<Returned> returned;
+        midi.OnLong = [&](const LongMess& m) {
+            const int n = midi.GetBytes(m.header);
+            returned.append({std::vector<std::uint8_t>(midi.GetSysEx(m.header), midi.GetSysEx(m.header) + n), n});
+            midi.DeleteBuf(m.header);
+        };
+        QCOMPARE(midi.OpenMidiOut(), 0);
+        QCOMPARE(midi.OpenMidiIn(), 0);
+        QTRY_VERIFY(midi.started());
+
+        midi.AddBuf(msg::kIdentityBuffer);
+        const msg::Bytes id = msg::identityRequest(2);
+        midi.Send(id.data(), static_cast<int>(id.size()));
+        QTRY_COMPARE_WITH_TIMEOUT(returned.size(), 1, 5000);
+        const msg::Decoded reply = msg::classify(returned[0].bytes);
+        QCOMPARE(msg::identityVerdict(reply.kind, reply.identity, 2), msg::Verdict::Klv3500);
+
+        // A 262-byte table dump there and back.
+        PcTable t = newPcTable();
+        for (std::size_t k = 0; k < t.size(); ++k) t[k] = static_cast<std::uint8_t>(99 - k % 100);
+        const msg::Bytes dump = msg::pcTableDump(2, t);
+        midi.Send(dump.data(), static_cast<int>(dump.size()));
+        midi.AddBuf(msg::kPcTableBuffer);
+        const msg::Bytes request = msg::pcTableRequest(2);
+        midi.Send(request.data(), static_cast<int>(request.size()));
+        QTRY_COMPARE_WITH_TIMEOUT(returned.size(), 2, 5000);
+        QCOMPARE(returned[1].recorded, 262);
+        QCOMPARE(msg::classify(returned[1].bytes).table, t);
+        midi.CloseMidiIn();
+        midi.CloseMidiOut();
+    }
+};
+
+QTEST_MAIN(MidiTest)
+#include "midi_test.moc"
