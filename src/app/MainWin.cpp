@@ -1,6 +1,8 @@
 #include "app/MainWin.h"
 
 #include "app/AboutBox.h"
+#include "app/IdleHandler.h"
+#include "midi/ProgressWin.h"
 #include "app/Artwork.h"
 #include "app/Prompt.h"
 #include "app/Theme.h"
@@ -82,6 +84,13 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
     FavoritesPath = setup.favoritesPath.isEmpty() ? defaultFavoritesPath() : setup.favoritesPath;
     Favorites.load(ss(FavoritesPath));
 
+    ProgressWin = new TProgressWin(this);
+    ProgressWin->OnAbort = [this] { wakeWait(); };
+    OnIdleHandler = new TOnIdleHandler(this);
+    OnIdleHandler->Interval = 50;
+    OnIdleHandler->Done = true;
+    OnIdleHandler->SetOnIdle([this](QObject*, unsigned) { OnIdleHandlerIdle(); });
+
     AboutBox = new TAboutBox(this);
     if (setup.showSplash) AboutBox->showSplash();
 
@@ -143,6 +152,11 @@ void TMainWin::buildForm() {
     };
     layout->addWidget(SpPanel);
     buildStrip(SpPanel);
+    OnLineBtn->OnClick = [this](TBPButton*) { OnLineBtnClick(); };
+    OffLineBtn->OnClick = [this](TBPButton*) { OffLineBtnClick(); };
+    UploadBtn->OnClick = [this](TBPButton*) { UploadBtnClick(); };
+    DownloadBtn->OnClick = [this](TBPButton*) { DownloadBtnClick(); };
+    BypBtn->OnClick = [this](TBPButton*) { BypMenuClick(); };
 
     ScrollPaint = new TScrollPaint(central);
     ScrollPaint->setObjectName(QStringLiteral("ScrollPaint"));
@@ -271,6 +285,12 @@ void TMainWin::connectCommands() {
         if (QAction* a = action(QString::fromLatin1(name))) connect(a, &QAction::triggered, this, handler);
     };
     on("NewMenu", [this] { FileNewExecute(); });
+    on("OnLineMenu", [this] { OnLineExecute(); });
+    on("BypMenu", [this] { BypMenuClick(); });
+    on("UploadMenu", [this] { UploadBtnClick(); });
+    on("DownloadMenu", [this] { DownloadBtnClick(); });
+    for (int ch = 0; ch < 16; ++ch)
+        on(("Chan" + std::to_string(ch + 1) + "Menu").c_str(), [this, ch] { Chan1MenuClick(ch); });
     on("OpenMenu", [this] { FileOpenExecute(); });
     on("SaveMenu", [this] { FileSaveExecute(); });
     on("SaveAsMenu", [this] { FileSaveAsExecute(); });
@@ -306,7 +326,7 @@ void TMainWin::FormShow() {
 }
 
 void TMainWin::closeEvent(QCloseEvent* e) {
-    if (!FormClose()) {
+    if (Busy || !FormClose()) {
         e->ignore();
         return;
     }

@@ -27,6 +27,8 @@ namespace klv {
 
 class BuiltinDevice;
 class TAboutBox;
+class TOnIdleHandler;
+class TProgressWin;
 class TMidi;
 struct LongMess;
 class TBitPanel;
@@ -82,6 +84,28 @@ public:
     int RequestedPatch = 0;
     PcTable ReceivedPcTable{};
     std::array<std::uint8_t, 10> IdentityReply{};
+    TProgressWin* ProgressWin;
+    TOnIdleHandler* OnIdleHandler;
+    // A search or a transfer is under way: what would pull the ground from
+    // under it (closing a project, exit, going off line, another transfer) waits.
+    bool Busy = false;
+
+    // ---- on line (the search probes each channel this long)
+    static constexpr int kSearchTimeoutMs = 300;
+    void OnLineExecute();
+    void OnLineBtnClick();
+    void OffLineBtnClick();
+    void Chan1MenuClick(int tag);
+    void BypMenuClick();
+    bool GoOnLine();
+    void GoOffLine();
+    int SearchDevice();
+    // Receive All and Send All.
+    void UploadBtnClick();
+    void DownloadBtnClick();
+    // The idle tick: every command's state, and the pending live edit.
+    void OnIdleHandlerIdle();
+    void updateCommandState();
 
     // ---- controls
     TBitPanel* SpPanel;
@@ -205,6 +229,12 @@ private:
     TPatchWin* createPatchWindow(Project project);
     bool writeProject(TPatchWin* w);
     void sendMessage(const std::vector<std::uint8_t>& bytes);
+    // Processes events until `done` holds, Abort is pressed or `timeoutMs`
+    // (-1: none) has passed; sleeps while nothing happens. False on abort or timeout.
+    bool waitFor(const std::function<bool()>& done, int timeoutMs);
+    void setBusy(bool busy);
+    void wakeWait();
+    class QEventLoop* wait_ = nullptr;
     void buildForm();
     void buildStrip(QWidget* parent);
     void buildEditArea(QWidget* parent);

@@ -38,6 +38,7 @@ void TMainWin::MIDILong(const LongMess& mess) {
     }
     MIDI->DeleteBuf(mess.header);
     LastReceived = d.kind;
+    wakeWait();
 }
 
 } // namespace klv

@@ -28,7 +28,8 @@ Bytes Klv3500::reply(Bytes b) {
 
 void Klv3500::nextLoadStep(std::vector<Bytes>& out) {
     const int ch = (channel + misbehave.replyChannelOffset) & 0x0F;
-    if (nextPatch_ < misbehave.sendAllPatches && nextPatch_ < static_cast<int>(kSlotCount)) {
+    if (nextPatch_ >= 0 && nextPatch_ - misbehave.loadFirstPatch < misbehave.sendAllPatches &&
+        nextPatch_ < 128) {
         out.push_back(reply(msg::patchRequest(ch, nextPatch_)));
     } else if (misbehave.sendAllTable && nextPatch_ >= 0) {
         nextPatch_ = -1; // the table comes last
@@ -77,7 +78,7 @@ std::vector<Bytes> Klv3500::respond(const Bytes& in) {
             break;
         }
         loading_ = true;
-        nextPatch_ = 0;
+        nextPatch_ = misbehave.loadFirstPatch;
         nextLoadStep(out);
         break;
     case msg::PatchDump: {

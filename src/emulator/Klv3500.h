@@ -22,6 +22,7 @@ struct Misbehaviour {
     int replyChannelOffset = 0;          // answers on another channel
     int wrongKindAtPatch = -1;           // this patch request is answered with a table request
     int sendAllPatches = 100;            // patches it asks for when loading, before the table
+    int loadFirstPatch = 0;              // the first patch number it asks for when loading
     bool sendAllTable = true;            // asks for the table at the end of loading
     bool answerLoadStartWithDump = false; // answers BulkLoadStart with a PatchDump
 };

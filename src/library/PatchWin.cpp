@@ -198,7 +198,8 @@ bool TPatchWin::FormCloseQuery() {
 }
 
 void TPatchWin::closeEvent(QCloseEvent* e) {
-    if (!FormCloseQuery()) {
+    // A transfer may be filling this project: it stays open until that ends.
+    if (main_->Busy || !FormCloseQuery()) {
         e->ignore();
         return;
     }

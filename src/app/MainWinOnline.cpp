@@ -1,0 +1,227 @@
+// Going on line: the ports, the device search over the 16 channels, bypass,
+// the idle tick that sends live edits, and the waits of search and transfers.
+
+#include "app/MainWin.h"
+
+#include "app/IdleHandler.h"
+#include "app/Prompt.h"
+#include "library/Captions.h"
+#include "controls/BPButton.h"
+#include "library/PatchWin.h"
+#include "midi/DeviceMessages.h"
+#include "midi/Midi.h"
+#include "midi/ProgressWin.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+
+namespace klv {
+
+namespace {
+
+QString openError(int code, bool out) {
+    const QString dir = out ? QStringLiteral("out") : QStringLiteral("in");
+    switch (code) {
+    case kMidiBadDeviceId: return QStringLiteral("Invalid MIDI %1 Device.").arg(dir);
+    case kMidiAllocated: return QStringLiteral("MIDI %1 device is already occupied.").arg(dir);
+    case kMidiNoMemory: return QStringLiteral("Not enough Memory.");
+    default: return QStringLiteral("MIDI %1 error.").arg(dir);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- waiting
+
+void TMainWin::wakeWait() {
+    if (wait_) wait_->quit();
+}
+
+bool TMainWin::waitFor(const std::function<bool()>& done, int timeoutMs) {
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.setTimerType(Qt::PreciseTimer);
+    QEventLoop loop;
+    QEventLoop* outer = wait_;
+    wait_ = &loop;
+    bool timedOut = false;
+    connect(&limit, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    if (timeoutMs >= 0) limit.start(timeoutMs);
+    bool ok = true;
+    // The loop sleeps until an event comes; an answer, Abort or the time limit wakes it.
+    while (!done()) {
+        if (ProgressWin->Aborted || timedOut) {
+            ok = false;
+            break;
+        }
+        loop.exec();
+    }
+    wait_ = outer;
+    return ok;
+}
+
+void TMainWin::setBusy(bool busy) {
+    Busy = busy;
+    // While a search or a transfer runs, nothing may start another or close the ports.
+    for (const char* name : {"OnLineMenu", "UploadMenu", "DownloadMenu", "ExitMenu", "ChanMenu"})
+        if (QAction* a = action(QString::fromLatin1(name))) a->setEnabled(!busy);
+    for (TBPButton* b : {OnLineBtn, OffLineBtn, UploadBtn, DownloadBtn}) b->setEnabled(!busy);
+    if (!busy) updateCommandState();
+}
+
+// ---------------------------------------------------------------- on line
+
+void TMainWin::OnLineExecute() {
+    if (Busy) return;
+    if (MIDI->outputOpen()) GoOffLine();
+    else GoOnLine();
+}
+
+void TMainWin::OnLineBtnClick() {
+    if (!Busy && !MIDI->outputOpen()) GoOnLine();
+}
+
+void TMainWin::OffLineBtnClick() {
+    if (!Busy && MIDI->outputOpen()) GoOffLine();
+}
+
+void TMainWin::Chan1MenuClick(int tag) {
+    DeviceChannel = tag;
+    if (QAction* a = action(QStringLiteral("Chan%1Menu").arg(tag + 1))) a->setChecked(true);
+}
+
+void TMainWin::BypMenuClick() {
+    if (!MIDI->outputOpen()) return;
+    QAction* byp = action(QStringLiteral("BypMenu"));
+    const bool on = !byp->isChecked();
+    const auto cc = msg::bypass(DeviceChannel, on);
+    MIDI->OutMess(cc[0], cc[1], cc[2]);
+    byp->setCheckable(true);
+    byp->setChecked(on);
+    BypBtn->SetHilite(on);
+}
+
+bool TMainWin::GoOnLine() {
+    IsOnLine = false;
+    const QString caption = QStringLiteral("Couldn't Open MIDI.");
+    if (const int r = MIDI->OpenMidiOut(); r != kMidiOk) {
+        ask(this, PromptIcon::Warning, caption, openError(r, true), PromptButtons::Ok);
+        return false;
+    }
+    if (const int r = MIDI->OpenMidiIn(); r != kMidiOk) {
+        ask(this, PromptIcon::Warning, caption, openError(r, false), PromptButtons::Ok);
+        MIDI->CloseMidiOut();
+        return false;
+    }
+    const int channel = SearchDevice();
+    if (channel < 0) {
+        ask(this, PromptIcon::Warning, QString::fromUtf8(kAppTitle), QStringLiteral("There are no KLV-3500 found."),
+            PromptButtons::Ok);
+        MIDI->CloseMidiOut();
+        MIDI->CloseMidiIn();
+        updateCommandState();
+        return false;
+    }
+    DeviceChannel = channel;
+    IsOnLine = true;
+    updateCommandState();
+    return true;
+}
+
+void TMainWin::GoOffLine() {
+    MIDI->CloseMidiOut();
+    MIDI->CloseMidiIn();
+    IsOnLine = false;
+    updateCommandState();
+}
+
+int TMainWin::SearchDevice() {
+    setBusy(true);
+    ProgressWin->Aborted = false;
+    ProgressWin->setWindowTitle(QStringLiteral("OnLine Check"));
+    ProgressWin->ProText->setText(QStringLiteral("Searching KVL-3500.."));
+    ProgressWin->show();
+    MIDI->Start();
+    int result = -1;
+    for (int id = 0; id < 16 && !ProgressWin->Aborted; ++id) {
+        MIDI->AddBuf(msg::kIdentityBuffer);
+        ProgressWin->ProText->setText(QStringLiteral("Searching KVL-3500 at channel %1..").arg(id + 1));
+        QCoreApplication::processEvents();
+        LastReceived = 0;
+        SendIdentityRequest(id);
+        if (!waitFor([this] { return LastReceived != 0; }, kSearchTimeoutMs) && !ProgressWin->Aborted)
+            IdentityReply[0] = 0xFF; // no answer in time
+        if (ProgressWin->Aborted) break;
+        QAction* item = action(QStringLiteral("Chan%1Menu").arg(id + 1));
+        QString caption = QString::number(id + 1);
+        bool enabled = false;
+        switch (msg::identityVerdict(LastReceived, IdentityReply, id)) {
+        case msg::Verdict::None: break;
+        case msg::Verdict::OtherManufacturer: caption += QStringLiteral(":Other Manufacuturer's"); break;
+        case msg::Verdict::OtherModel: caption += QStringLiteral(":ORVO"); break;
+        case msg::Verdict::Klv3500:
+            caption += QStringLiteral(":ORVO KLV-3500");
+            enabled = true;
+            if (result < 0) {
+                result = id;
+                item->setChecked(true);
+            }
+            break;
+        }
+        item->setText(caption);
+        item->setEnabled(enabled);
+    }
+    MIDI->Reset();
+    ProgressWin->hide();
+    setBusy(false);
+    return result;
+}
+
+// ---------------------------------------------------------------- the idle tick
+
+void TMainWin::updateCommandState() {
+    const bool project = ActivePatchWindow != nullptr;
+    const bool changed = project && ActivePatchWindow->project().Changed;
+    auto enable = [this](const char* name, bool on) {
+        if (QAction* a = action(QString::fromLatin1(name))) a->setEnabled(on);
+    };
+    enable("SaveMenu", changed);
+    for (const char* name : {"SaveAsMenu", "PatchListMenu", "CopyMenu", "PasteMenu", "PCTableMenu", "MemoMenu"})
+        enable(name, project);
+    LearnBtn->setEnabled(project);
+    const bool transfers = project && IsOnLine && !Busy;
+    enable("UploadMenu", transfers);
+    enable("DownloadMenu", transfers);
+    UploadBtn->setEnabled(transfers);
+    DownloadBtn->setEnabled(transfers);
+    // MyFavorite: Add, then (after the separator) every stored favourite.
+    const QList<QAction*> favs = menu(QStringLiteral("FavorMenu"))->actions();
+    for (int i = 0; i < favs.size(); ++i)
+        if (i == 0 || i >= 2) favs[i]->setEnabled(project);
+
+    OnLineBtn->SetHilite(IsOnLine);
+    OffLineBtn->SetHilite(!IsOnLine);
+    action(QStringLiteral("OnLineMenu"))->setText(IsOnLine ? QStringLiteral("Off &Line") : QStringLiteral("On &Line"));
+    enable("ChanMenu", IsOnLine && !Busy);
+    enable("BypMenu", IsOnLine);
+    BypBtn->setEnabled(IsOnLine);
+}
+
+void TMainWin::OnIdleHandlerIdle() {
+    // The tick never runs inside a search or a transfer.
+    if (wait_) return;
+    updateCommandState();
+    if (PendingSend) {
+        PendingSend = false;
+        SendPatchDump(msg::kCurrentPatch, EditBuffer); // nothing goes out while off line
+    }
+}
+
+} // namespace klv

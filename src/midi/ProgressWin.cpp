@@ -1,0 +1,49 @@
+#include "midi/ProgressWin.h"
+
+#include "app/Theme.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace klv {
+
+TProgressWin::TProgressWin(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
+      ProText(new QLabel(this)), Abortbtn(new QPushButton(QStringLiteral("Abort"), this)) {
+    setObjectName(QStringLiteral("ProgressWin"));
+    setFixedSize(316, 104);
+    setModal(false);
+    ProText->setObjectName(QStringLiteral("ProText"));
+    ProText->setGeometry(32, 12, 253, 41);
+    ProText->setWordWrap(true);
+    ProText->setFont(theme::uiFont(13));
+    Abortbtn->setObjectName(QStringLiteral("Abortbtn"));
+    Abortbtn->setGeometry(112, 68, 75, 25);
+    connect(Abortbtn, &QPushButton::clicked, this, &TProgressWin::AbortbtnClick);
+    if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - QPoint(158, 52));
+}
+
+void TProgressWin::AbortbtnClick() {
+    Aborted = true;
+    if (OnAbort) OnAbort();
+}
+
+void TProgressWin::closeEvent(QCloseEvent* e) {
+    // No border icons: closing the window is aborting.
+    e->ignore();
+    AbortbtnClick();
+}
+
+void TProgressWin::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        AbortbtnClick();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace klv
