@@ -13,7 +13,7 @@ ARGS     ?=
 DEB_PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-ipafont-gothic \
                 librtmidi-dev libjack-jackd2-dev jackd2
 
-.PHONY: all deps configure build run test sanitize shots clean
+.PHONY: all deps configure build run test sanitize shots bench clean
 
 all: build
 
@@ -48,6 +48,10 @@ sanitize: deps
 	cmake --build $(ASAN)
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure
+
+# Transfers against the built-in device at MIDI wire speed.
+bench: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/transfer_bench
 
 # Pictures of the windows for review.
 shots: build
