@@ -13,6 +13,7 @@
 #include "controls/ScrollPaint.h"
 #include "effects/EffectTypeTable.h"
 #include "library/Captions.h"
+#include "library/MemoWin.h"
 #include "library/PatchWin.h"
 #include "library/ProjectFile.h"
 #include "midi/BuiltinDriver.h"
@@ -66,6 +67,17 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
     askSavePath = [](QWidget* parent, const QString& preset) {
         return QFileDialog::getSaveFileName(parent, QString(), preset, QString::fromLatin1(kProjectFilter));
     };
+    askSysExPath = [](QWidget* parent) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("SysEx Bank"), QString(),
+                                            QStringLiteral("CakeWalk SysEx Bank(*.sys)"));
+    };
+    askPatchListPath = [](QWidget* parent, const QString& preset) {
+        QFileDialog d(parent, QString(), preset, QStringLiteral("Text file(*.txt);;All files(*.*)"));
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setDefaultSuffix(QStringLiteral("txt"));
+        d.selectFile(preset);
+        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
+    };
 
     // The MIDI component lists its ports once; the menus are filled with the form.
     Builtin = setup.builtinDevice ? setup.builtinDevice : std::make_shared<BuiltinDevice>();
@@ -83,6 +95,7 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
 
     FavoritesPath = setup.favoritesPath.isEmpty() ? defaultFavoritesPath() : setup.favoritesPath;
     Favorites.load(ss(FavoritesPath));
+    RebuildFavorMenu();
 
     ProgressWin = new TProgressWin(this);
     ProgressWin->OnAbort = [this] { wakeWait(); };
@@ -90,6 +103,8 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
     OnIdleHandler->Interval = 50;
     OnIdleHandler->Done = true;
     OnIdleHandler->SetOnIdle([this](QObject*, unsigned) { OnIdleHandlerIdle(); });
+
+    MemoWin = new TMemoWin(this);
 
     AboutBox = new TAboutBox(this);
     if (setup.showSplash) AboutBox->showSplash();
@@ -118,6 +133,7 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
 }
 
 TMainWin::~TMainWin() {
+    delete MemoWin;
     // The editors' panels go home before the editors are destroyed.
     giveBack(EditorPanel, EditorPanelHome);
     giveBack(ExtPanel, ExtPanelHome);
@@ -157,6 +173,7 @@ void TMainWin::buildForm() {
     UploadBtn->OnClick = [this](TBPButton*) { UploadBtnClick(); };
     DownloadBtn->OnClick = [this](TBPButton*) { DownloadBtnClick(); };
     BypBtn->OnClick = [this](TBPButton*) { BypMenuClick(); };
+    LearnBtn->OnClick = [this](TBPButton*) { PCTableMenuClick(); };
 
     ScrollPaint = new TScrollPaint(central);
     ScrollPaint->setObjectName(QStringLiteral("ScrollPaint"));
@@ -295,6 +312,12 @@ void TMainWin::connectCommands() {
     on("SaveMenu", [this] { FileSaveExecute(); });
     on("SaveAsMenu", [this] { FileSaveAsExecute(); });
     on("CopyMenu", [this] { CopyMenuClick(); });
+    on("AddFavorMenu", [this] { AddFavorMenuClick(); });
+    on("SysExBankMenu", [this] { SysExBankMenuClick(); });
+    on("NameTypeMenu", [this] { NameTypeMenuClick(); });
+    on("WithParmsMenu", [this] { WithParmsMenuClick(); });
+    on("AllMenu", [this] { AllMenuClick(); });
+    on("PCTableMenu", [this] { PCTableMenuClick(); });
     on("PasteMenu", [this] { PasteMenuClick(); });
     on("ExitMenu", [this] { FileExitExecute(); });
     on("AboutMenu", [this] { HelpAbout1Execute(); });
@@ -323,6 +346,7 @@ void TMainWin::FormShow() {
     if (launch_.openProject) openProject(qs(launch_.projectPath));
     else FileNewExecute();
     ShowEditor();
+    MemoWin->show();
 }
 
 void TMainWin::closeEvent(QCloseEvent* e) {

@@ -29,6 +29,7 @@ class BuiltinDevice;
 class TAboutBox;
 class TOnIdleHandler;
 class TProgressWin;
+class TMemoWin;
 class TMidi;
 struct LongMess;
 class TBitPanel;
@@ -75,7 +76,7 @@ public:
     QWidget* EditorPanelHome = nullptr;
     QWidget* ExtPanel = nullptr;
     QWidget* ExtPanelHome = nullptr;
-    QWidget* MemoWin = nullptr; // the memo window, once it exists
+    TMemoWin* MemoWin;
 
     // ---- the device link
     TMidi* MIDI;
@@ -197,8 +198,18 @@ public:
     void openDroppedFiles(const QList<QUrl>& urls);
     void CopyMenuClick();
     void PasteMenuClick();
-    void AddFavorMenuClick() {}   // the MyFavorite commands come with the favourites menu
-    void SysExBankMenuClick() {}  // and the SysEx bank export with the exports
+    void AddFavorMenuClick();
+    void RecallFavorite(int index);
+    void RebuildFavorMenu();
+    void SysExBankMenuClick();
+    void NameTypeMenuClick();
+    void WithParmsMenuClick();
+    void AllMenuClick();
+    void PCTableMenuClick();
+    // Called with the learn window before it runs; tests work it from here.
+    std::function<void(class TLearnWin*)> learnWinOpened;
+    std::function<QString(QWidget* parent)> askSysExPath;
+    std::function<QString(QWidget* parent, const QString& preset)> askPatchListPath;
 
     // The file dialogs; tests answer them.
     std::function<QString(QWidget* parent)> askOpenPath;
@@ -228,6 +239,7 @@ protected:
 private:
     TPatchWin* createPatchWindow(Project project);
     bool writeProject(TPatchWin* w);
+    void writePatchList(int level);
     void sendMessage(const std::vector<std::uint8_t>& bytes);
     // Processes events until `done` holds, Abort is pressed or `timeoutMs`
     // (-1: none) has passed; sleeps while nothing happens. False on abort or timeout.

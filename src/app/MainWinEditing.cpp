@@ -13,6 +13,7 @@
 #include "effects/EditorForm.h"
 #include "effects/GraphPaint.h"
 #include "library/Captions.h"
+#include "library/MemoWin.h"
 #include "library/PatchWin.h"
 
 #include <QLabel>
@@ -101,6 +102,7 @@ void TMainWin::ShowPatch(int index) {
         CurrentSlot = -1;
         PatchNum->setText(QStringLiteral("--"));
         PatchName->setText(QString());
+        MemoWin->showMemo({});
         return;
     }
     if (!ActivePatchWindow) return;
@@ -112,6 +114,7 @@ void TMainWin::ShowPatch(int index) {
     PatchNum->setText(qs(patchNumberLabel(index)));
     ShowEditor();
     PatchName->setText(displayText(entry.Name, JapaneseUI));
+    MemoWin->showMemo(entry.Memo);
     PendingSend = true;
 }
 

@@ -6,6 +6,7 @@
 #include "app/Prompt.h"
 #include "app/UiText.h"
 #include "library/Captions.h"
+#include "library/MemoWin.h"
 #include "library/PatchWin.h"
 #include "library/ProjectFile.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QUrl>
 
 namespace klv {
@@ -126,7 +128,10 @@ void TMainWin::openDroppedFiles(const QList<QUrl>& urls) {
 // ---------------------------------------------------------------- copy and paste
 
 void TMainWin::CopyMenuClick() {
-    if (MemoWin && QApplication::activeWindow() == MemoWin) return; // the memo window copies its own text
+    if (QApplication::activeWindow() == MemoWin) {
+        MemoWin->Memo->copy();
+        return;
+    }
     if (!ActivePatchWindow) return;
     if (ActivePatchWindow->isEditingName()) {
         ActivePatchWindow->nameEditor()->copy();
@@ -142,7 +147,10 @@ void TMainWin::CopyMenuClick() {
 }
 
 void TMainWin::PasteMenuClick() {
-    if (MemoWin && QApplication::activeWindow() == MemoWin) return; // the memo window pastes into its own text
+    if (QApplication::activeWindow() == MemoWin) {
+        MemoWin->Memo->paste(); // taken back when the window is left
+        return;
+    }
     if (!ActivePatchWindow) return;
     if (ActivePatchWindow->isEditingName()) {
         ActivePatchWindow->nameEditor()->paste();

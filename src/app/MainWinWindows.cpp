@@ -4,6 +4,7 @@
 #include "app/MainWin.h"
 
 #include "library/Captions.h"
+#include "library/MemoWin.h"
 #include "library/PatchWin.h"
 
 #include <QMenu>

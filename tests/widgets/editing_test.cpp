@@ -13,6 +13,7 @@
 #include "controls/ScrollPaint.h"
 #include "effects/EditorForm.h"
 #include "effects/GraphDrag.h"
+#include "library/MemoWin.h"
 #include "library/PatchWin.h"
 
 #include <QComboBox>
@@ -420,9 +421,15 @@ private Q_SLOTS:
         TPatchWin* second = main().FileNewExecute();
         QCOMPARE(main().switchWindow(true, &main()), first);
         QCOMPARE(main().switchWindow(true, first), second);
+        QVERIFY(main().MemoWin->isVisible()); // shown with the main window
+        QCOMPARE(main().switchWindow(true, second), main().MemoWin);
+        QCOMPARE(main().switchWindow(true, main().MemoWin), &main());
+        QCOMPARE(main().switchWindow(false, &main()), main().MemoWin);
+        QCOMPARE(main().switchWindow(false, main().MemoWin), second);
+        QCOMPARE(main().switchWindow(false, first), &main());
+        main().MemoWin->hide();
         QCOMPARE(main().switchWindow(true, second), &main());
         QCOMPARE(main().switchWindow(false, &main()), second);
-        QCOMPARE(main().switchWindow(false, first), &main());
     }
 };
 

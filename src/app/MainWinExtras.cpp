@@ -1,0 +1,101 @@
+// MyFavorite, the SysEx bank export, the text patch list and the learn table.
+
+#include "app/MainWin.h"
+
+#include "app/Prompt.h"
+#include "app/UiText.h"
+#include "library/AtomicFile.h"
+#include "library/Captions.h"
+#include "library/Exports.h"
+#include "library/LearnWin.h"
+#include "library/MemoWin.h"
+#include "library/PatchWin.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace klv {
+
+// ---------------------------------------------------------------- MyFavorite
+
+void TMainWin::RebuildFavorMenu() {
+    QMenu* m = menu(QStringLiteral("FavorMenu"));
+    const QList<QAction*> items = m->actions();
+    for (int i = 1; i < items.size(); ++i) {
+        m->removeAction(items[i]);
+        items[i]->deleteLater();
+    }
+    if (Favorites.count() == 0) return;
+    m->addSeparator()->setEnabled(false);
+    for (int n = 0; n < Favorites.count(); ++n) {
+        const QString name = displayText(Favorites.entries()[static_cast<std::size_t>(n)].Name, JapaneseUI);
+        QAction* a = m->addAction(qs(favoriteCaption(n, ss(name))));
+        a->setData(n);
+        a->setEnabled(ActivePatchWindow != nullptr);
+        connect(a, &QAction::triggered, this, [this, n] { RecallFavorite(n); });
+    }
+}
+
+void TMainWin::AddFavorMenuClick() {
+    if (!ActivePatchWindow || ActivePatchWindow->currentRow() < 1) return;
+    Favorites.add(ActivePatchWindow->project().Entries[static_cast<std::size_t>(ActivePatchWindow->currentRow() - 1)]);
+    RebuildFavorMenu(); // the file is written at exit
+}
+
+void TMainWin::RecallFavorite(int index) {
+    if (!ActivePatchWindow || index < 0 || index >= Favorites.count()) return;
+    const int row = ActivePatchWindow->currentRow();
+    if (row < 1) return;
+    ActivePatchWindow->project().Entries[static_cast<std::size_t>(row - 1)] =
+        Favorites.entries()[static_cast<std::size_t>(index)];
+    ActivePatchWindow->refreshRow(row - 1);
+    ShowPatch(row - 1);
+    MarkChanged();
+}
+
+// ---------------------------------------------------------------- exports
+
+void TMainWin::SysExBankMenuClick() {
+    const QString path = askSysExPath(this);
+    if (path.isEmpty()) return;
+    if (!writeFileAtomically(ss(path), sysExBank(DeviceChannel, CurrentSlot, EditBuffer)))
+        ask(this, PromptIcon::Critical, QString::fromUtf8(kAppTitle),
+            JapaneseUI ? path + QStringLiteral("\nを作成できませんでした。") : path + QStringLiteral("\ncan't be created."),
+            PromptButtons::Ok);
+}
+
+void TMainWin::NameTypeMenuClick() { writePatchList(0); }
+void TMainWin::WithParmsMenuClick() { writePatchList(1); }
+void TMainWin::AllMenuClick() { writePatchList(2); }
+
+void TMainWin::writePatchList(int level) {
+    if (!ActivePatchWindow) return;
+    // What is typed in the memo window belongs to the list too.
+    if (MemoWin->isActiveWindow()) MemoWin->FormDeactivate();
+    const Project& p = ActivePatchWindow->project();
+    const QString path = askPatchListPath(this, qs(defaultPatchListName(p.FilePath)));
+    if (path.isEmpty()) return;
+    const std::string text = withCrLf(patchListText(p, static_cast<ListLevel>(level), codePageFor(JapaneseUI)));
+    if (!writeFileAtomically(ss(path), std::vector<std::uint8_t>(text.begin(), text.end())))
+        ask(this, PromptIcon::Warning, QString::fromUtf8(kAppTitle), QStringLiteral("File Creation error."),
+            PromptButtons::Ok);
+}
+
+// ---------------------------------------------------------------- learn table
+
+void TMainWin::PCTableMenuClick() {
+    if (!ActivePatchWindow) return;
+    TPatchWin* w = ActivePatchWindow;
+    QStringList names;
+    for (int slot = 0; slot < static_cast<int>(kSlotCount); ++slot)
+        names << displayText(w->project().Entries[static_cast<std::size_t>(slot)].Name, JapaneseUI);
+    TLearnWin learn(w->project().pcTable, names, this);
+    // An edited table is a change to save.
+    learn.OnChanged = [this, w] {
+        if (ActivePatchWindow == w) MarkChanged();
+    };
+    if (learnWinOpened) learnWinOpened(&learn);
+    learn.exec();
+}
+
+} // namespace klv

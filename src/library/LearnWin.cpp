@@ -1,0 +1,100 @@
+#include "library/LearnWin.h"
+
+#include "app/Theme.h"
+#include "library/Exports.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace klv {
+
+namespace {
+
+constexpr int kWidths[3] = {40, 40, 229};
+
+} // namespace
+
+TLearnWin::TLearnWin(PcTable& table, QStringList names, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      LearnGrid(new QTableWidget(static_cast<int>(kPcTableSize), 3, this)), table_(table), names_(std::move(names)) {
+    setObjectName(QStringLiteral("LearnWin"));
+    setWindowTitle(QStringLiteral("LearnWin"));
+    resize(342, 452);
+    setFont(theme::uiFont(12));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(LearnGrid);
+    LearnGrid->setHorizontalHeaderLabels({QStringLiteral("PC"), QStringLiteral("Patch"), QStringLiteral("Patch Name")});
+    LearnGrid->verticalHeader()->hide();
+    LearnGrid->verticalHeader()->setDefaultSectionSize(16);
+    for (int c = 0; c < 3; ++c) LearnGrid->setColumnWidth(c, kWidths[c]);
+    LearnGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int k = 0; k < static_cast<int>(kPcTableSize); ++k) {
+        const int entry = table_[static_cast<std::size_t>(k)];
+        // An entry past the 100 patches (from a file or the device) is shown, kept, and has no name.
+        const QString name = entry < names_.size() ? names_[entry] : QString();
+        auto* pc = new QTableWidgetItem(QString::number(k));
+        pc->setFlags(Qt::ItemIsEnabled);
+        auto* patch = new QTableWidgetItem(QString::number(entry + 1));
+        auto* patchName = new QTableWidgetItem(name);
+        patchName->setFlags(Qt::ItemIsEnabled);
+        LearnGrid->setItem(k, 0, pc);
+        LearnGrid->setItem(k, 1, patch);
+        LearnGrid->setItem(k, 2, patchName);
+    }
+    // The editor stays on column 1 of whichever row is chosen.
+    connect(LearnGrid, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
+        if (row < 0) return;
+        if (column != 1) {
+            LearnGrid->setCurrentCell(row, 1);
+            return;
+        }
+        openEditor(row);
+    });
+    LearnGrid->setCurrentCell(0, 1);
+}
+
+void TLearnWin::openEditor(int row) {
+    if (editedRow_ >= 0 && editedRow_ != row) LearnGrid->closePersistentEditor(LearnGrid->item(editedRow_, 1));
+    editedRow_ = row;
+    QTableWidgetItem* item = LearnGrid->item(row, 1);
+    LearnGrid->openPersistentEditor(item);
+    if (QLineEdit* e = editor()) {
+        connect(e, &QLineEdit::textEdited, this, [this, row](const QString& text) {
+            LearnGrid->item(row, 1)->setText(text); // column 1 keeps what was typed
+            LearnGridSetEditText(row, text);
+        }, Qt::UniqueConnection);
+        e->setFocus();
+    }
+}
+
+QLineEdit* TLearnWin::editor() const {
+    if (editedRow_ < 0) return nullptr;
+    return qobject_cast<QLineEdit*>(LearnGrid->indexWidget(LearnGrid->model()->index(editedRow_, 1)));
+}
+
+void TLearnWin::LearnGridSetEditText(int row, const QString& text) {
+    if (row < 0 || row >= static_cast<int>(kPcTableSize)) return;
+    const int slot = learnSlot(text.toStdString());
+    table_[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(slot);
+    LearnGrid->item(row, 2)->setText(names_.value(slot));
+    if (OnChanged) OnChanged();
+}
+
+void TLearnWin::done(int r) {
+    // Closing applies the current row once more, also when it was not confirmed.
+    if (editedRow_ >= 0) {
+        const QLineEdit* e = editor();
+        LearnGridSetEditText(editedRow_, e ? e->text() : LearnGrid->item(editedRow_, 1)->text());
+    }
+    QDialog::done(r);
+}
+
+void TLearnWin::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    LearnGrid->setColumnWidth(2, qMax(40, LearnGrid->viewport()->width() - kWidths[0] - kWidths[1] - 2));
+}
+
+} // namespace klv

@@ -1,0 +1,79 @@
+#include "library/MemoWin.h"
+
+#include "app/MainWin.h"
+#include "app/Theme.h"
+#include "app/UiText.h"
+#include "library/PatchWin.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace klv {
+
+TMemoWin::TMemoWin(TMainWin* main)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      Memo(new QPlainTextEdit(this)), main_(main) {
+    setObjectName(QStringLiteral("MemoWin"));
+    setWindowTitle(QStringLiteral("Memo"));
+    resize(275, 205);
+    move(314, 269);
+    QFont f = theme::uiFont(12);
+    f.setStyleHint(QFont::SansSerif);
+    setFont(f);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Memo);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    connect(Memo, &QPlainTextEdit::textChanged, this, &TMemoWin::limitLength);
+}
+
+void TMemoWin::limitLength() {
+    // Typing and pasting both stop at the limit.
+    if (limiting_) return;
+    const QString text = Memo->toPlainText();
+    if (text.size() <= kMaxChars) return;
+    limiting_ = true;
+    QTextCursor keep = Memo->textCursor();
+    const int pos = std::min(keep.position(), kMaxChars);
+    Memo->setPlainText(text.left(kMaxChars));
+    Memo->document()->setModified(true);
+    QTextCursor c = Memo->textCursor();
+    c.setPosition(pos);
+    Memo->setTextCursor(c);
+    limiting_ = false;
+}
+
+void TMemoWin::showMemo(const ByteText& memo) {
+    QString text = displayText(memo, main_->JapaneseUI);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    limiting_ = true; // a stored memo is shown whole
+    Memo->setPlainText(text);
+    limiting_ = false;
+    Memo->document()->setModified(false);
+}
+
+ByteText TMemoWin::memoBytes() const {
+    QString text = Memo->toPlainText();
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return typedBytes(text, main_->JapaneseUI);
+}
+
+void TMemoWin::FormDeactivate() {
+    TPatchWin* w = main_->ActivePatchWindow;
+    if (!w || w->currentRow() < 1) return;
+    w->project().Entries[static_cast<std::size_t>(w->currentRow() - 1)].Memo = memoBytes();
+    if (Memo->document()->isModified()) {
+        main_->MarkChanged();
+        Memo->document()->setModified(false);
+    }
+}
+
+void TMemoWin::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) FormDeactivate();
+    QWidget::changeEvent(e);
+}
+
+} // namespace klv
