@@ -97,12 +97,13 @@ void TMainWin::commitPendingEdit() {
 void TMainWin::ShowPatch(int index) {
     // What was typed belongs to the patch shown so far.
     commitPendingEdit();
+    MemoWin->flush();
     CurrentSlot = index;
     if (index < 0 || index >= static_cast<int>(kSlotCount)) {
         CurrentSlot = -1;
         PatchNum->setText(QStringLiteral("--"));
         PatchName->setText(QString());
-        MemoWin->showMemo({});
+        MemoWin->showMemo(nullptr, -1);
         return;
     }
     if (!ActivePatchWindow) return;
@@ -114,7 +115,7 @@ void TMainWin::ShowPatch(int index) {
     PatchNum->setText(qs(patchNumberLabel(index)));
     ShowEditor();
     PatchName->setText(displayText(entry.Name, JapaneseUI));
-    MemoWin->showMemo(entry.Memo);
+    MemoWin->showMemo(ActivePatchWindow, index);
     PendingSend = true;
 }
 

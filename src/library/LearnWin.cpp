@@ -57,15 +57,15 @@ TLearnWin::TLearnWin(PcTable& table, QStringList names, QWidget* parent)
 }
 
 void TLearnWin::openEditor(int row) {
-    if (editedRow_ >= 0 && editedRow_ != row) LearnGrid->closePersistentEditor(LearnGrid->item(editedRow_, 1));
+    if (row == editedRow_ && editor()) return;
+    if (editedRow_ >= 0) LearnGrid->closePersistentEditor(LearnGrid->item(editedRow_, 1));
     editedRow_ = row;
-    QTableWidgetItem* item = LearnGrid->item(row, 1);
-    LearnGrid->openPersistentEditor(item);
+    LearnGrid->openPersistentEditor(LearnGrid->item(row, 1));
     if (QLineEdit* e = editor()) {
         connect(e, &QLineEdit::textEdited, this, [this, row](const QString& text) {
             LearnGrid->item(row, 1)->setText(text); // column 1 keeps what was typed
             LearnGridSetEditText(row, text);
-        }, Qt::UniqueConnection);
+        });
         e->setFocus();
     }
 }

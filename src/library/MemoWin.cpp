@@ -3,6 +3,7 @@
 #include "app/MainWin.h"
 #include "app/Theme.h"
 #include "app/UiText.h"
+#include "library/Captions.h"
 #include "library/PatchWin.h"
 
 #include <QPlainTextEdit>
@@ -45,7 +46,10 @@ void TMemoWin::limitLength() {
     limiting_ = false;
 }
 
-void TMemoWin::showMemo(const ByteText& memo) {
+void TMemoWin::showMemo(TPatchWin* owner, int slot) {
+    owner_ = owner;
+    slot_ = owner && slot >= 0 && slot < static_cast<int>(kSlotCount) ? slot : -1;
+    const ByteText memo = slot_ >= 0 ? owner->project().Entries[static_cast<std::size_t>(slot_)].Memo : ByteText();
     QString text = displayText(memo, main_->JapaneseUI);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -61,13 +65,19 @@ ByteText TMemoWin::memoBytes() const {
     return typedBytes(text, main_->JapaneseUI);
 }
 
-void TMemoWin::FormDeactivate() {
-    TPatchWin* w = main_->ActivePatchWindow;
-    if (!w || w->currentRow() < 1) return;
-    w->project().Entries[static_cast<std::size_t>(w->currentRow() - 1)].Memo = memoBytes();
-    if (Memo->document()->isModified()) {
+void TMemoWin::FormDeactivate() { flush(); }
+
+void TMemoWin::flush() {
+    // The text goes to the entry it was shown for, whichever window became active meanwhile.
+    if (!owner_ || slot_ < 0) return;
+    owner_->project().Entries[static_cast<std::size_t>(slot_)].Memo = memoBytes();
+    if (!Memo->document()->isModified()) return;
+    Memo->document()->setModified(false);
+    if (owner_ == main_->ActivePatchWindow) {
         main_->MarkChanged();
-        Memo->document()->setModified(false);
+    } else {
+        owner_->project().Changed = true;
+        owner_->setWindowTitle(QString::fromStdString(changedCaptions(owner_->windowTitle().toStdString()).project));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "library/Records.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -11,6 +12,7 @@ class QPlainTextEdit;
 namespace klv {
 
 class TMainWin;
+class TPatchWin;
 
 class TMemoWin : public QWidget {
     Q_OBJECT
@@ -21,8 +23,12 @@ public:
 
     QPlainTextEdit* Memo;
 
-    // Shows a memo (bytes with CR LF line breaks); clears the modified state.
-    void showMemo(const ByteText& memo);
+    // Shows the memo of `slot` of `owner`'s project (none: an empty text);
+    // clears the modified state.
+    void showMemo(TPatchWin* owner, int slot);
+    // Writes the text back into the entry it belongs to; a modified text marks
+    // that project changed.
+    void flush();
     // The text as an entry holds it: CR LF line breaks.
     ByteText memoBytes() const;
 
@@ -34,6 +40,8 @@ protected:
 private:
     void limitLength();
     TMainWin* main_;
+    QPointer<TPatchWin> owner_;
+    int slot_ = -1;
     bool limiting_ = false;
 };
 
