@@ -68,10 +68,11 @@ ByteText TMemoWin::memoBytes() const {
 void TMemoWin::FormDeactivate() { flush(); }
 
 void TMemoWin::flush() {
-    // The text goes to the entry it was shown for, whichever window became active meanwhile.
-    if (!owner_ || slot_ < 0) return;
+    // An edited text goes to the entry it was shown for, whichever window became
+    // active meanwhile. An untouched one is not written back: the entry may have
+    // been moved or replaced since, and it still holds what was shown.
+    if (!owner_ || slot_ < 0 || !Memo->document()->isModified()) return;
     owner_->project().Entries[static_cast<std::size_t>(slot_)].Memo = memoBytes();
-    if (!Memo->document()->isModified()) return;
     Memo->document()->setModified(false);
     if (owner_ == main_->ActivePatchWindow) {
         main_->MarkChanged();
