@@ -116,6 +116,18 @@ QPainterPath modelName(int pixelSize, qreal centreX, qreal bottom) {
     return path;
 }
 
+// A metal plate with rounded corners and a light rim, over the whole of `r`.
+void roundedPlate(QPainter& p, const QRectF& r) {
+    QPainterPath outline;
+    outline.addRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+    p.save();
+    p.setClipPath(outline);
+    metal(p, r);
+    p.restore();
+    p.setPen(QPen(kBezelLight, 1));
+    p.drawPath(outline);
+}
+
 } // namespace
 
 QPixmap stripPanel(QSize size, qreal dpr) {
@@ -195,14 +207,7 @@ QPixmap selectorBackground(const QString& title, QSize size, QRect window, qreal
                             .arg(faderTrack);
     return cached(key, size, dpr, [=](QPainter& p) {
         const QRectF r(QPointF(0, 0), size);
-        QPainterPath outline;
-        outline.addRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
-        p.save();
-        p.setClipPath(outline);
-        metal(p, r);
-        p.restore();
-        p.setPen(QPen(kBezelLight, 1));
-        p.drawPath(outline);
+        roundedPlate(p, r);
         label(p, QRectF(0, 6, r.width(), 16), title, kAmber, 10, true, Qt::AlignCenter, 130);
         p.fillRect(QRectF(10, 22, r.width() - 20, 1), kAmberDim);
         recess(p, QRectF(window).adjusted(-2, -2, 2, 2), kBlack);
@@ -297,15 +302,8 @@ QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel
                     const std::vector<QRect>& windows, qreal dpr) {
     return cached(QStringLiteral("panel:") + key, size, dpr, [&](QPainter& p) {
         const QRectF r(QPointF(0, 0), size);
-        QPainterPath outline;
-        outline.addRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
         p.fillRect(r, kBlack);
-        p.save();
-        p.setClipPath(outline);
-        metal(p, r);
-        p.restore();
-        p.setPen(QPen(kBezelLight, 1));
-        p.drawPath(outline);
+        roundedPlate(p, r);
         for (const PanelLabel& l : labels) label(p, QRectF(l.rect), l.text, kAmber, 9, true, l.align, 120);
         for (const QRect& w : windows) recess(p, QRectF(w), kBlack);
         screw(p, QPointF(6, 6), 2.5);

@@ -8,10 +8,10 @@
 
 namespace klv {
 
-void MainMenu::build(QMenuBar* bar, const std::vector<MenuItemSpec>& spec, bool japaneseUI) {
+void MainMenu::build(QMenuBar* bar, const std::vector<MenuItemDef>& table, bool japaneseUI) {
     channels_ = new QActionGroup(bar);
     channels_->setExclusive(true);
-    for (const MenuItemSpec& s : spec) {
+    for (const MenuItemDef& s : table) {
         QMenu* parentMenu = s.parent.empty() ? nullptr : menus_.value(qs(s.parent));
         const QString caption = qs(menuCaption(s, japaneseUI));
         QAction* a = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the main window's menu bar from the menu table and finds its items by name.
 
-#include "app/MenuSpec.h"
+#include "app/MenuTable.h"
 
 #include <QHash>
 #include <QString>
@@ -15,7 +15,7 @@ namespace klv {
 
 class MainMenu {
 public:
-    void build(QMenuBar* bar, const std::vector<MenuItemSpec>& spec, bool japaneseUI);
+    void build(QMenuBar* bar, const std::vector<MenuItemDef>& table, bool japaneseUI);
 
     QAction* action(const QString& name) const { return actions_.value(name); }
     QMenu* menu(const QString& name) const { return menus_.value(name); }

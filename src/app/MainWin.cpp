@@ -148,7 +148,7 @@ void TMainWin::buildForm() {
     pal.setColor(QPalette::Window, theme::kBlack);
     setPalette(pal);
 
-    menu_.build(menuBar(), mainMenuSpec(links_), JapaneseUI);
+    menu_.build(menuBar(), mainMenuTable(links_), JapaneseUI);
     connectCommands();
 
     auto* central = new QWidget(this);

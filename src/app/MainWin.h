@@ -245,6 +245,8 @@ private:
     // (-1: none) has passed; sleeps while nothing happens. False on abort or timeout.
     bool waitFor(const std::function<bool()>& done, int timeoutMs);
     void setBusy(bool busy);
+    // On line, a project open, and the user says Yes.
+    bool confirmTransfer(const QString& caption, const QString& question);
     void wakeWait();
     class QEventLoop* wait_ = nullptr;
     void buildForm();

@@ -4,7 +4,7 @@
 #include "app/MainWin.h"
 
 #include "app/Artwork.h"
-#include "app/MenuSpec.h"
+#include "app/MenuTable.h"
 #include "app/Theme.h"
 #include "app/UiText.h"
 #include "controls/BitPanel.h"
@@ -31,52 +31,33 @@ constexpr int kMixBarHeight = 13;
 // ---------------------------------------------------------------- painting
 
 void TMainWin::paintSelector(TNewPaintBox* box, QPainter& p, bool banks) {
-    const QSize size = box->size();
-    const qreal dpr = box->devicePixelRatioF();
-    QPixmap pm(size * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(theme::kBlack);
-    {
-        QPainter b(&pm);
+    graph::paintGraph(box, p, QPixmap(), QPoint(), [&](QPainter& b, int W, int H) {
         b.setFont(font());
         const QFontMetrics fm(font());
         const int rows = banks ? kBankCount : kTypesPerBank;
-        const int rowHeight = size.height() / rows;
+        const int rowHeight = H / rows;
         const int selected = banks ? EditBuffer.bank() : EditBuffer.type();
         const int hover = (banks ? HoverBank : HoverType) - 1;
         for (int i = 0; i < rows; ++i) {
             const QString text = banks ? qs(bankName(i)) : TypeName(EditBuffer.bank(), i);
-            const int x = size.width() / 2 - fm.horizontalAdvance(text) / 2;
+            const int x = W / 2 - fm.horizontalAdvance(text) / 2;
             const int y = rowHeight * i + 1;
             b.setPen(i == selected ? theme::kYellow : i == hover ? theme::kAqua : theme::kGreen);
             b.drawText(x, y + fm.ascent(), text);
         }
-    }
-    p.drawPixmap(0, 0, pm);
+    });
 }
 
 void TMainWin::MixPaint(QPainter& p) {
-    const QSize size = Mix->size();
-    const qreal dpr = Mix->devicePixelRatioF();
-    QPixmap pm(size * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(theme::kBlack);
-    {
-        QPainter b(&pm);
-        // The part of the background picture under the control.
-        const QPixmap bg = MixBG->pixmap();
-        const QPoint offset = Mix->pos() - MixBG->pos();
-        const qreal bgDpr = bg.devicePixelRatio();
-        b.drawPixmap(QRectF(QPointF(0, 0), QSizeF(size)), bg,
-                     QRectF(offset.x() * bgDpr, offset.y() * bgDpr, size.width() * bgDpr, size.height() * bgDpr));
+    // Over the part of the background picture under the control.
+    graph::paintGraph(Mix, p, MixBG->pixmap(), Mix->pos() - MixBG->pos(), [&](QPainter& b, int, int H) {
         const int mix = EditBuffer.mix(); // mixBarTop clamps a byte above 99
-        const int barTop = mixBarTop(mix, size.height(), kMixBarHeight);
+        const int barTop = mixBarTop(mix, H, kMixBarHeight);
         graph::drawKeyedSprite(b, QPoint(0, barTop), mixBarSprite_, QPoint(50, 7));
         b.setFont(font());
         b.setPen(theme::kYellow);
         b.drawText(6, barTop + 1 + QFontMetrics(font()).ascent(), QString::asprintf("%2u", unsigned(mix)));
-    }
-    p.drawPixmap(0, 0, pm);
+    });
 }
 
 void TMainWin::ScrollPaintPaint(QPainter& p) {

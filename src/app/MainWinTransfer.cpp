@@ -26,15 +26,18 @@ void showProgress(TProgressWin* w, const QString& caption, const QString& text) 
 
 } // namespace
 
-void TMainWin::UploadBtnClick() {
-    if (!ActivePatchWindow || Busy) return;
+bool TMainWin::confirmTransfer(const QString& caption, const QString& question) {
+    if (!ActivePatchWindow || Busy) return false;
     if (!MIDI->outputOpen() || !MIDI->inputOpen()) {
         ask(this, PromptIcon::Warning, QString::fromUtf8(kAppTitle), QStringLiteral("Not be OnLine."), PromptButtons::Ok);
-        return;
+        return false;
     }
-    if (ask(this, PromptIcon::Question, QStringLiteral("Receive All Patches"),
-            QStringLiteral("Get Patches from KLV-3500.\nThis takes little while.\nExecute?"),
-            PromptButtons::YesNo) != PromptAnswer::Yes)
+    return ask(this, PromptIcon::Question, caption, question, PromptButtons::YesNo) == PromptAnswer::Yes;
+}
+
+void TMainWin::UploadBtnClick() {
+    if (!confirmTransfer(QStringLiteral("Receive All Patches"),
+                         QStringLiteral("Get Patches from KLV-3500.\nThis takes little while.\nExecute?")))
         return;
     TPatchWin* target = ActivePatchWindow;
     setBusy(true);
@@ -78,14 +81,8 @@ void TMainWin::UploadBtnClick() {
 }
 
 void TMainWin::DownloadBtnClick() {
-    if (!ActivePatchWindow || Busy) return;
-    if (!MIDI->outputOpen() || !MIDI->inputOpen()) {
-        ask(this, PromptIcon::Warning, QString::fromUtf8(kAppTitle), QStringLiteral("Not be OnLine."), PromptButtons::Ok);
-        return;
-    }
-    if (ask(this, PromptIcon::Question, QStringLiteral("Send All Patches"),
-            QStringLiteral("Send Patches to KVL-3500.\nThis takes little while.\nExecute?"),
-            PromptButtons::YesNo) != PromptAnswer::Yes)
+    if (!confirmTransfer(QStringLiteral("Send All Patches"),
+                         QStringLiteral("Send Patches to KVL-3500.\nThis takes little while.\nExecute?")))
         return;
     TPatchWin* source = ActivePatchWindow;
     setBusy(true);

@@ -1,7 +1,7 @@
 #include "effects/EditorForm.h"
 
 #include "app/Theme.h"
-#include "app/MenuSpec.h"
+#include "app/MenuTable.h"
 #include "controls/BitPanel.h"
 #include "controls/ListCombo.h"
 #include "controls/NumEdit.h"

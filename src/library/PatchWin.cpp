@@ -1,7 +1,7 @@
 #include "library/PatchWin.h"
 
 #include "app/MainWin.h"
-#include "app/MenuSpec.h"
+#include "app/MenuTable.h"
 #include "app/Prompt.h"
 #include "app/Theme.h"
 #include "app/UiText.h"

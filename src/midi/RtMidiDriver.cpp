@@ -28,6 +28,15 @@ int resultOf(const RtMidiError& e) {
     }
 }
 
+// Ports can come and go between listing and opening: find ours again by its
+// name, else keep its old index. `count` when it is gone.
+unsigned findPort(RtMidi& port, const std::string& name, unsigned index) {
+    const unsigned n = port.getPortCount();
+    for (unsigned i = 0; i < n; ++i)
+        if (port.getPortName(i) == name) return i;
+    return index < n ? index : n;
+}
+
 template <typename Port>
 std::vector<std::string> portNames(int api, const std::string& client) {
     std::vector<std::string> names;
@@ -51,12 +60,8 @@ public:
         try {
             port_ = std::make_unique<RtMidiOut>(static_cast<RtMidi::Api>(api_), client_);
             port_->setErrorCallback(&quiet, nullptr);
-            // Ports can come and go: find ours again by its name.
-            const unsigned n = port_->getPortCount();
-            unsigned index = index_;
-            for (unsigned i = 0; i < n; ++i)
-                if (port_->getPortName(i) == name_) index = i;
-            if (index >= n) {
+            const unsigned index = findPort(*port_, name_, index_);
+            if (index >= port_->getPortCount()) {
                 port_.reset();
                 return kMidiBadDeviceId;
             }
@@ -98,11 +103,8 @@ public:
             callback_ = std::move(onMessage);
             port_ = std::make_unique<RtMidiIn>(static_cast<RtMidi::Api>(api_), client_, 1024);
             port_->setErrorCallback(&quiet, nullptr);
-            const unsigned n = port_->getPortCount();
-            unsigned index = index_;
-            for (unsigned i = 0; i < n; ++i)
-                if (port_->getPortName(i) == name_) index = i;
-            if (index >= n) {
+            const unsigned index = findPort(*port_, name_, index_);
+            if (index >= port_->getPortCount()) {
                 port_.reset();
                 return kMidiBadDeviceId;
             }

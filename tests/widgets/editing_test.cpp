@@ -3,6 +3,7 @@
 // borrowing, and the graph drag.
 
 #include "ScriptedPrompter.h"
+#include "TestSetup.h"
 
 #include "app/MainWin.h"
 #include "app/Theme.h"
@@ -116,10 +117,7 @@ class EditingTest : public QObject {
 private Q_SLOTS:
     void init() {
         prompter_ = std::make_unique<ScriptedPrompter>();
-        MainWinSetup s;
-        s.systemMidi = false; // only the built-in device: no system ports in tests
-        s.favoritesPath = dir_.filePath(QStringLiteral("fav.vlf"));
-        s.showSplash = false;
+        MainWinSetup s = quietSetup(dir_);
         main_ = std::make_unique<TMainWin>(s);
         auto add = [&](EditorUnit unit, const char* name, QSize ext = QSize()) {
             auto e = std::make_unique<TestEditor>(main(), QString::fromLatin1(name), ext);

@@ -2,6 +2,7 @@
 // and the favourites file is written once, at the end.
 
 #include "ScriptedPrompter.h"
+#include "TestSetup.h"
 
 #include "app/MainWin.h"
 #include "library/PatchWin.h"
@@ -19,10 +20,7 @@ class ExitOrderTest : public QObject {
     QTemporaryDir dir_;
 
     klv::MainWinSetup setup(const QString& leaf) {
-        klv::MainWinSetup s;
-        s.systemMidi = false; // only the built-in device: no system ports in tests
-        s.favoritesPath = dir_.filePath(leaf);
-        s.showSplash = false;
+        klv::MainWinSetup s = quietSetup(dir_, leaf);
         return s;
     }
 

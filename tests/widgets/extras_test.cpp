@@ -1,6 +1,7 @@
 // MyFavorite, the memo window, the learn table and the export commands.
 
 #include "ScriptedPrompter.h"
+#include "TestSetup.h"
 
 #include "app/MainWin.h"
 #include "controls/NewStringGrid.h"
@@ -44,10 +45,7 @@ class ExtrasTest : public QObject {
 private Q_SLOTS:
     void init() {
         prompter_ = std::make_unique<ScriptedPrompter>();
-        MainWinSetup s;
-        s.systemMidi = false;
-        s.showSplash = false;
-        s.favoritesPath = dir_.filePath(QStringLiteral("fav.vlf"));
+        MainWinSetup s = quietSetup(dir_);
         QFile::remove(s.favoritesPath);
         main_ = std::make_unique<TMainWin>(s);
         main().show();
@@ -78,10 +76,7 @@ private Q_SLOTS:
         main_.reset();
         QCOMPARE(QFileInfo(dir_.filePath(QStringLiteral("fav.vlf"))).size(), 4 + 16 * 376);
         // The next start reads them back.
-        MainWinSetup s;
-        s.systemMidi = false;
-        s.showSplash = false;
-        s.favoritesPath = dir_.filePath(QStringLiteral("fav.vlf"));
+        MainWinSetup s = quietSetup(dir_);
         main_ = std::make_unique<TMainWin>(s);
         QCOMPARE(main().Favorites.count(), 16);
         QCOMPARE(favouriteItems()[2], QStringLiteral("&0:Fav2"));

@@ -1,6 +1,7 @@
 // The reverb editor in the main window, driven like a user would.
 
 #include "ScriptedPrompter.h"
+#include "TestSetup.h"
 
 #include "app/MainWin.h"
 #include "controls/BitPanel.h"
@@ -44,10 +45,7 @@ class HallEditorTest : public QObject {
     }
 
     MainWinSetup setup() {
-        MainWinSetup s;
-        s.systemMidi = false; // only the built-in device: no system ports in tests
-        s.favoritesPath = dir_.filePath(QStringLiteral("fav.vlf"));
-        s.showSplash = false;
+        MainWinSetup s = quietSetup(dir_);
         return s;
     }
 

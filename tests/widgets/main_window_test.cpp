@@ -2,6 +2,7 @@
 // the Window menu, the Help commands, the about box and dropped files.
 
 #include "ScriptedPrompter.h"
+#include "TestSetup.h"
 
 #include "app/AboutBox.h"
 #include "app/MainWin.h"
@@ -26,11 +27,8 @@ class MainWindowTest : public QObject {
     QTemporaryDir dir_;
 
     klv::MainWinSetup setup(bool japanese = false) {
-        klv::MainWinSetup s;
-        s.systemMidi = false; // only the built-in device: no system ports in tests
+        klv::MainWinSetup s = quietSetup(dir_);
         s.launch.japaneseUI = japanese;
-        s.favoritesPath = dir_.filePath(QStringLiteral("fav.vlf"));
-        s.showSplash = false;
         s.links = {"https://home.example/en", "https://home.example/ja", "https://dl.example/en",
                    "https://dl.example/ja"};
         return s;

@@ -2,6 +2,7 @@
 // stack (JACK with its dummy driver) against the standalone emulator.
 
 #include "ScriptedPrompter.h"
+#include "TestSetup.h"
 
 #include "app/MainWin.h"
 #include "midi/BuiltinDriver.h"
@@ -164,10 +165,7 @@ private Q_SLOTS:
     void mainWindowDecodesWhatComesBack() {
         ScriptedPrompter prompter;
         QTemporaryDir dir;
-        MainWinSetup s;
-        s.systemMidi = false;
-        s.showSplash = false;
-        s.favoritesPath = dir.filePath(QStringLiteral("fav.vlf"));
+        MainWinSetup s = quietSetup(dir);
         TMainWin main(s);
         QCOMPARE(main.MIDI->outputNames().back(), std::string("KLV-3500 (built-in)"));
         QCOMPARE(main.menu(QStringLiteral("MidiOutMenu"))->actions().size(), 1);

@@ -2,6 +2,7 @@
 // built-in KLV-3500.
 
 #include "ScriptedPrompter.h"
+#include "TestSetup.h"
 
 #include "app/MainWin.h"
 #include "controls/BPButton.h"
@@ -105,10 +106,7 @@ class OnlineTest : public QObject {
 private Q_SLOTS:
     void init() {
         prompter_ = std::make_unique<ScriptedPrompter>();
-        MainWinSetup s;
-        s.systemMidi = false;
-        s.showSplash = false;
-        s.favoritesPath = dir_.filePath(QStringLiteral("fav.vlf"));
+        MainWinSetup s = quietSetup(dir_);
         main_ = std::make_unique<TMainWin>(s);
         main().FileNewExecute();
     }

@@ -2,6 +2,7 @@
 // and between lists, copy and paste, and the project file commands.
 
 #include "ScriptedPrompter.h"
+#include "TestSetup.h"
 
 #include "app/MainWin.h"
 #include "controls/NewStringGrid.h"
@@ -64,10 +65,7 @@ class PatchListTest : public QObject {
 private Q_SLOTS:
     void init() {
         prompter_ = std::make_unique<ScriptedPrompter>();
-        MainWinSetup s;
-        s.systemMidi = false; // only the built-in device: no system ports in tests
-        s.favoritesPath = dir_.filePath(QStringLiteral("fav.vlf"));
-        s.showSplash = false;
+        MainWinSetup s = quietSetup(dir_);
         main_ = std::make_unique<TMainWin>(s);
         main().askSavePath = [](QWidget*, const QString&) { return QString(); };
         main().askOpenPath = [](QWidget*) { return QString(); };

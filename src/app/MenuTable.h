@@ -11,7 +11,7 @@ namespace klv {
 
 enum class MenuKind { Item, Submenu, Separator };
 
-struct MenuItemSpec {
+struct MenuItemDef {
     std::string name;   // "NewMenu"; empty for separators
     std::string parent; // the containing submenu's name; empty for the menu bar
     MenuKind kind = MenuKind::Item;
@@ -26,10 +26,10 @@ struct MenuItemSpec {
     int tag = 0;
 };
 
-std::vector<MenuItemSpec> mainMenuSpec(const HelpLinks& links);
+std::vector<MenuItemDef> mainMenuTable(const HelpLinks& links);
 
-const std::string& menuCaption(const MenuItemSpec& item, bool japaneseUI);
-const std::string& menuHint(const MenuItemSpec& item, bool japaneseUI);
+const std::string& menuCaption(const MenuItemDef& item, bool japaneseUI);
+const std::string& menuHint(const MenuItemDef& item, bool japaneseUI);
 
 // The part of a hint shown in the status bar: what follows the first "|", or
 // the whole hint when it has none.

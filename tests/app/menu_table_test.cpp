@@ -1,4 +1,4 @@
-#include "app/MenuSpec.h"
+#include "app/MenuTable.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,16 @@ using namespace klv;
 
 namespace {
 
-const MenuItemSpec& find(const std::vector<MenuItemSpec>& m, const std::string& name) {
-    auto it = std::find_if(m.begin(), m.end(), [&](const MenuItemSpec& s) { return s.name == name; });
+const MenuItemDef& find(const std::vector<MenuItemDef>& m, const std::string& name) {
+    auto it = std::find_if(m.begin(), m.end(), [&](const MenuItemDef& s) { return s.name == name; });
     if (it == m.end()) throw std::runtime_error("no menu item " + name);
     return *it;
 }
 
 } // namespace
 
-TEST(MenuSpec, CaptionsHintsAndShortcutsInBothLanguages) {
-    const auto m = mainMenuSpec(defaultHelpLinks());
+TEST(MenuTable, CaptionsHintsAndShortcutsInBothLanguages) {
+    const auto m = mainMenuTable(defaultHelpLinks());
     struct Case {
         const char* name;
         const char* en;
@@ -53,16 +53,16 @@ TEST(MenuSpec, CaptionsHintsAndShortcutsInBothLanguages) {
     }
 }
 
-TEST(MenuSpec, PageItemsShowTheAddressOfTheEditionInUse) {
+TEST(MenuTable, PageItemsShowTheAddressOfTheEditionInUse) {
     HelpLinks links{"https://en.example/", "https://ja.example/", "https://en.example/dl", "https://ja.example/dl"};
-    const auto m = mainMenuSpec(links);
+    const auto m = mainMenuTable(links);
     EXPECT_EQ(menuHint(find(m, "KLVXPageMenu"), false), "https://en.example/dl");
     EXPECT_EQ(menuHint(find(m, "KLVXPageMenu"), true), "https://ja.example/dl");
     EXPECT_EQ(menuHint(find(m, "OHomeMenu"), true), "https://ja.example/");
 }
 
-TEST(MenuSpec, StartStatesAndChannelGroup) {
-    const auto m = mainMenuSpec(defaultHelpLinks());
+TEST(MenuTable, StartStatesAndChannelGroup) {
+    const auto m = mainMenuTable(defaultHelpLinks());
     for (const char* off : {"ChanMenu", "BypMenu", "UploadMenu", "DownloadMenu"})
         EXPECT_FALSE(find(m, off).enabledAtStart) << off;
     EXPECT_TRUE(find(m, "OnLineMenu").enabledAtStart);
@@ -78,18 +78,18 @@ TEST(MenuSpec, StartStatesAndChannelGroup) {
     EXPECT_EQ(channels, 16);
 }
 
-TEST(MenuSpec, EveryParentIsASubmenuListedBeforeItsItems) {
-    const auto m = mainMenuSpec(defaultHelpLinks());
+TEST(MenuTable, EveryParentIsASubmenuListedBeforeItsItems) {
+    const auto m = mainMenuTable(defaultHelpLinks());
     for (std::size_t i = 0; i < m.size(); ++i) {
         if (m[i].parent.empty()) continue;
         auto it = std::find_if(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(i),
-                               [&](const MenuItemSpec& s) { return s.name == m[i].parent; });
+                               [&](const MenuItemDef& s) { return s.name == m[i].parent; });
         ASSERT_NE(it, m.begin() + static_cast<std::ptrdiff_t>(i)) << m[i].name;
         EXPECT_EQ(it->kind, MenuKind::Submenu);
     }
 }
 
-TEST(MenuSpec, HintParts) {
+TEST(MenuTable, HintParts) {
     EXPECT_EQ(longHint("New|Create new Project"), "Create new Project");
     EXPECT_EQ(shortHint("New|Create new Project"), "New");
     EXPECT_EQ(longHint("|only long"), "only long");

@@ -1,11 +1,11 @@
-#include "app/MenuSpec.h"
+#include "app/MenuTable.h"
 
 namespace klv {
 
 namespace {
 
-MenuItemSpec sub(std::string name, std::string parent, std::string en, std::string ja = {}) {
-    MenuItemSpec s;
+MenuItemDef sub(std::string name, std::string parent, std::string en, std::string ja = {}) {
+    MenuItemDef s;
     s.name = std::move(name);
     s.parent = std::move(parent);
     s.kind = MenuKind::Submenu;
@@ -14,9 +14,9 @@ MenuItemSpec sub(std::string name, std::string parent, std::string en, std::stri
     return s;
 }
 
-MenuItemSpec item(std::string name, std::string parent, std::string en, std::string hintEn, std::string shortcut,
+MenuItemDef item(std::string name, std::string parent, std::string en, std::string hintEn, std::string shortcut,
                   std::string ja = {}, std::string hintJa = {}) {
-    MenuItemSpec s;
+    MenuItemDef s;
     s.name = std::move(name);
     s.parent = std::move(parent);
     s.captionEn = std::move(en);
@@ -27,13 +27,13 @@ MenuItemSpec item(std::string name, std::string parent, std::string en, std::str
     return s;
 }
 
-MenuItemSpec disabled(MenuItemSpec s) {
+MenuItemDef disabled(MenuItemDef s) {
     s.enabledAtStart = false;
     return s;
 }
 
-MenuItemSpec sep(std::string parent) {
-    MenuItemSpec s;
+MenuItemDef sep(std::string parent) {
+    MenuItemDef s;
     s.parent = std::move(parent);
     s.kind = MenuKind::Separator;
     s.captionEn = "-";
@@ -42,8 +42,8 @@ MenuItemSpec sep(std::string parent) {
 
 } // namespace
 
-std::vector<MenuItemSpec> mainMenuSpec(const HelpLinks& links) {
-    std::vector<MenuItemSpec> m;
+std::vector<MenuItemDef> mainMenuTable(const HelpLinks& links) {
+    std::vector<MenuItemDef> m;
     m.push_back(sub("FileMenu", "", "&File", "ファイル(&F)"));
     m.push_back(item("NewMenu", "FileMenu", "&New", "New|Create new Project", "Ctrl+N", "新規(&N)",
                      "新規|新規のＶＬＰプロジェクトを作成します"));
@@ -55,7 +55,7 @@ std::vector<MenuItemSpec> mainMenuSpec(const HelpLinks& links) {
                      "名前をつけて保存..(&A)", "保存|ＶＬＰプロジェクトファイルに保存します"));
     m.push_back(sep("FileMenu"));
     {
-        MenuItemSpec pl = sub("PatchListMenu", "FileMenu", "&Patch List", "パッチリスト(&P)");
+        MenuItemDef pl = sub("PatchListMenu", "FileMenu", "&Patch List", "パッチリスト(&P)");
         pl.hintEn = "Making PatchList file";
         pl.hintJa = "パッチリストのファイルを作成します";
         m.push_back(pl);
@@ -86,7 +86,7 @@ std::vector<MenuItemSpec> mainMenuSpec(const HelpLinks& links) {
     m.push_back(item("OnLineMenu", "MidiMenu", "On &Line", "", ""));
     m.push_back(disabled(sub("ChanMenu", "MidiMenu", "&Channel")));
     for (int ch = 0; ch < 16; ++ch) {
-        MenuItemSpec c = item("Chan" + std::to_string(ch + 1) + "Menu", "ChanMenu", std::to_string(ch + 1), "", "");
+        MenuItemDef c = item("Chan" + std::to_string(ch + 1) + "Menu", "ChanMenu", std::to_string(ch + 1), "", "");
         c.radio = true;
         c.checked = ch == 0;
         c.tag = ch;
@@ -126,11 +126,11 @@ std::vector<MenuItemSpec> mainMenuSpec(const HelpLinks& links) {
     return m;
 }
 
-const std::string& menuCaption(const MenuItemSpec& item, bool japaneseUI) {
+const std::string& menuCaption(const MenuItemDef& item, bool japaneseUI) {
     return (japaneseUI && !item.captionJa.empty()) ? item.captionJa : item.captionEn;
 }
 
-const std::string& menuHint(const MenuItemSpec& item, bool japaneseUI) {
+const std::string& menuHint(const MenuItemDef& item, bool japaneseUI) {
     return (japaneseUI && !item.hintJa.empty()) ? item.hintJa : item.hintEn;
 }
 
