@@ -212,11 +212,12 @@ void TPatchWin::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void TPatchWin::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
+void TPatchWin::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
+
+void TPatchWin::FormResize() {
+    // The name column takes what the number and type columns leave.
     const int client = PatchGrid->viewport()->width();
-    if (client < width())
-        PatchGrid->setColumnWidth(1, qMax(40, client - kColumnWidths[0] - kColumnWidths[2] - 3));
+    if (client < width()) PatchGrid->setColumnWidth(1, qMax(40, client - kColumnWidths[0] - kColumnWidths[2] - 3));
 }
 
 // ---------------------------------------------------------------- keys and mouse
@@ -230,7 +231,11 @@ bool TPatchWin::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
     }
-    if (watched == PatchGrid->viewport()) return gridMouse(e);
+    if (watched == PatchGrid->viewport()) {
+        // The grid's client area has its final size only after the window's layout ran.
+        if (e->type() == QEvent::Resize) FormResize();
+        return gridMouse(e);
+    }
     return QWidget::eventFilter(watched, e);
 }
 

@@ -67,6 +67,7 @@ protected:
 private:
     bool FormCloseQuery();
     void FormActivate();
+    void FormResize();
     void PatchGridSelectCell(int row, int column);
     void PatchGridSetEditText(const QString& text);
     bool isActiveForm() const;
