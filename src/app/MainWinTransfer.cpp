@@ -71,10 +71,11 @@ void TMainWin::UploadBtnClick() {
         waitFor([this] { return LastReceived != 0; }, -1);
         if (!ProgressWin->Aborted && LastReceived == msg::kPcTableDump) target->project().pcTable = ReceivedPcTable;
     }
-    // Completed, aborted or failed: slot 1 is shown and the project holds what came.
+    // Completed, aborted or failed: slot 1 is shown and the project holds what came
+    // (the project filled, also when the user went to another one meanwhile).
     target->selectRow(1);
-    ShowPatch(0);
-    MarkChanged();
+    if (target == ActivePatchWindow) ShowPatch(0);
+    target->markChanged();
     MIDI->Reset();
     ProgressWin->hide();
     setBusy(false);

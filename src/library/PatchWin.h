@@ -54,6 +54,9 @@ public:
     int originRow() const { return originRow_; }
     int targetRow() const { return targetRow_; }
 
+    // Marks this project changed: both captions when it is the active one.
+    void markChanged();
+
     // A drop of another list's drag on list row `row`.
     void dropFrom(TPatchWin* source, int row);
     void endDrag() { targetRow_ = 0; }
@@ -81,7 +84,6 @@ private:
     void drop(const QPoint& global);
     void showPreview(int target);
     void resetPreview();
-    void markChanged();
 
     TMainWin* main_;
     Project project_;

@@ -253,6 +253,22 @@ private Q_SLOTS:
         QVERIFY(!main().Busy);
     }
 
+    void receiveAllFillsItsProjectWhenAnotherBecomesActive() {
+        goOnLineFast();
+        TPatchWin* target = main().ActivePatchWindow;
+        TPatchWin* other = nullptr;
+        QTimer::singleShot(5, this, [&] { other = main().FileNewExecute(); }); // opened during the transfer
+        prompter_->answers = {PromptAnswer::Yes};
+        main().UploadBtnClick();
+        QVERIFY(other);
+        QCOMPARE(main().ActivePatchWindow, other);
+        QCOMPARE(target->project().Entries[99].Name, std::string("Patch00"));
+        QVERIFY(target->project().Changed);
+        QVERIFY(target->windowTitle().endsWith(QLatin1Char('*')));
+        QCOMPARE(other->project().Entries[0].Name, std::string("(new)"));
+        QVERIFY(!other->project().Changed);
+    }
+
     void receiveAllAbortedAfterTenPatches() {
         goOnLineFast();
         main().Builtin->setLatency(std::chrono::milliseconds(15)); // room for Abort between requests
