@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class QEventLoop;
 class QLabel;
 class QUrl;
 
@@ -248,7 +249,7 @@ private:
     // On line, a project open, and the user says Yes.
     bool confirmTransfer(const QString& caption, const QString& question);
     void wakeWait();
-    class QEventLoop* wait_ = nullptr;
+    QEventLoop* wait_ = nullptr;
     void buildForm();
     void buildStrip(QWidget* parent);
     void buildEditArea(QWidget* parent);
@@ -259,7 +260,6 @@ private:
     void applyCaptions(bool changed);
     void paintSelector(TNewPaintBox* box, QPainter& p, bool banks);
     void selectorClicked(bool banks, const QPoint& pos);
-    void storeMix();
     void giveBack(QWidget*& panel, QWidget*& home);
     void borrow(QWidget*& panel, QWidget*& home, QWidget* newPanel, const QPoint& at);
     void MixPaint(QPainter& p);

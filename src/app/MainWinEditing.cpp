@@ -213,19 +213,11 @@ void TMainWin::selectorClicked(bool banks, const QPoint& pos) {
 
 // ---------------------------------------------------------------- mix fader
 
-void TMainWin::storeMix() {
-    if (ActivePatchWindow && CurrentSlot >= 0) {
-        ActivePatchWindow->project().Entries[static_cast<std::size_t>(CurrentSlot)].Data = EditBuffer;
-        MarkChanged();
-    }
-}
-
 void TMainWin::MixMouseDown(const QPoint& pos) {
     MixDrag = std::min<int>(EditBuffer.mix(), 99) + 1;
     EditBuffer.setMix(static_cast<std::uint8_t>(mixFromY(pos.y(), Mix->height(), kMixBarHeight)));
     Mix->update();
-    PendingSend = true;
-    storeMix();
+    ParameterChanged(); // sends at the next tick and writes through
 }
 
 void TMainWin::MixMouseMove(const QPoint& pos) {
@@ -236,8 +228,7 @@ void TMainWin::MixMouseMove(const QPoint& pos) {
     if (candidate == EditBuffer.mix()) return;
     EditBuffer.setMix(static_cast<std::uint8_t>(candidate));
     Mix->update();
-    PendingSend = true;
-    storeMix();
+    ParameterChanged();
 }
 
 void TMainWin::MixMouseUp() { MixDrag = 0; }

@@ -13,7 +13,6 @@
 #include "midi/ProgressWin.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>

@@ -3,7 +3,6 @@
 #include "app/MainWin.h"
 #include "app/Theme.h"
 #include "app/UiText.h"
-#include "library/Captions.h"
 #include "library/PatchWin.h"
 
 #include <QPlainTextEdit>
@@ -74,12 +73,7 @@ void TMemoWin::flush() {
     if (!owner_ || slot_ < 0 || !Memo->document()->isModified()) return;
     owner_->project().Entries[static_cast<std::size_t>(slot_)].Memo = memoBytes();
     Memo->document()->setModified(false);
-    if (owner_ == main_->ActivePatchWindow) {
-        main_->MarkChanged();
-    } else {
-        owner_->project().Changed = true;
-        owner_->setWindowTitle(QString::fromStdString(changedCaptions(owner_->windowTitle().toStdString()).project));
-    }
+    owner_->markChanged();
 }
 
 void TMemoWin::changeEvent(QEvent* e) {

@@ -212,8 +212,6 @@ void TPatchWin::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void TPatchWin::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
-
 void TPatchWin::FormResize() {
     // The name column takes what the number and type columns leave.
     const int client = PatchGrid->viewport()->width();
@@ -367,10 +365,7 @@ void TPatchWin::drop(const QPoint& global) {
             moveEntry(project_.Entries, originRow_ - 1, target - 1);
             refreshAll();
             markChanged(); // a move is a change to save
-            const int before = currentRow();
-            selectRow(target);
-            // The moved entry is the current patch, also when the row was current already.
-            if (before == target && isActiveForm()) main_->ShowPatch(target - 1);
+            makeCurrent(target);
         }
     } else {
         resetPreview();
@@ -391,8 +386,13 @@ void TPatchWin::dropFrom(TPatchWin* source, int row) {
     refreshRow(row - 1);
     targetRow_ = 0;
     markChanged();
+    makeCurrent(row);
+}
+
+void TPatchWin::makeCurrent(int row) {
     const int before = currentRow();
     selectRow(row);
+    // The entry now in the row is the current patch, also when the row was current already.
     if (before == row && isActiveForm()) main_->ShowPatch(row - 1);
 }
 

@@ -64,13 +64,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     bool FormCloseQuery();
     void FormActivate();
     void FormResize();
+    void makeCurrent(int row);
     void PatchGridSelectCell(int row, int column);
     void PatchGridSetEditText(const QString& text);
     bool isActiveForm() const;
