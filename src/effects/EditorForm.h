@@ -10,7 +10,9 @@
 
 #include <vector>
 
+class QButtonGroup;
 class QComboBox;
+class QLabel;
 class QRadioButton;
 
 namespace klv {
@@ -57,6 +59,9 @@ protected:
     // The panel's background picture, from which graphics copy their part.
     QPixmap panelBackground() const;
 
+    // The type's name in amber in the panel's corner.
+    QLabel* addTitle(const QString& text, const QRect& place);
+
     // The user changed a bound control: store, notify, repaint.
     void userChanged(const editor::ParamDesc& d, int shown);
 
@@ -67,6 +72,11 @@ private:
         std::vector<QRadioButton*> radios;
     };
     void buildControl(std::size_t index);
+    TNumEdit* buildNumEdit(const editor::ParamDesc& d);
+    QButtonGroup* buildRadios(Bound& b);
+    static void checkRadio(Bound& b, int button);
+    // A ModeAmount's radio or amount changed: the Max follows the mode, then one store.
+    void modeAmountChanged(const Bound& b);
     void showItemHelp(QComboBox* combo, const editor::ParamDesc& d, int index);
 
     EditorHost& host_;

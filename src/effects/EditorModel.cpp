@@ -40,15 +40,57 @@ Loaded loadValue(const ParamDesc& d, std::uint8_t byte) {
         l.shown = it == d.codes.end() ? -1 : static_cast<int>(it - d.codes.begin());
         break;
     }
+    case ControlKind::ModeAmount: {
+        const ModeAmount m = splitModeAmount(d, byte);
+        l.mode = m.mode;
+        l.shown = m.amount;
+        l.byte = storeValue(d, m.amount, m.mode);
+        l.corrected = l.byte != byte;
+        break;
+    }
     }
     return l;
 }
 
-std::uint8_t storeValue(const ParamDesc& d, int shown) {
+namespace {
+
+int modeCount(const ParamDesc& d) { return std::max(static_cast<int>(d.codes.size()), 1); }
+
+int modeFirst(const ParamDesc& d, int mode) {
+    return d.codes.empty() ? 0 : d.codes[static_cast<std::size_t>(std::clamp(mode, 0, modeCount(d) - 1))];
+}
+
+int modeLast(const ParamDesc& d, int mode) {
+    mode = std::clamp(mode, 0, modeCount(d) - 1);
+    const int last = mode + 1 < static_cast<int>(d.codes.size()) ? d.codes[static_cast<std::size_t>(mode + 1)] - 1 : d.max;
+    return std::max(last, modeFirst(d, mode));
+}
+
+} // namespace
+
+ModeAmount splitModeAmount(const ParamDesc& d, int byte) {
+    byte = std::clamp(byte, modeFirst(d, 0), modeLast(d, modeCount(d) - 1));
+    int mode = 0;
+    while (mode + 1 < modeCount(d) && byte >= modeFirst(d, mode + 1)) ++mode;
+    return {mode, byte - modeFirst(d, mode) + d.offset};
+}
+
+int amountMin(const ParamDesc& d) { return d.offset; }
+
+int amountMax(const ParamDesc& d, int mode) { return modeLast(d, mode) - modeFirst(d, mode) + d.offset; }
+
+std::uint8_t storeValue(const ParamDesc& d, int shown, int mode) {
     int v = shown;
-    if (d.kind == ControlKind::NumEdit) v = shown - d.offset;
-    if (d.kind == ControlKind::Radio)
+    switch (d.kind) {
+    case ControlKind::NumEdit: v = shown - d.offset; break;
+    case ControlKind::Combo: break;
+    case ControlKind::Radio:
         v = (shown >= 0 && shown < static_cast<int>(d.codes.size())) ? d.codes[static_cast<std::size_t>(shown)] : 0;
+        break;
+    case ControlKind::ModeAmount:
+        v = modeFirst(d, mode) + std::clamp(shown, amountMin(d), amountMax(d, mode)) - d.offset;
+        break;
+    }
     return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
 }
 

@@ -1,7 +1,6 @@
 #include "effects/HallWin.h"
 
 #include "app/Artwork.h"
-#include "app/Theme.h"
 #include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
 #include "controls/NumEdit.h"
@@ -41,13 +40,9 @@ QPixmap hallArtwork(qreal dpr) {
 THallWin::THallWin(EditorHost& host)
     : TEditorForm(host, QStringLiteral("HallEdit"), hall::defaults(), hall::params()),
       RevtPaint(new TNewPaintBox(GetPanel())), EqPaint(new TNewPaintBox(GetPanel())),
-      TitleLabel(new QLabel(GetPanel())) {
+      TitleLabel(addTitle(QString(), QRect(16, 12, 200, 16))) {
     setObjectName(QStringLiteral("HallWin"));
     GetPanel()->SetBitmap(hallArtwork(devicePixelRatioF()));
-    // The type being edited, in the panel's corner.
-    TitleLabel->setGeometry(16, 12, 200, 16);
-    TitleLabel->setFont(theme::uiFont(12));
-    TitleLabel->setStyleSheet(QStringLiteral("QLabel { color: #efb700; background: transparent; }"));
 
     RevtPaint->setObjectName(QStringLiteral("RevtPaint"));
     RevtPaint->setGeometry(kRevtRect);

@@ -104,3 +104,33 @@ TEST(EditorModel, StoreAndFormat) {
     radio.codes = {0, 4, 8};
     EXPECT_EQ(storeValue(radio, 2), 8);
 }
+
+TEST(EditorModel, ModeAmountSplitsJoinsAndClamps) {
+    // Bytes 0..5: the first mode with amounts 1..6; 6..10: the second with 1..5.
+    ParamDesc d;
+    d.kind = ControlKind::ModeAmount;
+    d.codes = {0, 6};
+    d.offset = 1;
+    d.max = 10;
+    EXPECT_EQ(amountMin(d), 1);
+    EXPECT_EQ(amountMax(d, 0), 6);
+    EXPECT_EQ(amountMax(d, 1), 5);
+    struct Case {
+        std::uint8_t byte;
+        int mode, amount;
+        bool corrected;
+        std::uint8_t kept;
+    };
+    for (const Case c : {Case{0, 0, 1, false, 0}, Case{5, 0, 6, false, 5}, Case{6, 1, 1, false, 6},
+                         Case{10, 1, 5, false, 10}, Case{11, 1, 5, true, 10}, Case{255, 1, 5, true, 10}}) {
+        const Loaded l = loadValue(d, c.byte);
+        EXPECT_EQ(l.mode, c.mode) << int(c.byte);
+        EXPECT_EQ(l.shown, c.amount) << int(c.byte);
+        EXPECT_EQ(l.corrected, c.corrected) << int(c.byte);
+        EXPECT_EQ(l.byte, c.kept) << int(c.byte);
+    }
+    EXPECT_EQ(storeValue(d, 6, 0), 5);
+    EXPECT_EQ(storeValue(d, 6, 1), 10); // the second mode's amount stops at 5
+    EXPECT_EQ(storeValue(d, 1, 1), 6);
+    EXPECT_EQ(storeValue(d, 0, 0), 0);  // below the first amount
+}
