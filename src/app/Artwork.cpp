@@ -242,6 +242,21 @@ QPixmap mixBar(qreal dpr) {
     });
 }
 
+QPixmap mixKnob(qreal dpr) {
+    return cached(QStringLiteral("mixknob"), QSize(7, 19), dpr, [](QPainter& p) {
+        const QRectF r(0, 0, 7, 19);
+        QLinearGradient g(r.topLeft(), r.topRight());
+        g.setColorAt(0, QColor(215, 217, 222));
+        g.setColorAt(0.5, QColor(140, 142, 148));
+        g.setColorAt(1, QColor(62, 64, 68));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(r, g);
+        p.setPen(kBezelDark);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.fillRect(QRectF(3, 2, 1, 12), kAmber); // the index line
+    });
+}
+
 QPixmap logo(qreal dpr) {
     return cached(QStringLiteral("logo"), QSize(513, 107), dpr, [](QPainter& p) {
         const QRectF r(0, 0, 513, 107);
@@ -299,13 +314,18 @@ QPixmap splash(qreal dpr) {
 }
 
 QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel>& labels,
-                    const std::vector<QRect>& windows, qreal dpr) {
+                    const std::vector<QRect>& windows, qreal dpr, const std::function<void(QPainter&)>& pictures) {
     return cached(QStringLiteral("panel:") + key, size, dpr, [&](QPainter& p) {
         const QRectF r(QPointF(0, 0), size);
         p.fillRect(r, kBlack);
         roundedPlate(p, r);
         for (const PanelLabel& l : labels) label(p, QRectF(l.rect), l.text, kAmber, 9, true, l.align, 120);
         for (const QRect& w : windows) recess(p, QRectF(w), kBlack);
+        if (pictures) {
+            p.save();
+            pictures(p);
+            p.restore();
+        }
         screw(p, QPointF(6, 6), 2.5);
         screw(p, QPointF(r.width() - 6, 6), 2.5);
         screw(p, QPointF(6, r.height() - 6), 2.5);

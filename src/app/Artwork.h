@@ -8,7 +8,10 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <vector>
+
+class QPainter;
 
 namespace klv::artwork {
 
@@ -28,8 +31,14 @@ struct PanelLabel {
     QString text;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
 };
+// `pictures`, when given, draws what the panel shows inside its windows
+// (scales, pictures that graphs reveal) after the windows are sunk.
 QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel>& labels,
-                    const std::vector<QRect>& windows, qreal dpr);
+                    const std::vector<QRect>& windows, qreal dpr,
+                    const std::function<void(QPainter&)>& pictures = {});
+
+// 7 x 19 knob of the editors' mix sliders.
+QPixmap mixKnob(qreal dpr);
 
 // 8 x 8 tile: black with dark grey where column and row are both odd.
 QImage backdropTile();
