@@ -1,0 +1,148 @@
+#include "effects/mixdown/MixdownReverbWin.h"
+
+#include "app/Artwork.h"
+#include "controls/BitPanel.h"
+#include "controls/NewPaintBox.h"
+#include "controls/NumEdit.h"
+#include "effects/GraphDrag.h"
+#include "effects/GraphPaint.h"
+#include "effects/mixdown/MixdownArt.h"
+
+#include <QPainter>
+
+namespace klv {
+
+namespace {
+
+using mixverb::Kind;
+
+const QRect kRtRect(171, 82, 141, 48);
+const QRect kIntRect(17, 82, 141, 48);
+const QRect kMixRect(170, 34, 142, 19);
+
+struct Look {
+    const char* panel;
+    const char* form;
+    const char* title;
+};
+
+const Look& look(Kind kind) {
+    static const Look kLooks[] = {
+        {"PowEdit", "PowWin", "POWER BOOST"},
+        {"WideEdit", "WideWin", "WIDE IMAGE"},
+        {"BoostEdit", "BoostWin", "BOOST EQ"},
+        {"VocalEdit", "VocalWin", "VOCAL PRS."},
+    };
+    return kLooks[static_cast<std::size_t>(kind)];
+}
+
+QRect place(Kind kind, int byte) {
+    const editor::ParamDesc& d = mixverb::params(kind)[static_cast<std::size_t>(byte - mixverb::kCharacterByte)];
+    return {d.x, d.y, d.w, d.h};
+}
+
+QPixmap reverbArtwork(Kind kind, qreal dpr) {
+    using artwork::PanelLabel;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const std::vector<PanelLabel> labels = {
+        {QRect(10, 36, 94, 14), QStringLiteral("REV CHARA"), right},
+        {QRect(200, 15, 81, 14), QStringLiteral("REV MIX"), right},
+        {QRect(30, 62, 90, 14), QStringLiteral("INTENSITY"), right},
+        {QRect(190, 62, 86, 14), QStringLiteral("REV TIME"), right},
+    };
+    const std::vector<QRect> windows = {place(kind, mixverb::kCharacterByte), place(kind, mixverb::kTimeByte),
+                                        place(kind, mixverb::kMixByte),       place(kind, mixverb::kIntensityByte),
+                                        kRtRect,                              kIntRect,
+                                        kMixRect};
+    return artwork::editorPanel(QString::fromLatin1(look(kind).panel), QSize(330, 140), labels, windows, dpr,
+                                [kind](QPainter& p) {
+                                    mixdown::drawSliderTrack(p, kMixRect);
+                                    mixdown::drawScale(p, kRtRect, 4, 6);
+                                    // WIDE IMAGE's graph is a picture its mask reveals.
+                                    if (kind == Kind::WideImage)
+                                        mixdown::drawStereoPicture(p, kIntRect, (79 + 92 + 1) / 2.0);
+                                    else mixdown::drawScale(p, kIntRect, 4, 6);
+                                });
+}
+
+} // namespace
+
+TMixReverbWin::TMixReverbWin(EditorHost& host, Kind kind)
+    : TEditorForm(host, QString::fromLatin1(look(kind).panel), mixverb::defaults(kind), mixverb::params(kind)),
+      RtPaint(new TNewPaintBox(GetPanel())), IntPaint(new TNewPaintBox(GetPanel())),
+      MixPaint(new TNewPaintBox(GetPanel())), MixImage(artwork::mixKnob(devicePixelRatioF())), kind_(kind) {
+    setObjectName(QString::fromLatin1(look(kind).form));
+    GetPanel()->SetBitmap(reverbArtwork(kind, devicePixelRatioF()));
+    addTitle(QString::fromLatin1(look(kind).title), QRect(16, 10, 150, 16));
+
+    const auto box = [](TNewPaintBox* b, const char* name, const QRect& r) {
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(r);
+        b->setCursor(Qt::PointingHandCursor);
+    };
+    box(RtPaint, "RtPaint", kRtRect);
+    box(IntPaint, "IntPaint", kIntRect);
+    box(MixPaint, "MixPaint", kMixRect);
+    RtPaint->OnPaint = [this](TNewPaintBox*, QPainter& p) { RtPaintPaint(p); };
+    IntPaint->OnPaint = [this](TNewPaintBox*, QPainter& p) { IntPaintPaint(p); };
+    MixPaint->OnPaint = [this](TNewPaintBox*, QPainter& p) { MixPaintPaint(p); };
+
+    // Each drag computes a stored byte and shows it through its field, whose
+    // change handler stores, notifies and repaints.
+    const auto channel = [this](int byte, GraphDrag::Axis axis, int hi, int extent, int shownOffset) {
+        GraphDrag::Channel c;
+        c.axis = axis;
+        c.range = hi;
+        c.extent = extent;
+        c.lo = 0;
+        c.hi = hi;
+        c.get = [this, byte] { return int(edit()[static_cast<std::size_t>(byte)]); };
+        c.set = [this, byte, shownOffset](int v) { numEdit(byte)->SetValue(v + shownOffset); };
+        return c;
+    };
+    GraphDrag::Channel time =
+        channel(mixverb::kTimeByte, GraphDrag::Axis::Horizontal, mixverb::kMaxTime, kRtRect.width(), 1);
+    time.step = mixverb::timeStep(kind, kRtRect.width()); // whole steps, not a scale over the width
+    timeDrag_ = new GraphDrag(RtPaint, {time});
+    mixDrag_ = new GraphDrag(
+        MixPaint, {channel(mixverb::kMixByte, GraphDrag::Axis::Horizontal, mixverb::kMaxMix, kMixRect.width(), 0)});
+    // WIDE IMAGE widens its picture sideways; the others raise their curve.
+    intensityDrag_ = new GraphDrag(
+        IntPaint, {kind == Kind::WideImage ? channel(mixverb::kIntensityByte, GraphDrag::Axis::Horizontal,
+                                                     mixverb::kMaxIntensity, kIntRect.width(), 0)
+                                           : channel(mixverb::kIntensityByte, GraphDrag::Axis::Vertical,
+                                                     mixverb::kMaxIntensity, kIntRect.height(), 0)});
+}
+
+void TMixReverbWin::repaintGraphics(int byte) {
+    if (byte < 0 || byte == mixverb::kTimeByte) RtPaint->update();
+    if (byte < 0 || byte == mixverb::kMixByte) MixPaint->update();
+    if (byte < 0 || byte == mixverb::kIntensityByte) IntPaint->update();
+}
+
+void TMixReverbWin::RtPaintPaint(QPainter& p) {
+    graph::paintGraph(RtPaint, p, panelBackground(), RtPaint->pos(), [this](QPainter& g, int W, int H) {
+        g.setRenderHint(QPainter::Antialiasing);
+        graph::fillPolygon(g, graph::ramp(edit()[mixverb::kTimeByte], mixverb::kMaxTime, mixverb::kMaxTime + 1, W, H));
+    });
+}
+
+void TMixReverbWin::MixPaintPaint(QPainter& p) {
+    graph::paintGraph(MixPaint, p, panelBackground(), MixPaint->pos(), [this](QPainter& g, int W, int) {
+        const int mix = std::min<int>(edit()[mixverb::kMixByte], mixverb::kMaxMix);
+        graph::drawSlider(g, MixImage, mix, mixverb::kMaxMix, W, 2);
+    });
+}
+
+void TMixReverbWin::IntPaintPaint(QPainter& p) {
+    graph::paintGraph(IntPaint, p, panelBackground(), IntPaint->pos(), [this](QPainter& g, int W, int H) {
+        const int v = edit()[mixverb::kIntensityByte];
+        if (kind_ == Kind::WideImage) {
+            for (const graph::Rect& r : mixverb::wideMask(v, IntPaint->x(), W, H)) graph::fillRect(g, r, Qt::black);
+            return;
+        }
+        graph::strokePolyline(g, mixverb::intensityLine(kind_, v, W, H));
+    });
+}
+
+} // namespace klv
