@@ -10,6 +10,7 @@
 #include "effects/EditorSet.h"
 #include "app/MainWin.h"
 #include "controls/BitPanel.h"
+#include "effects/EditorForm.h"
 #include "library/PatchWin.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -105,6 +107,40 @@ bool shootControls(const QDir& dir) {
     return save(&board, dir, QStringLiteral("controls"));
 }
 
+// The editor panels of the given types, each as the type's first pick shows it.
+struct PanelShot {
+    int bank, type;
+    const char* name;
+};
+
+bool shootEditorPanels(const QDir& dir, const std::vector<PanelShot>& shots) {
+    QTemporaryDir data;
+    klv::MainWinSetup setup;
+    setup.systemMidi = false;
+    setup.favoritesPath = data.filePath(QStringLiteral("MyFavor.vlf"));
+    setup.showSplash = false;
+    klv::TMainWin main(setup);
+    klv::createEditorForms(main.Editors, main);
+    main.show();
+    bool ok = true;
+    for (const PanelShot& s : shots) {
+        main.EditBuffer.setBank(static_cast<std::uint8_t>(s.bank));
+        main.EditBuffer.setType(static_cast<std::uint8_t>(s.type));
+        main.ShowEditor();
+        klv::TEditorForm* form = main.Editors.formFor(klv::effectType(s.bank, s.type));
+        if (!form || !main.EditorPanel) {
+            std::fprintf(stdout, "FAILED no panel for %s\n", s.name);
+            ok = false;
+            continue;
+        }
+        form->Init();
+        ok &= save(main.EditorPanel, dir, QString::fromLatin1(s.name));
+    }
+    for (klv::TPatchWin* w : main.PatchWindows) w->project().Changed = false;
+    main.close();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -121,5 +157,10 @@ int main(int argc, char** argv) {
     bool ok = shootMainWindow(dir, false, QString());
     ok &= shootMainWindow(dir, true, QStringLiteral("_ja"));
     ok &= shootControls(dir);
+    ok &= shootEditorPanels(dir, {
+        {5, 0, "editor_final"}, {5, 1, "editor_powerboost"}, {5, 2, "editor_wideimage"},
+        {5, 3, "editor_boosteq"}, {5, 4, "editor_vocalprs"}, {5, 5, "editor_complim"},
+        {5, 6, "editor_micsim"}, {5, 7, "editor_cabisim"},
+    });
     return ok ? 0 : 1;
 }

@@ -28,7 +28,7 @@ QPixmap finArtwork(qreal dpr) {
     using artwork::PanelLabel;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const std::vector<PanelLabel> labels = {
-        {QRect(190, 8, 124, 14), QStringLiteral("MIX LEVEL (50 = 0dB)"), right},
+        {QRect(150, 8, 164, 14), QStringLiteral("BAND MIX  50 = 0dB"), right},
         {QRect(10, 28, 62, 14), QStringLiteral("CHARA"), right},
         {QRect(20, 61, 42, 14), QStringLiteral("LOW"), right},
         {QRect(128, 61, 43, 14), QStringLiteral("MID"), right},
