@@ -1,9 +1,9 @@
 #include "effects/EditorPrint.h"
 
-#include "effects/Hall.h"
 #include "effects/mixdown/Fin.h"
 #include "effects/mixdown/MixdownMode.h"
 #include "effects/mixdown/MixdownReverb.h"
+#include "effects/reverb/Hall.h"
 
 namespace klv {
 

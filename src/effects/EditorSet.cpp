@@ -1,10 +1,10 @@
 #include "effects/EditorSet.h"
 
 #include "effects/EditorRegistry.h"
-#include "effects/HallWin.h"
 #include "effects/mixdown/FinWin.h"
 #include "effects/mixdown/MixdownModeWin.h"
 #include "effects/mixdown/MixdownReverbWin.h"
+#include "effects/reverb/HallWin.h"
 
 #include <memory>
 

@@ -1,6 +1,5 @@
 #include "effects/mixdown/FinWin.h"
 
-#include "app/Artwork.h"
 #include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
 #include "controls/NumEdit.h"
@@ -9,6 +8,7 @@
 #include "effects/GraphPaint.h"
 #include "effects/mixdown/Fin.h"
 #include "effects/mixdown/MixdownArt.h"
+#include "look/Artwork.h"
 
 #include <QComboBox>
 #include <QPainter>

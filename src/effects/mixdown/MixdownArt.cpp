@@ -1,6 +1,6 @@
 #include "effects/mixdown/MixdownArt.h"
 
-#include "app/Theme.h"
+#include "look/Theme.h"
 
 #include <QPainter>
 #include <QPainterPath>

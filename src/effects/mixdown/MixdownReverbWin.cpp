@@ -1,12 +1,12 @@
 #include "effects/mixdown/MixdownReverbWin.h"
 
-#include "app/Artwork.h"
 #include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
 #include "controls/NumEdit.h"
 #include "effects/GraphDrag.h"
 #include "effects/GraphPaint.h"
 #include "effects/mixdown/MixdownArt.h"
+#include "look/Artwork.h"
 
 #include <QPainter>
 
