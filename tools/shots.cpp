@@ -122,6 +122,7 @@ bool shootEditorPanels(const QDir& dir, const std::vector<PanelShot>& shots) {
     klv::TMainWin main(setup);
     klv::createEditorForms(main.Editors, main);
     main.show();
+    QApplication::processEvents(); // the first patch is shown once the window is up
     bool ok = true;
     for (const PanelShot& s : shots) {
         main.EditBuffer.setBank(static_cast<std::uint8_t>(s.bank));
