@@ -10,7 +10,7 @@ namespace {
 
 struct Variant {
     std::uint8_t mode, level, low, high; // the defaults
-    editor::ButtonDesc first, second;    // the mode radios
+    editor::StoreMode first, second;     // the mode radios
     const char* amountName;
     const char* levelName;
     bool eqLeft;                         // CABI SIM has its EQ on the left
@@ -18,31 +18,37 @@ struct Variant {
     const char* secondLine;
 };
 
-constexpr editor::ButtonDesc radio(const char* name, const char* caption, int row) {
-    return {.name = name, .caption = caption, .x = 104, .y = 12 + row * 19, .w = 96, .h = 17};
+// Bytes 0..5 are the first mode with amounts 1..6, bytes 6..10 the second with
+// 1..5; a byte above 10 reads as the second mode (and its amount clamps to 5).
+constexpr editor::StoreMode firstMode(const char* name, const char* caption) {
+    return {.name = name, .base = -1, .from = 0, .to = kSecondMode - 1, .x = 104, .y = 12, .w = 96, .h = 17,
+            .caption = caption, .max = 6};
+}
+constexpr editor::StoreMode secondMode(const char* name, const char* caption) {
+    return {.name = name, .base = kSecondMode - 1, .from = kSecondMode, .to = 255, .x = 104, .y = 31, .w = 96,
+            .h = 17, .caption = caption, .max = 5};
 }
 
 const std::array<Variant, 3> kVariants = {{
-    {3, 10, 14, 13, radio("CompRadio", "Compressor", 0), radio("LimRadio", "Limiter", 1), "RelEdit", "ThEdit", false,
-     "    Edit 1  : Compressor  Release %2u (%2u)\n", "    Edit 1  : Limitter  Release %2u (%2u)\n"},
-    {6, 12, 13, 11, radio("VoRadio", "Vocal", 0), radio("InRadio", "Instrument", 1), "EnhEdit", "ThEdit", false,
+    {3, 10, 14, 13, firstMode("CompRadio", "Compressor"), secondMode("LimRadio", "Limiter"), "RelEdit", "ThEdit",
+     false, "    Edit 1  : Compressor  Release %2u (%2u)\n", "    Edit 1  : Limitter  Release %2u (%2u)\n"},
+    {6, 12, 13, 11, firstMode("VoRadio", "Vocal"), secondMode("InRadio", "Instrument"), "EnhEdit", "ThEdit", false,
      "    Edit 1  : Vocal  Enhance %2u (%2u)\n", "    Edit 1  : Inst.  Enhance %2u (%2u)\n"},
-    {8, 8, 17, 15, radio("CoRadio", "Combo", 0), radio("StRadio", "Stack", 1), "EnhEdit", "PreEdit", true,
+    {8, 8, 17, 15, firstMode("CoRadio", "Combo"), secondMode("StRadio", "Stack"), "EnhEdit", "PreEdit", true,
      "    Edit 1  : Combo  Depth %2u (%2u)\n", "    Edit 1  : Stack  Depth %2u (%2u)\n"},
 }};
 
 const Variant& variant(Kind kind) { return kVariants[static_cast<std::size_t>(kind)]; }
 
 std::vector<editor::ParamDesc> table(Kind kind) {
-    using editor::ControlKind;
     using editor::ParamDesc;
     const Variant& v = variant(kind);
     // The level field sits over its graph, the EQ fields over theirs.
     const int levelX = v.eqLeft ? 280 : 124;
     const int eqX = v.eqLeft ? 56 : 214;
     return {
-        {.name = v.amountName, .byte = kModeByte, .kind = ControlKind::ModeAmount, .offset = 1, .max = kMaxMode,
-         .codes = {0, kSecondMode}, .x = 280, .y = 30, .w = 22, .h = 20, .buttons = {v.first, v.second}},
+        {.name = v.amountName, .byte = kModeByte, .min = 1, .max = 6, .x = 280, .y = 30, .w = 22, .h = 20,
+         .modes = {v.first, v.second}},
         {.name = v.levelName, .byte = kLevelByte, .offset = 1, .min = 1, .max = kMaxLevel + 1, .x = levelX, .y = 58,
          .w = 22, .h = 20},
         {.name = "LoEQEdit", .byte = kLowByte, .offset = -12, .min = -12, .max = 12, .format = "%+3d", .x = eqX,

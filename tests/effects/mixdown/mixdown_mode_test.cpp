@@ -29,19 +29,47 @@ TEST(MixdownMode, DefaultsOfTheThreeTypes) {
 TEST(MixdownMode, ControlsOfEachLayout) {
     const auto& comp = mixmode::params(Kind::CompLim);
     EXPECT_STREQ(comp[0].name, "RelEdit");
-    EXPECT_STREQ(comp[0].buttons[0].name, "CompRadio");
-    EXPECT_STREQ(comp[0].buttons[1].name, "LimRadio");
+    EXPECT_STREQ(comp[0].modes[0].name, "CompRadio");
+    EXPECT_STREQ(comp[0].modes[1].name, "LimRadio");
     EXPECT_STREQ(comp[1].name, "ThEdit");
-    EXPECT_STREQ(mixmode::params(Kind::MicSim)[0].buttons[1].name, "InRadio");
+    EXPECT_STREQ(mixmode::params(Kind::MicSim)[0].modes[1].name, "InRadio");
     const auto& cabi = mixmode::params(Kind::CabiSim);
     EXPECT_STREQ(cabi[0].name, "EnhEdit");
     EXPECT_STREQ(cabi[1].name, "PreEdit");
-    EXPECT_STREQ(cabi[0].buttons[0].name, "CoRadio");
-    // In every layout the byte 3 edit holds 1..6 in the first mode and 1..5 in the second.
-    for (Kind k : {Kind::CompLim, Kind::MicSim, Kind::CabiSim}) {
-        EXPECT_EQ(editor::amountMax(mixmode::params(k)[0], 0), 6);
-        EXPECT_EQ(editor::amountMax(mixmode::params(k)[0], 1), 5);
+    EXPECT_STREQ(cabi[0].modes[0].name, "CoRadio");
+    for (Kind k : {Kind::CompLim, Kind::MicSim, Kind::CabiSim})
         EXPECT_EQ(editor::formatShown(mixmode::params(k)[2], -3), " -3");
+}
+
+TEST(MixdownMode, ByteThreePacksTheModeAndItsAmount) {
+    // In every layout: 1..6 in the first mode, 1..5 in the second; a byte
+    // above 10 loads as the second mode's last amount.
+    for (Kind k : {Kind::CompLim, Kind::MicSim, Kind::CabiSim}) {
+        const editor::ParamDesc& d = mixmode::params(k)[0];
+        EXPECT_EQ(editor::shownRange(d, 0).max, 6);
+        EXPECT_EQ(editor::shownRange(d, 1).max, 5);
+        EXPECT_EQ(editor::shownRange(d, 1).min, 1);
+        struct Case {
+            std::uint8_t byte;
+            int mode, amount;
+            bool corrected;
+            std::uint8_t kept;
+        };
+        for (const Case c : {Case{0, 0, 1, false, 0}, Case{5, 0, 6, false, 5}, Case{6, 1, 1, false, 6},
+                             Case{10, 1, 5, false, 10}, Case{11, 1, 5, true, 10}, Case{255, 1, 5, true, 10}}) {
+            const editor::Loaded l = editor::loadValue(d, c.byte);
+            EXPECT_EQ(l.mode, c.mode) << int(c.byte);
+            EXPECT_EQ(l.shown, c.amount) << int(c.byte);
+            EXPECT_EQ(l.corrected, c.corrected) << int(c.byte);
+            EXPECT_EQ(l.byte, c.kept) << int(c.byte);
+        }
+        PatchData p;
+        editor::storeShown(d, 6, p, 0);
+        EXPECT_EQ(p[3], 5);
+        editor::storeShown(d, 6, p, 1); // the second mode's amount stops at 5
+        EXPECT_EQ(p[3], 10);
+        editor::storeShown(d, 1, p, 1);
+        EXPECT_EQ(p[3], 6);
     }
 }
 
