@@ -2,7 +2,6 @@
 
 #include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
-#include "controls/NumEdit.h"
 #include "effects/EditorHost.h"
 #include "effects/GraphDrag.h"
 #include "effects/GraphPaint.h"
@@ -43,30 +42,27 @@ QPixmap finArtwork(qreal dpr) {
 } // namespace
 
 TFinWin::TFinWin(EditorHost& host)
-    : TEditorForm(host, QStringLiteral("FinEdit"), fin::defaults(), fin::params()),
-      FinPaint(new TNewPaintBox(GetPanel())) {
+    : TEditorForm(host, QStringLiteral("FinEdit"), fin::defaults(), fin::params()) {
     setObjectName(QStringLiteral("FinWin"));
     GetPanel()->SetBitmap(finArtwork(devicePixelRatioF()));
     addTitle(QStringLiteral("FINAL"), QRect(16, 6, 120, 16));
     auto* combo = static_cast<QComboBox*>(control(fin::kCharacterByte));
     for (int i = 0; i < fin::kCharacters; ++i) combo->addItem(QString::fromUtf8(fin::character(i).name));
 
-    FinPaint->setObjectName(QStringLiteral("FinPaint"));
-    FinPaint->setGeometry(kFinRect);
-    FinPaint->setCursor(Qt::PointingHandCursor);
-    FinPaint->OnPaint = [this](TNewPaintBox*, QPainter& p) { FinPaintPaint(p); };
+    FinPaint = addGraph("FinPaint", kFinRect, {fin::kCharacterByte, fin::kLowByte, fin::kMidByte, fin::kHighByte},
+                        [this](QPainter& g, int W, int H) {
+                            g.setRenderHint(QPainter::Antialiasing, false); // crisp one-pixel lines
+                            const graph::FinalBands b = fin::bands(edit(), W, H);
+                            graph::strokePolyline(g, b.low);
+                            graph::strokePolyline(g, b.mid);
+                            graph::strokePolyline(g, b.high);
+                        });
 
     // A press left of the low crossover grabs the low band, right of the high
     // one the high band, else the mid band; up raises it, 50 steps over the height.
     auto band = [this](int byte, graph::Band which) {
-        GraphDrag::Channel c;
-        c.axis = GraphDrag::Axis::Vertical;
-        c.range = fin::kMaxLevel;
-        c.extent = kFinRect.height();
-        c.lo = 0;
-        c.hi = fin::kMaxLevel;
-        c.get = [this, byte] { return int(edit()[static_cast<std::size_t>(byte)]); };
-        c.set = [this, byte](int v) { numEdit(byte)->SetValue(v); };
+        GraphDrag::Channel c =
+            shownChannel(byte, GraphDrag::Axis::Vertical, fin::kMaxLevel, kFinRect.height());
         c.when = [this, which](const QPoint& press) {
             const fin::Crossovers x = fin::crossovers(edit()[fin::kCharacterByte], FinPaint->width());
             return graph::bandAt(press.x(), x.x1, x.x2) == which;
@@ -80,17 +76,6 @@ TFinWin::TFinWin(EditorHost& host)
 QString TFinWin::itemHelp(const editor::ParamDesc&, int index) const {
     const fin::Character& c = fin::character(index);
     return QString::fromUtf8(host().japaneseUI() ? c.helpJa : c.helpEn);
-}
-
-void TFinWin::repaintGraphics(int) { FinPaint->update(); }
-
-void TFinWin::FinPaintPaint(QPainter& p) {
-    graph::paintGraph(FinPaint, p, panelBackground(), FinPaint->pos(), [this](QPainter& g, int W, int H) {
-        const graph::FinalBands b = fin::bands(edit(), W, H);
-        graph::strokePolyline(g, b.low);
-        graph::strokePolyline(g, b.mid);
-        graph::strokePolyline(g, b.high);
-    });
 }
 
 } // namespace klv

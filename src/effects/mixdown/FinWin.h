@@ -14,15 +14,13 @@ class TFinWin : public TEditorForm {
 public:
     explicit TFinWin(EditorHost& host);
 
-    TNewPaintBox* FinPaint;
+    TNewPaintBox* FinPaint = nullptr;
 
 protected:
     QString itemHelp(const editor::ParamDesc& d, int index) const override;
-    void repaintGraphics(int byte) override;
 
 private:
-    void FinPaintPaint(QPainter& p);
-    GraphDrag* bandDrag_;
+    GraphDrag* bandDrag_ = nullptr;
 };
 
 } // namespace klv

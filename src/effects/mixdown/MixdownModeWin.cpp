@@ -2,7 +2,6 @@
 
 #include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
-#include "controls/NumEdit.h"
 #include "effects/GraphDrag.h"
 #include "effects/GraphPaint.h"
 #include "effects/mixdown/MixdownArt.h"
@@ -68,60 +67,14 @@ QPixmap modeArtwork(Kind kind, qreal dpr) {
 
 TMixModeWin::TMixModeWin(EditorHost& host, Kind kind)
     : TEditorForm(host, QString::fromLatin1(look(kind).panel), mixmode::defaults(kind), mixmode::params(kind)),
-      LevelPaint(new TNewPaintBox(GetPanel())), EqPaint(new TNewPaintBox(GetPanel())), kind_(kind) {
+      kind_(kind) {
     const Look& l = look(kind);
     setObjectName(QString::fromLatin1(l.form));
     GetPanel()->SetBitmap(modeArtwork(kind, devicePixelRatioF()));
     addTitle(QString::fromLatin1(l.title), QRect(16, 10, 84, 16));
 
-    LevelPaint->setObjectName(QString::fromLatin1(l.levelPaint));
-    LevelPaint->setGeometry(l.levelRect);
-    LevelPaint->setCursor(Qt::PointingHandCursor);
-    LevelPaint->OnPaint = [this](TNewPaintBox*, QPainter& p) { LevelPaintPaint(p); };
-    EqPaint->setObjectName(QStringLiteral("EqPaint"));
-    EqPaint->setGeometry(l.eqRect);
-    EqPaint->setCursor(Qt::PointingHandCursor);
-    EqPaint->OnPaint = [this](TNewPaintBox*, QPainter& p) { EqPaintPaint(p); };
-
-    // The threshold follows the pointer down (a lower threshold draws lower);
-    // the presence grows to the right over the width less the roll-off.
-    GraphDrag::Channel level;
-    level.lo = 0;
-    level.hi = level.range = mixmode::kMaxLevel;
-    if (kind == Kind::CabiSim) {
-        level.axis = GraphDrag::Axis::Horizontal;
-        level.extent = l.levelRect.width() - 20;
-    } else {
-        level.axis = GraphDrag::Axis::Vertical;
-        level.extent = l.levelRect.height();
-        level.invert = true;
-    }
-    level.get = [this] { return int(edit()[mixmode::kLevelByte]); };
-    level.set = [this](int v) { numEdit(mixmode::kLevelByte)->SetValue(v + 1); };
-    levelDrag_ = new GraphDrag(LevelPaint, {level});
-
-    // One dB per twelfth of the height; the half pressed in picks the shelf.
-    const auto shelf = [this](int byte, bool rightHalf) {
-        GraphDrag::Channel c;
-        c.axis = GraphDrag::Axis::Vertical;
-        c.step = EqPaint->height() / 12;
-        c.lo = -12;
-        c.hi = 12;
-        c.get = [this, byte] { return edit()[static_cast<std::size_t>(byte)] - 12; };
-        c.set = [this, byte](int v) { numEdit(byte)->SetValue(v); };
-        c.when = [this, rightHalf](const QPoint& press) { return (press.x() > EqPaint->width() / 2) == rightHalf; };
-        return c;
-    };
-    eqDrag_ = new GraphDrag(EqPaint, {shelf(mixmode::kLowByte, false), shelf(mixmode::kHighByte, true)});
-}
-
-void TMixModeWin::repaintGraphics(int byte) {
-    if (byte < 0 || byte == mixmode::kLevelByte) LevelPaint->update();
-    if (byte < 0 || byte == mixmode::kLowByte || byte == mixmode::kHighByte) EqPaint->update();
-}
-
-void TMixModeWin::LevelPaintPaint(QPainter& p) {
-    graph::paintGraph(LevelPaint, p, panelBackground(), LevelPaint->pos(), [this](QPainter& g, int W, int H) {
+    LevelPaint = addGraph(l.levelPaint, l.levelRect, {mixmode::kLevelByte}, [this](QPainter& g, int W, int H) {
+        g.setRenderHint(QPainter::Antialiasing, false); // crisp one-pixel lines
         const int v = edit()[mixmode::kLevelByte];
         if (kind_ == Kind::CabiSim) {
             graph::strokePolyline(g, mixmode::presenceLine(v, W, H));
@@ -131,13 +84,25 @@ void TMixModeWin::LevelPaintPaint(QPainter& p) {
         graph::strokePolyline(g, {c.levelFrom, c.levelTo});
         graph::strokePolyline(g, c.curve, Qt::white);
     });
-}
+    // The threshold follows the pointer down (a lower threshold draws lower);
+    // the presence grows to the right over the width less the roll-off.
+    levelDrag_ = new GraphDrag(
+        LevelPaint, {kind == Kind::CabiSim ? shownChannel(mixmode::kLevelByte, GraphDrag::Axis::Horizontal,
+                                                           mixmode::kMaxLevel, l.levelRect.width() - 20)
+                                            : shownChannel(mixmode::kLevelByte, GraphDrag::Axis::Vertical,
+                                                           mixmode::kMaxLevel, l.levelRect.height(), true)});
 
-void TMixModeWin::EqPaintPaint(QPainter& p) {
-    graph::paintGraph(EqPaint, p, panelBackground(), EqPaint->pos(), [this](QPainter& g, int W, int H) {
-        g.setRenderHint(QPainter::Antialiasing);
+    EqPaint = addGraph("EqPaint", l.eqRect, {mixmode::kLowByte, mixmode::kHighByte}, [this](QPainter& g, int W, int H) {
         graph::drawShelvingEq(g, graph::shelvingEq(edit()[mixmode::kLowByte], edit()[mixmode::kHighByte], W, H));
     });
+    // One dB per twelfth of the height; the half pressed in picks the shelf.
+    const auto shelf = [this, &l](int byte, bool rightHalf) {
+        GraphDrag::Channel c = shownChannel(byte, GraphDrag::Axis::Vertical, 0, l.eqRect.height());
+        c.step = l.eqRect.height() / 12;
+        c.when = [this, rightHalf](const QPoint& press) { return (press.x() > EqPaint->width() / 2) == rightHalf; };
+        return c;
+    };
+    eqDrag_ = new GraphDrag(EqPaint, {shelf(mixmode::kLowByte, false), shelf(mixmode::kHighByte, true)});
 }
 
 } // namespace klv

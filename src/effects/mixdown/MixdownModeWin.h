@@ -19,18 +19,13 @@ public:
     mixmode::Kind kind() const { return kind_; }
 
     // ThPaint (COMP-LIM, MIC SIM) or PrePaint (CABI SIM).
-    TNewPaintBox* LevelPaint;
-    TNewPaintBox* EqPaint;
-
-protected:
-    void repaintGraphics(int byte) override;
+    TNewPaintBox* LevelPaint = nullptr;
+    TNewPaintBox* EqPaint = nullptr;
 
 private:
-    void LevelPaintPaint(QPainter& p);
-    void EqPaintPaint(QPainter& p);
     mixmode::Kind kind_;
-    GraphDrag* levelDrag_;
-    GraphDrag* eqDrag_;
+    GraphDrag* levelDrag_ = nullptr;
+    GraphDrag* eqDrag_ = nullptr;
 };
 
 class TCompWin : public TMixModeWin {

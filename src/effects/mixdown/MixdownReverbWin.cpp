@@ -2,7 +2,6 @@
 
 #include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
-#include "controls/NumEdit.h"
 #include "effects/GraphDrag.h"
 #include "effects/GraphPaint.h"
 #include "effects/mixdown/MixdownArt.h"
@@ -69,80 +68,43 @@ QPixmap reverbArtwork(Kind kind, qreal dpr) {
 
 TMixReverbWin::TMixReverbWin(EditorHost& host, Kind kind)
     : TEditorForm(host, QString::fromLatin1(look(kind).panel), mixverb::defaults(kind), mixverb::params(kind)),
-      RtPaint(new TNewPaintBox(GetPanel())), IntPaint(new TNewPaintBox(GetPanel())),
-      MixPaint(new TNewPaintBox(GetPanel())), MixImage(artwork::mixKnob(devicePixelRatioF())), kind_(kind) {
+      MixImage(artwork::mixKnob(devicePixelRatioF())), kind_(kind) {
     setObjectName(QString::fromLatin1(look(kind).form));
     GetPanel()->SetBitmap(reverbArtwork(kind, devicePixelRatioF()));
     addTitle(QString::fromLatin1(look(kind).title), QRect(16, 10, 150, 16));
 
-    const auto box = [](TNewPaintBox* b, const char* name, const QRect& r) {
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(r);
-        b->setCursor(Qt::PointingHandCursor);
-    };
-    box(RtPaint, "RtPaint", kRtRect);
-    box(IntPaint, "IntPaint", kIntRect);
-    box(MixPaint, "MixPaint", kMixRect);
-    RtPaint->OnPaint = [this](TNewPaintBox*, QPainter& p) { RtPaintPaint(p); };
-    IntPaint->OnPaint = [this](TNewPaintBox*, QPainter& p) { IntPaintPaint(p); };
-    MixPaint->OnPaint = [this](TNewPaintBox*, QPainter& p) { MixPaintPaint(p); };
-
-    // Each drag computes a stored byte and shows it through its field, whose
-    // change handler stores, notifies and repaints.
-    const auto channel = [this](int byte, GraphDrag::Axis axis, int hi, int extent, int shownOffset) {
-        GraphDrag::Channel c;
-        c.axis = axis;
-        c.range = hi;
-        c.extent = extent;
-        c.lo = 0;
-        c.hi = hi;
-        c.get = [this, byte] { return int(edit()[static_cast<std::size_t>(byte)]); };
-        c.set = [this, byte, shownOffset](int v) { numEdit(byte)->SetValue(v + shownOffset); };
-        return c;
-    };
-    GraphDrag::Channel time =
-        channel(mixverb::kTimeByte, GraphDrag::Axis::Horizontal, mixverb::kMaxTime, kRtRect.width(), 1);
-    time.step = mixverb::timeStep(kind, kRtRect.width()); // whole steps, not a scale over the width
-    timeDrag_ = new GraphDrag(RtPaint, {time});
-    mixDrag_ = new GraphDrag(
-        MixPaint, {channel(mixverb::kMixByte, GraphDrag::Axis::Horizontal, mixverb::kMaxMix, kMixRect.width(), 0)});
-    // WIDE IMAGE widens its picture sideways; the others raise their curve.
-    intensityDrag_ = new GraphDrag(
-        IntPaint, {kind == Kind::WideImage ? channel(mixverb::kIntensityByte, GraphDrag::Axis::Horizontal,
-                                                     mixverb::kMaxIntensity, kIntRect.width(), 0)
-                                           : channel(mixverb::kIntensityByte, GraphDrag::Axis::Vertical,
-                                                     mixverb::kMaxIntensity, kIntRect.height(), 0)});
-}
-
-void TMixReverbWin::repaintGraphics(int byte) {
-    if (byte < 0 || byte == mixverb::kTimeByte) RtPaint->update();
-    if (byte < 0 || byte == mixverb::kMixByte) MixPaint->update();
-    if (byte < 0 || byte == mixverb::kIntensityByte) IntPaint->update();
-}
-
-void TMixReverbWin::RtPaintPaint(QPainter& p) {
-    graph::paintGraph(RtPaint, p, panelBackground(), RtPaint->pos(), [this](QPainter& g, int W, int H) {
-        g.setRenderHint(QPainter::Antialiasing);
+    // A decay that grows longer with the reverb time; a drag counts whole
+    // steps of a thirty-first (BOOST EQ: a thirtieth) of the width.
+    RtPaint = addGraph("RtPaint", kRtRect, {mixverb::kTimeByte}, [this](QPainter& g, int W, int H) {
         graph::fillPolygon(g, graph::ramp(edit()[mixverb::kTimeByte], mixverb::kMaxTime, mixverb::kMaxTime + 1, W, H));
     });
-}
+    GraphDrag::Channel time = shownChannel(mixverb::kTimeByte, GraphDrag::Axis::Horizontal, 0, kRtRect.width());
+    time.step = mixverb::timeStep(kind, kRtRect.width());
+    timeDrag_ = new GraphDrag(RtPaint, {time});
 
-void TMixReverbWin::MixPaintPaint(QPainter& p) {
-    graph::paintGraph(MixPaint, p, panelBackground(), MixPaint->pos(), [this](QPainter& g, int W, int) {
+    MixPaint = addGraph("MixPaint", kMixRect, {mixverb::kMixByte}, [this](QPainter& g, int W, int) {
         const int mix = std::min<int>(edit()[mixverb::kMixByte], mixverb::kMaxMix);
         graph::drawSlider(g, MixImage, mix, mixverb::kMaxMix, W, 2);
     });
-}
+    mixDrag_ = new GraphDrag(MixPaint, {shownChannel(mixverb::kMixByte, GraphDrag::Axis::Horizontal,
+                                                     mixverb::kMaxMix, kMixRect.width())});
 
-void TMixReverbWin::IntPaintPaint(QPainter& p) {
-    graph::paintGraph(IntPaint, p, panelBackground(), IntPaint->pos(), [this](QPainter& g, int W, int H) {
+    IntPaint = addGraph("IntPaint", kIntRect, {mixverb::kIntensityByte}, [this](QPainter& g, int W, int H) {
         const int v = edit()[mixverb::kIntensityByte];
         if (kind_ == Kind::WideImage) {
+            // The picture shows only as wide as the intensity spreads the image.
             for (const graph::Rect& r : mixverb::wideMask(v, IntPaint->x(), W, H)) graph::fillRect(g, r, Qt::black);
             return;
         }
+        g.setRenderHint(QPainter::Antialiasing, false); // crisp one-pixel lines
         graph::strokePolyline(g, mixverb::intensityLine(kind_, v, W, H));
     });
+    // WIDE IMAGE widens its picture sideways; the others raise their curve.
+    intensityDrag_ = new GraphDrag(
+        IntPaint, {kind == Kind::WideImage ? shownChannel(mixverb::kIntensityByte, GraphDrag::Axis::Horizontal,
+                                                          mixverb::kMaxIntensity, kIntRect.width())
+                                           : shownChannel(mixverb::kIntensityByte, GraphDrag::Axis::Vertical,
+                                                          mixverb::kMaxIntensity, kIntRect.height())});
 }
 
 } // namespace klv

@@ -18,22 +18,16 @@ public:
 
     mixverb::Kind kind() const { return kind_; }
 
-    TNewPaintBox* RtPaint;
-    TNewPaintBox* IntPaint;
-    TNewPaintBox* MixPaint;
+    TNewPaintBox* RtPaint = nullptr;
+    TNewPaintBox* IntPaint = nullptr;
+    TNewPaintBox* MixPaint = nullptr;
     QPixmap MixImage; // the slider knob
 
-protected:
-    void repaintGraphics(int byte) override;
-
 private:
-    void RtPaintPaint(QPainter& p);
-    void IntPaintPaint(QPainter& p);
-    void MixPaintPaint(QPainter& p);
     mixverb::Kind kind_;
-    GraphDrag* timeDrag_;
-    GraphDrag* mixDrag_;
-    GraphDrag* intensityDrag_;
+    GraphDrag* timeDrag_ = nullptr;
+    GraphDrag* mixDrag_ = nullptr;
+    GraphDrag* intensityDrag_ = nullptr;
 };
 
 class TPowWin : public TMixReverbWin {
