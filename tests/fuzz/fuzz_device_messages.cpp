@@ -53,6 +53,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
+    // The same bytes as a piece a driver hands over: split into messages that
+    // join up to the piece, each with a status byte only at its start (and a
+    // SysEx's F7 at its end).
+    const std::vector<msg::Bytes> parts = msg::splitMessages(message);
+    msg::Bytes joined;
+    for (const msg::Bytes& part : parts) {
+        KLV_FUZZ_CHECK(!part.empty());
+        const std::size_t end = (part[0] == 0xF0 && part.size() > 1 && part.back() == 0xF7) ? part.size() - 1 : part.size();
+        for (std::size_t i = 1; i < end; ++i) KLV_FUZZ_CHECK(part[i] < 0x80);
+        if (part[0] != 0xF0 && part[0] >= 0x80) KLV_FUZZ_CHECK(part.size() <= 3);
+        joined.insert(joined.end(), part.begin(), part.end());
+        checkDecoded(msg::classify(part));
+    }
+    KLV_FUZZ_CHECK(joined == message);
+
     // Every message the program sends, built from the input, reads back as sent.
     fuzz::Input values(data, size);
     const int channel = values.byte() & 0x0F;
