@@ -77,17 +77,21 @@ protected:
 
 private:
     void look() {
-        if (looking_ || w_->ProText->text() != when_ || w_->Aborted) return;
+        if (done_ || looking_ || w_->ProText->text() != when_ || w_->Aborted) return;
         looking_ = true;
         if (!seen_.isValid()) {
             seen_.start();
             if (first_) first_();
         }
-        if (seen_.elapsed() >= delayMs_) w_->Abortbtn->click();
+        if (seen_.elapsed() >= delayMs_) {
+            done_ = true; // once: the same step of a later transfer goes on
+            w_->Abortbtn->click();
+        }
         looking_ = false;
     }
 
     bool looking_ = false;
+    bool done_ = false;
     klv::TProgressWin* w_;
     QString when_;
     int delayMs_;

@@ -307,7 +307,7 @@ private Q_SLOTS:
         main().Builtin->outputGone = false;
         main().OnLineExecute();
         QVERIFY(!main().IsOnLine);
-        QVERIFY(main().GoOnLine());
+        QVERIFY2(main().GoOnLine(), prompter_->asked.isEmpty() ? "" : qPrintable(prompter_->asked.last().text));
         prompter_->answers = {PromptAnswer::Yes};
         main().DownloadBtnClick();
         QTRY_VERIFY(!unit().loading());
