@@ -3,7 +3,7 @@
 
 #include "EditorFuzzTable.h"
 
-#include "effects/Hall.h"
+#include "effects/reverb/Hall.h"
 
 namespace klv::fuzz {
 

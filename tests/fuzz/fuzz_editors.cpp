@@ -49,6 +49,10 @@ void checkLoad(const fuzz::EditorRow& row, const PatchData& original) {
     for (const editor::ParamDesc& d : table) {
         KLV_FUZZ_CHECK(d.byte >= static_cast<int>(PatchData::kFirstParam) && d.byte < static_cast<int>(PatchData::kSize));
         named.insert(d.byte);
+        if (d.lowByte >= 0) {
+            KLV_FUZZ_CHECK(d.lowByte >= static_cast<int>(PatchData::kFirstParam) && d.lowByte < static_cast<int>(PatchData::kSize));
+            named.insert(d.lowByte);
+        }
     }
 
     PatchData patch = original;
@@ -61,7 +65,8 @@ void checkLoad(const fuzz::EditorRow& row, const PatchData& original) {
     for (std::size_t i = 0; i < table.size(); ++i) {
         const editor::ParamDesc& d = table[i];
         const editor::Loaded& l = shown[i];
-        if (d.kind == editor::ControlKind::NumEdit) {
+        // A plain numeric edit: one byte, one way of storing it.
+        if (d.kind == editor::ControlKind::NumEdit && d.lowByte < 0 && d.modes.empty()) {
             KLV_FUZZ_CHECK(l.shown >= d.min && l.shown <= d.max);
             // Saving what Load showed gives back the byte kept.
             KLV_FUZZ_CHECK(editor::storeValue(d, l.shown) == l.byte);
