@@ -60,14 +60,14 @@ struct ParamDesc {
     int min = 0;             // NumEdit: shown range; Combo: 0
     int max = 127;           // NumEdit: shown range; Combo: last item index
     const char* format = nullptr; // NumEdit: printf format of the shown value, e.g. "%+3d"
-    std::vector<int> codes;  // Radio: the byte value of each button
+    std::vector<int> codes{}; // Radio: the byte value of each button
     int x = 0, y = 0, w = 0, h = 0; // place on the panel
-    std::vector<Choice> choices;    // Radio: its buttons (instead of codes); NumEdit: its ranges
+    std::vector<Choice> choices{};   // Radio: its buttons (instead of codes); NumEdit: its ranges
     ChoiceLook look = ChoiceLook::RadioButtons;
     int fallback = -1;              // Radio: the button shown for a byte no code matches
     int loadMask = 0xFF;            // Load keeps only these bits of the byte, reporting no change
     int scale = 1;                  // NumEdit: the text shows value * scale; typed text is divided by it
-    std::vector<const char*> items; // Combo: its item texts, when they never change
+    std::vector<const char*> items{}; // Combo: its item texts, when they never change
     const char* print = nullptr;    // the print line of the shown value (value * scale, value when scaled)
 };
 

@@ -1,12 +1,36 @@
 #include "effects/EditorPrint.h"
 
 #include "effects/Hall.h"
+#include "effects/remix/Comb.h"
+#include "effects/remix/Cry.h"
+#include "effects/remix/Fpf.h"
+#include "effects/remix/Iso.h"
+#include "effects/remix/LoFi.h"
+#include "effects/remix/Reso.h"
+#include "effects/sfx/Gate.h"
+#include "effects/sfx/PitDel.h"
+#include "effects/sfx/Ring.h"
+#include "effects/sfx/Rot.h"
+#include "effects/sfx/Trip.h"
+#include "effects/sfx/Voc.h"
 
 namespace klv {
 
 PrintFn printFunction(EditorUnit unit) {
     switch (unit) {
     case EditorUnit::Hall: return &hall::print;
+    case EditorUnit::Voc: return &voc::print;
+    case EditorUnit::Ring: return &ring::print;
+    case EditorUnit::Trip: return &trip::print;
+    case EditorUnit::PitDel: return &pitdel::print;
+    case EditorUnit::Rot: return &rot::print;
+    case EditorUnit::Gate: return &gate::print;
+    case EditorUnit::LoFi: return &lofi::print;
+    case EditorUnit::Iso: return &iso::print;
+    case EditorUnit::Comb: return &comb::print;
+    case EditorUnit::Cry: return &cry::print;
+    case EditorUnit::Reso: return &reso::print;
+    case EditorUnit::Fpf: return &fpf::print;
     default: return nullptr; // that editor is not built yet
     }
 }
