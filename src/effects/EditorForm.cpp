@@ -11,14 +11,28 @@
 #include "effects/GraphPaint.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QPainter>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <climits>
 
 namespace klv {
+
+namespace {
+
+// Radio buttons in the panels' look: a sunken round window lit amber when on.
+const QString kRadioStyle = QStringLiteral(
+    "QRadioButton { background: transparent; spacing: 0px; }"
+    "QRadioButton::indicator { width: 11px; height: 11px; border-radius: 7px; background: black;"
+    " border-top: 2px solid #060608; border-left: 2px solid #060608;"
+    " border-bottom: 2px solid #606268; border-right: 2px solid #606268; }"
+    "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.4, fy:0.4,"
+    " stop:0 #ffe27a, stop:0.55 #efb700, stop:0.62 black, stop:1 black); }");
+
+} // namespace
 
 TEditorForm::TEditorForm(EditorHost& host, const QString& panelName, const editor::Defaults& defaults,
                          std::vector<editor::ParamDesc> params, QSize extPanelSize)
@@ -60,25 +74,36 @@ void TEditorForm::buildControl(std::size_t index) {
         e->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; }"));
         e->SetMin(d.min);
         e->SetMax(d.max);
-        if (d.format || d.scale != 1)
+        if (d.format || d.textScale != 1)
             e->OnSetText = [d](int v) { return QString::fromStdString(editor::formatShown(d, v)); };
-        if (d.scale != 1)
-            e->OnTextToVal = [d](const QString& t) { return double(editor::parseShown(d, t.toStdString())); };
+        if (d.textScale != 1)
+            e->OnTextToVal = [d](const QString& t) { return double(editor::parseTyped(d, t.toStdString())); };
         e->SetValue(std::max(d.min, std::min(0, d.max)));
         e->OnChanged = [this, index](TNumEdit* self) {
-            if (loading_) return;
-            Bound& bound = bound_[index];
-            if (bound.desc.choices.empty()) {
-                userChanged(bound.desc, self->Value());
-                return;
-            }
-            edit()[static_cast<std::size_t>(bound.desc.byte)] =
-                editor::storeValue(bound.desc, bound.choice, self->Value());
-            host_.ParameterChanged();
-            repaintGraphics(bound.desc.byte);
+            if (!loading_) userChanged(bound_[index].desc, self->Value());
         };
         b.widget = e;
-        if (!d.choices.empty()) buildButtons(index);
+        if (!d.modes.empty()) {
+            // The value's store modes: switching mode stores the shown value anew.
+            auto* group = new QButtonGroup(this);
+            for (std::size_t i = 0; i < d.modes.size(); ++i) {
+                const editor::StoreMode& m = d.modes[i];
+                auto* r = new QRadioButton(panel_);
+                r->setObjectName(QString::fromLatin1(m.name));
+                r->setGeometry(m.x, m.y, m.w, m.h);
+                r->setStyleSheet(kRadioStyle);
+                group->addButton(r, static_cast<int>(i));
+                b.radios.push_back(r);
+            }
+            b.radios.front()->setChecked(true);
+            applyModeRange(b, 0);
+            connect(group, &QButtonGroup::idToggled, this, [this, index, e](int mode, bool on) {
+                if (!on || loading_) return;
+                // The edit takes the mode's range first, keeping its value where it can.
+                applyModeRange(bound_[index], mode);
+                userChanged(bound_[index].desc, e->Value());
+            });
+        }
         break;
     }
     case editor::ControlKind::Combo: {
@@ -96,171 +121,143 @@ void TEditorForm::buildControl(std::size_t index) {
         b.widget = c;
         break;
     }
-    case editor::ControlKind::Radio:
-        buildButtons(index);
-        b.widget = b.buttons.empty() ? nullptr : b.buttons.front();
+    case editor::ControlKind::Radio: {
+        // Buttons with places of their own, or a stack downwards from the row's place.
+        auto placeOf = [&d, &place](std::size_t i) {
+            if (i >= d.buttons.size()) return place.translated(0, static_cast<int>(i) * place.height());
+            const editor::Button& bt = d.buttons[i];
+            return QRect(bt.x, bt.y, bt.w, bt.h);
+        };
+        auto nameOf = [&d](std::size_t i) {
+            if (i >= d.buttons.size()) return QString::fromLatin1(d.name) + QString::number(i);
+            return QString::fromLatin1(d.buttons[i].name);
+        };
+        if (d.look == editor::ChoiceLook::LitButtons) {
+            for (std::size_t i = 0; i < d.codes.size(); ++i) {
+                auto* button = new TBPButton(panel_);
+                button->setObjectName(nameOf(i));
+                button->setGeometry(placeOf(i));
+                button->OnClick = [this, index, i](TBPButton*) {
+                    const int chosen = static_cast<int>(i);
+                    showLit(bound_[index], chosen);
+                    userChanged(bound_[index].desc, chosen);
+                };
+                b.lit.push_back(button);
+            }
+            b.widget = b.lit.empty() ? nullptr : b.lit.front();
+            break;
+        }
+        auto* group = new QButtonGroup(this);
+        for (std::size_t i = 0; i < d.codes.size(); ++i) {
+            auto* r = new QRadioButton(panel_);
+            r->setObjectName(nameOf(i));
+            r->setGeometry(placeOf(i));
+            r->setStyleSheet(kRadioStyle);
+            group->addButton(r, static_cast<int>(i));
+            b.radios.push_back(r);
+        }
+        connect(group, &QButtonGroup::idClicked, this,
+                [this, index](int button) { userChanged(bound_[index].desc, button); });
+        b.widget = b.radios.empty() ? nullptr : b.radios.front();
         break;
     }
+    case editor::ControlKind::Graphic:
+    case editor::ControlKind::Cleared: break; // no control of its own
+    }
 }
 
-void TEditorForm::buildButtons(std::size_t index) {
-    Bound& b = bound_[index];
-    const editor::ParamDesc& d = b.desc;
-    // Buttons of a plain code list stack downwards from the row's place.
-    const std::size_t count = d.choices.empty() ? d.codes.size() : d.choices.size();
-    auto placeOf = [&d](std::size_t i) {
-        if (d.choices.empty()) return QRect(d.x, d.y + static_cast<int>(i) * d.h, d.w, d.h);
-        const editor::Choice& c = d.choices[i];
-        return QRect(c.x, c.y, c.w, c.h);
-    };
-    auto nameOf = [&d](std::size_t i) {
-        if (d.choices.empty() || !*d.choices[i].name) return QString::fromLatin1(d.name) + QString::number(i);
-        return QString::fromLatin1(d.choices[i].name);
-    };
-    if (d.look == editor::ChoiceLook::LitButtons) {
-        for (std::size_t i = 0; i < count; ++i) {
-            auto* button = new TBPButton(panel_);
-            button->setObjectName(nameOf(i));
-            button->setGeometry(placeOf(i));
-            button->OnClick = [this, index, i](TBPButton*) { choiceClicked(index, static_cast<int>(i)); };
-            b.buttons.push_back(button);
-        }
-        return;
-    }
-    auto* group = new QButtonGroup(this);
-    for (std::size_t i = 0; i < count; ++i) {
-        auto* r = new QRadioButton(panel_);
-        r->setObjectName(nameOf(i));
-        r->setGeometry(placeOf(i));
-        r->setStyleSheet(QStringLiteral(
-            "QRadioButton { color: white; background: transparent; }"
-            "QRadioButton::indicator { width: 10px; height: 10px; border-radius: 6px;"
-            " border: 1px solid #6a6c72; background: #0c0c0e; }"
-            "QRadioButton::indicator:checked { border: 1px solid #efb700;"
-            " background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.4, fy:0.4,"
-            " stop:0 #fff2b0, stop:0.55 #efb700, stop:1 #7a5c00); }"));
-        group->addButton(r, static_cast<int>(i));
-        b.buttons.push_back(r);
-    }
-    connect(group, &QButtonGroup::idClicked, this, [this, index](int button) { choiceClicked(index, button); });
-}
-
-void TEditorForm::showChoice(Bound& b, int choice, int shown) {
-    b.choice = choice;
-    for (std::size_t k = 0; k < b.buttons.size(); ++k) {
-        const bool on = static_cast<int>(k) == choice;
-        if (auto* lit = qobject_cast<TBPButton*>(b.buttons[k])) {
-            lit->SetHilite(on);
-        } else if (auto* r = qobject_cast<QRadioButton*>(b.buttons[k])) {
-            if (on) r->setChecked(true);
-            else if (r->isChecked()) {
-                // an exclusive group cannot uncheck its last button directly
-                r->group()->setExclusive(false);
-                r->setChecked(false);
-                r->group()->setExclusive(true);
-            }
-        }
-    }
-    if (b.desc.kind != editor::ControlKind::NumEdit || b.desc.choices.empty()) return;
-    const editor::Choice& c = b.desc.choices[static_cast<std::size_t>(
-        std::clamp(choice, 0, static_cast<int>(b.desc.choices.size()) - 1))];
+void TEditorForm::applyModeRange(Bound& b, int mode) {
     auto* e = static_cast<TNumEdit*>(b.widget);
+    const editor::Range r = editor::modeRange(b.desc, mode);
+    const bool enabled = mode < 0 || mode >= static_cast<int>(b.desc.modes.size()) ||
+                         b.desc.modes[static_cast<std::size_t>(mode)].enabled;
     const bool wasLoading = loading_;
-    loading_ = true; // the range follows the button; the byte is stored by the caller
+    loading_ = true; // the caller stores the value once it is in range
     e->SetMin(INT_MIN);
-    e->SetMax(c.max);
-    e->SetMin(c.min);
-    e->SetValue(shown);
-    e->setEnabled(c.enabled);
+    e->SetMax(r.max);
+    e->SetMin(r.min);
+    e->setEnabled(enabled);
     loading_ = wasLoading;
 }
 
-void TEditorForm::choiceClicked(std::size_t index, int button) {
-    Bound& b = bound_[index];
-    if (b.desc.kind == editor::ControlKind::Radio) {
-        showChoice(b, button, 0);
-        userChanged(b.desc, button);
-        return;
+void TEditorForm::showLit(Bound& b, int chosen) {
+    for (std::size_t k = 0; k < b.lit.size(); ++k) b.lit[k]->SetHilite(static_cast<int>(k) == chosen);
+}
+
+void TEditorForm::setChoiceFaces(int byte, const std::vector<ButtonFaces>& faces) {
+    for (Bound& b : bound_) {
+        if (b.desc.byte != byte) continue;
+        for (std::size_t i = 0; i < b.lit.size() && i < faces.size(); ++i) {
+            b.lit[i]->SetUpGlyph(faces[i].up);
+            b.lit[i]->SetDwGlyph(faces[i].down.isNull() ? faces[i].lit : faces[i].down);
+            b.lit[i]->SetLiGlyph(faces[i].lit);
+        }
     }
-    const int value = editor::choiceShown(b.desc, button, static_cast<TNumEdit*>(b.widget)->Value());
-    showChoice(b, button, value);
-    edit()[static_cast<std::size_t>(b.desc.byte)] = editor::storeValue(b.desc, button, value);
-    host_.ParameterChanged();
-    repaintGraphics(b.desc.byte);
-}
-
-const TEditorForm::Bound* TEditorForm::boundOf(int byte) const {
-    for (const Bound& b : bound_)
-        if (b.desc.byte == byte) return &b;
-    return nullptr;
-}
-
-QWidget* TEditorForm::control(int byte) const {
-    const Bound* b = boundOf(byte);
-    return b ? b->widget : nullptr;
 }
 
 std::vector<QWidget*> TEditorForm::choiceButtons(int byte) const {
-    const Bound* b = boundOf(byte);
-    return b ? b->buttons : std::vector<QWidget*>{};
-}
-
-int TEditorForm::chosen(int byte) const {
-    const Bound* b = boundOf(byte);
-    return b ? b->choice : -1;
-}
-
-int TEditorForm::shown(int byte) const {
-    const Bound* b = boundOf(byte);
-    if (!b) return edit()[static_cast<std::size_t>(byte)];
-    switch (b->desc.kind) {
-    case editor::ControlKind::NumEdit: return static_cast<TNumEdit*>(b->widget)->Value();
-    case editor::ControlKind::Combo: return static_cast<QComboBox*>(b->widget)->currentIndex();
-    case editor::ControlKind::Radio: return b->choice;
+    std::vector<QWidget*> out;
+    for (const Bound& b : bound_) {
+        if (b.desc.byte != byte) continue;
+        for (QRadioButton* r : b.radios) out.push_back(r);
+        for (TBPButton* l : b.lit) out.push_back(l);
     }
+    return out;
+}
+
+TNewPaintBox* TEditorForm::addShelvingEq(const char* name, const QRect& place, int lowByte, int highByte) {
+    TNewPaintBox* box = addGraph(name, place, {lowByte, highByte}, [this, lowByte, highByte](QPainter& g, int W, int H) {
+        graph::drawShelvingEq(g, graph::shelvingEq(amount(lowByte), amount(highByte), W, H));
+    });
+    // The half pressed in decides which shelf moves (the middle column is the
+    // low one's); up raises it.
+    auto shelf = [this, box, &place](int byte, bool rightHalf) {
+        GraphDrag::Channel c = shownChannel(byte, GraphDrag::Axis::Vertical, 12, place.height());
+        c.when = [box, rightHalf](const QPoint& press) { return (press.x() > box->width() / 2) == rightHalf; };
+        return c;
+    };
+    new GraphDrag(box, {shelf(lowByte, false), shelf(highByte, true)});
+    return box;
+}
+
+QWidget* TEditorForm::control(int byte) const {
+    for (const Bound& b : bound_)
+        if (b.desc.byte == byte) return b.widget;
+    return nullptr;
+}
+
+TNumEdit* TEditorForm::numEdit(int byte) const { return qobject_cast<TNumEdit*>(control(byte)); }
+
+QRadioButton* TEditorForm::modeRadio(int byte, int mode) const {
+    for (const Bound& b : bound_)
+        if (b.desc.byte == byte && b.desc.kind == editor::ControlKind::NumEdit && mode >= 0 &&
+            mode < static_cast<int>(b.radios.size()))
+            return b.radios[static_cast<std::size_t>(mode)];
+    return nullptr;
+}
+
+int TEditorForm::checkedMode(const Bound& b) const {
+    for (std::size_t k = 0; k < b.radios.size(); ++k)
+        if (b.radios[k]->isChecked()) return static_cast<int>(k);
     return 0;
 }
 
-void TEditorForm::setShown(int byte, int value) {
-    for (std::size_t i = 0; i < bound_.size(); ++i) {
-        Bound& b = bound_[i];
-        if (b.desc.byte != byte) continue;
-        switch (b.desc.kind) {
-        case editor::ControlKind::NumEdit: static_cast<TNumEdit*>(b.widget)->SetValue(value); break;
-        case editor::ControlKind::Combo: {
-            auto* c = static_cast<QComboBox*>(b.widget);
-            if (value == c->currentIndex() || value < 0 || value >= c->count()) break;
-            c->setCurrentIndex(value);
-            userChanged(b.desc, value);
-            break;
-        }
-        case editor::ControlKind::Radio:
-            if (value != b.choice) choiceClicked(i, value);
-            break;
-        }
-        return;
-    }
+void TEditorForm::storeChange(const editor::ParamDesc& d, int shown, int mode) {
+    editor::storeShown(d, shown, edit(), mode);
 }
 
-GraphDrag::Channel TEditorForm::channel(int byte, GraphDrag::Axis axis, int range, int extent, int lo, int hi,
-                                        Scale scale) const {
-    GraphDrag::Channel c;
-    c.axis = axis;
-    c.range = range;
-    c.extent = extent;
-    c.lo = lo;
-    c.hi = hi;
-    const Bound* b = boundOf(byte);
-    const int offset = b && scale == Scale::Stored ? b->desc.offset : 0;
-    auto* self = const_cast<TEditorForm*>(this);
-    if (scale == Scale::Stored) c.get = [self, byte] { return int(self->edit()[static_cast<std::size_t>(byte)]); };
-    else c.get = [self, byte] { return self->shown(byte); };
-    c.set = [self, byte, offset](int v) { self->setShown(byte, v + offset); };
-    return c;
+void TEditorForm::userChanged(const editor::ParamDesc& d, int shown) {
+    int mode = 0;
+    for (const Bound& b : bound_)
+        if (&b.desc == &d || (b.desc.byte == d.byte && b.desc.kind == d.kind)) mode = checkedMode(b);
+    // The store comes before the notification.
+    storeChange(d, shown, mode);
+    host_.ParameterChanged();
+    repaintGraphics(d.byte);
 }
 
-TNewPaintBox* TEditorForm::addGraph(const char* name, const QRect& place,
-                                    std::function<void(QPainter&, int, int)> draw, bool handCursor) {
+TNewPaintBox* TEditorForm::addGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw,
+                                    bool handCursor) {
     auto* box = new TNewPaintBox(panel_);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(place);
@@ -271,46 +268,63 @@ TNewPaintBox* TEditorForm::addGraph(const char* name, const QRect& place,
             draw(g, W, H);
         });
     };
+    graphs_.push_back({box, std::move(bytes)});
     return box;
 }
 
-TNewPaintBox* TEditorForm::addShelvingEq(const char* name, const QRect& place, int lowByte, int highByte) {
-    TNewPaintBox* box = addGraph(name, place, [this, lowByte, highByte](QPainter& g, int W, int H) {
-        graph::drawShelvingEq(g, graph::shelvingEq(edit()[static_cast<std::size_t>(lowByte)],
-                                                   edit()[static_cast<std::size_t>(highByte)], W, H));
-    });
-    // The half pressed in decides which shelf moves (the middle column is the
-    // low one's), up raises it.
-    auto shelf = [this, box, &place](int byte, bool rightHalf) {
-        GraphDrag::Channel c = channel(byte, GraphDrag::Axis::Vertical, 12, place.height(), -12, 12);
-        c.when = [box, rightHalf](const QPoint& press) { return (press.x() > box->width() / 2) == rightHalf; };
-        return c;
+GraphDrag::Channel TEditorForm::shownChannel(int byte, GraphDrag::Axis axis, int range, int extent, bool invert) {
+    TNumEdit* e = numEdit(byte);
+    GraphDrag::Channel c;
+    c.axis = axis;
+    c.range = range;
+    c.extent = extent;
+    c.lo = e ? e->Min() : 0;
+    c.hi = e ? e->Max() : 0;
+    c.invert = invert;
+    c.get = [e] { return e ? e->Value() : 0; };
+    c.set = [e](int v) {
+        if (e) e->SetValue(v);
     };
-    new GraphDrag(box, {shelf(lowByte, false), shelf(highByte, true)});
+    return c;
+}
+
+int TEditorForm::amount(int byte) const {
+    for (const editor::ParamDesc& d : params_)
+        if (d.byte == byte) {
+            const int shown = editor::loadValue(d, edit()).shown;
+            return d.modes.empty() && d.kind == editor::ControlKind::NumEdit ? shown - d.offset : shown;
+        }
+    return edit()[static_cast<std::size_t>(byte)];
+}
+
+TNewPaintBox* TEditorForm::addRamp(const char* name, const QRect& place, int byte, int clamp, int divisor,
+                                   int dragRange) {
+    TNewPaintBox* box = addGraph(name, place, {byte}, [this, byte, clamp, divisor](QPainter& g, int W, int H) {
+        graph::fillPolygon(g, graph::ramp(amount(byte), clamp, divisor, W, H));
+    });
+    new GraphDrag(box, {shownChannel(byte, GraphDrag::Axis::Horizontal, dragRange, place.width())});
     return box;
 }
 
-TNumEdit* TEditorForm::numEdit(int byte) const { return qobject_cast<TNumEdit*>(control(byte)); }
-
-void TEditorForm::userChanged(const editor::ParamDesc& d, int shown) {
-    edit()[static_cast<std::size_t>(d.byte)] = editor::storeValue(d, shown);
-    host_.ParameterChanged();
-    repaintGraphics(d.byte);
-}
+void TEditorForm::TempoSync(int, int) {}
 
 void TEditorForm::Load() {
+    loading_ = true;
     beforeLoad();
     std::vector<editor::Loaded> shown;
     // Showing a patch changes nothing, unless a byte was out of range: the
     // corrected byte is written back and the change is reported.
     const bool corrected = editor::loadAll(params_, edit(), shown);
-    loading_ = true;
     for (std::size_t i = 0; i < bound_.size(); ++i) {
         Bound& b = bound_[i];
         switch (b.desc.kind) {
         case editor::ControlKind::NumEdit:
-            if (b.desc.choices.empty()) static_cast<TNumEdit*>(b.widget)->SetValue(shown[i].shown);
-            else showChoice(b, shown[i].choice, shown[i].shown);
+            // The mode first, so that the value is shown in it.
+            if (shown[i].mode >= 0 && shown[i].mode < static_cast<int>(b.radios.size())) {
+                b.radios[static_cast<std::size_t>(shown[i].mode)]->setChecked(true);
+                applyModeRange(b, shown[i].mode);
+            }
+            static_cast<TNumEdit*>(b.widget)->SetValue(shown[i].shown);
             break;
         case editor::ControlKind::Combo: {
             auto* c = static_cast<TListCombo*>(b.widget);
@@ -318,7 +332,21 @@ void TEditorForm::Load() {
             c->setStatusTip(QString::fromStdString(longHint(itemHelp(b.desc, shown[i].shown).toStdString())));
             break;
         }
-        case editor::ControlKind::Radio: showChoice(b, shown[i].shown, 0); break;
+        case editor::ControlKind::Radio:
+            for (std::size_t k = 0; k < b.radios.size(); ++k) {
+                QRadioButton* r = b.radios[k];
+                if (static_cast<int>(k) == shown[i].shown) r->setChecked(true);
+                else if (r->isChecked()) {
+                    // an exclusive group cannot uncheck its last button directly
+                    r->group()->setExclusive(false);
+                    r->setChecked(false);
+                    r->group()->setExclusive(true);
+                }
+            }
+            showLit(b, shown[i].shown);
+            break;
+        case editor::ControlKind::Graphic:
+        case editor::ControlKind::Cleared: break;
         }
     }
     loading_ = false;
@@ -339,21 +367,12 @@ void TEditorForm::commitTypedValue() {
     focused->commitText();
 }
 
-void TEditorForm::repaintGraphics(int) {}
+void TEditorForm::repaintGraphics(int byte) {
+    for (const Graph& g : graphs_)
+        if (byte < 0 || std::find(g.bytes.begin(), g.bytes.end(), byte) != g.bytes.end()) g.box->update();
+}
 
 QString TEditorForm::itemHelp(const editor::ParamDesc&, int) const { return {}; }
-
-void TEditorForm::setChoiceFaces(int byte, const std::vector<ButtonFaces>& faces) {
-    const Bound* b = boundOf(byte);
-    if (!b) return;
-    for (std::size_t i = 0; i < b->buttons.size() && i < faces.size(); ++i) {
-        auto* button = qobject_cast<TBPButton*>(b->buttons[i]);
-        if (!button) continue;
-        button->SetUpGlyph(faces[i].up);
-        button->SetDwGlyph(faces[i].down.isNull() ? faces[i].lit : faces[i].down);
-        button->SetLiGlyph(faces[i].lit);
-    }
-}
 
 void TEditorForm::showItemHelp(QComboBox* combo, const editor::ParamDesc& d, int index) {
     const QString help = itemHelp(d, index);

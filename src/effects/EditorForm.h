@@ -12,7 +12,6 @@
 #include <functional>
 #include <vector>
 
-class QAbstractButton;
 class QComboBox;
 class QRadioButton;
 
@@ -35,6 +34,9 @@ public:
     virtual void Load();
     void Save();
     void Init();
+    // Only ST DLY, MN DLY and PAN DLY have one (the type table says which);
+    // nothing in the program calls it yet. The others do nothing.
+    virtual void TempoSync(int command, int value);
     TBitPanel* GetPanel() const { return panel_; }
     TBitPanel* GetExtPanel() const { return extPanel_; }
 
@@ -44,10 +46,10 @@ public:
     // The control bound to a parameter byte, or nullptr.
     QWidget* control(int byte) const;
     TNumEdit* numEdit(int byte) const;
-    // The buttons of a choice bound to `byte` (radio or lit picture buttons), in table order.
+    // The radio button of store mode `mode` of the value in `byte`, or nullptr.
+    QRadioButton* modeRadio(int byte, int mode) const;
+    // The buttons of the Radio row or store modes of `byte` (radio or lit picture buttons).
     std::vector<QWidget*> choiceButtons(int byte) const;
-    // The button a choice of `byte` shows chosen (lit or checked), -1 for none.
-    int chosen(int byte) const;
 
     // A value typed into a numeric edit of this editor but not confirmed yet
     // is stored now (before the panel goes away).
@@ -56,32 +58,14 @@ public:
 protected:
     // Repaint the graphics that show `byte`; -1 for all of them.
     virtual void repaintGraphics(int byte);
-    // Fills lists that depend on the type, before the controls are set.
+    // Fills lists that depend on the type, before the controls are set
+    // (control changes made here store nothing).
     virtual void beforeLoad() {}
+    // Stores a value the user gave a bound control; through store mode
+    // `mode` for a value with store modes.
+    virtual void storeChange(const editor::ParamDesc& d, int shown, int mode);
     // The help text ("|...") of item `index` of a list, in the interface language.
     virtual QString itemHelp(const editor::ParamDesc& d, int index) const;
-    // The faces of the lit picture buttons of the choice of `byte`, one per
-    // button: up, pressed (the lit face when none), lit.
-    struct ButtonFaces {
-        QPixmap up, down, lit;
-    };
-    void setChoiceFaces(int byte, const std::vector<ButtonFaces>& faces);
-
-    // A graph on the panel: a paint box drawn over the panel's picture by `draw`.
-    TNewPaintBox* addGraph(const char* name, const QRect& place,
-                           std::function<void(QPainter& p, int W, int H)> draw, bool handCursor = true);
-    // A shelving-EQ graph of two bytes shown -12..+12, dragged up and down by
-    // the half of the box that was pressed.
-    TNewPaintBox* addShelvingEq(const char* name, const QRect& place, int lowByte, int highByte);
-
-    // A drag channel on the control of `byte`: it reads and sets the shown
-    // value, or the stored byte when `stored` (shown = byte + offset).
-    enum class Scale { Shown, Stored };
-    GraphDrag::Channel channel(int byte, GraphDrag::Axis axis, int range, int extent, int lo, int hi,
-                               Scale scale = Scale::Shown) const;
-    // What the control of `byte` shows, and setting it as a user would.
-    int shown(int byte) const;
-    void setShown(int byte, int value);
 
     EditorHost& host() const { return host_; }
     PatchData& edit() const;
@@ -91,20 +75,51 @@ protected:
     // The user changed a bound control: store, notify, repaint.
     void userChanged(const editor::ParamDesc& d, int shown);
 
+    // A graphic on the control panel: `draw` paints it off screen over the
+    // panel's background; it is repainted when one of `bytes` changes (by
+    // the default repaintGraphics).
+    using GraphDraw = std::function<void(QPainter&, int W, int H)>;
+    TNewPaintBox* addGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw,
+                           bool handCursor = true);
+    // A drag channel over the value the numeric edit of `byte` shows, in its
+    // scale and clamped to its Min..Max: setting it sets the edit, which
+    // stores, notifies and repaints.
+    GraphDrag::Channel shownChannel(int byte, GraphDrag::Axis axis, int range, int extent, bool invert = false);
+    // The ramp kind over the value of a bound numeric edit, dragged sideways:
+    // it shows the value's amount (see amount) clamped to `clamp` over
+    // `divisor`; a drag across the whole width changes the value by `dragRange`.
+    TNewPaintBox* addRamp(const char* name, const QRect& place, int byte, int clamp, int divisor, int dragRange);
+    // What graphs draw of a bound value: the shown value less its offset (the
+    // stored byte, brought into range), or for store modes the shown amount.
+    int amount(int byte) const;
+    // A shelving-EQ graph of two bytes shown -12..+12, dragged up and down by
+    // the half of the box that was pressed.
+    TNewPaintBox* addShelvingEq(const char* name, const QRect& place, int lowByte, int highByte);
+
+    // The faces of the lit picture buttons of the Radio row of `byte`, one per
+    // button: up, pressed (the lit face when none), lit.
+    struct ButtonFaces {
+        QPixmap up, down, lit;
+    };
+    void setChoiceFaces(int byte, const std::vector<ButtonFaces>& faces);
+
 private:
     struct Bound {
         editor::ParamDesc desc;
         QWidget* widget = nullptr;
-        std::vector<QWidget*> buttons; // QRadioButton or TBPButton
-        int choice = -1;               // the chosen button
+        std::vector<QRadioButton*> radios; // Radio buttons, or the store modes' buttons
+        std::vector<TBPButton*> lit{};     // Radio buttons in the lit-picture look
+    };
+    struct Graph {
+        TNewPaintBox* box;
+        std::vector<int> bytes;
     };
     void buildControl(std::size_t index);
-    void buildButtons(std::size_t index);
     void showItemHelp(QComboBox* combo, const editor::ParamDesc& d, int index);
-    // Shows button `choice` chosen; a NumEdit with choices takes its range, then `shown`.
-    void showChoice(Bound& b, int choice, int shown);
-    void choiceClicked(std::size_t index, int button);
-    const Bound* boundOf(int byte) const;
+    int checkedMode(const Bound& b) const;
+    // The edit takes the Min, Max and enabled state of store mode `mode`.
+    void applyModeRange(Bound& b, int mode);
+    void showLit(Bound& b, int chosen);
 
     EditorHost& host_;
     TBitPanel* panel_;
@@ -112,6 +127,7 @@ private:
     editor::SavedPatch saved_;
     std::vector<editor::ParamDesc> params_;
     std::vector<Bound> bound_;
+    std::vector<Graph> graphs_;
     bool loading_ = false;
 };
 

@@ -1,86 +1,48 @@
 #include "effects/EditorModel.h"
 
 #include <algorithm>
-#include <charconv>
-#include <climits>
 #include <cstdio>
-#include <string_view>
 
 namespace klv::editor {
 
 namespace {
 
-int buttonCount(const ParamDesc& d) {
-    return static_cast<int>(d.choices.empty() ? d.codes.size() : d.choices.size());
+constexpr long long kTypedCap = 1'000'000'000'000LL;
+
+std::uint8_t toByte(long long v) { return static_cast<std::uint8_t>(std::clamp<long long>(v, 0, 255)); }
+
+int modeOf(const ParamDesc& d, int byte) {
+    for (std::size_t i = 0; i < d.modes.size(); ++i)
+        if (byte >= d.modes[i].from && byte <= d.modes[i].to) return static_cast<int>(i);
+    return d.modes.empty() ? -1 : 0;
 }
 
-int buttonCode(const ParamDesc& d, int i) {
-    const auto k = static_cast<std::size_t>(i);
-    return d.choices.empty() ? d.codes[k] : d.choices[k].code;
+const StoreMode* modeAt(const ParamDesc& d, int mode) {
+    if (d.modes.empty()) return nullptr;
+    return &d.modes[static_cast<std::size_t>(std::clamp<int>(mode, 0, static_cast<int>(d.modes.size()) - 1))];
 }
 
-const Choice& choiceAt(const ParamDesc& d, int choice) {
-    return d.choices[static_cast<std::size_t>(std::clamp(choice, 0, static_cast<int>(d.choices.size()) - 1))];
+// Max first, then Min, as the numeric edit clamps; in the range of `mode`.
+int clampShown(const ParamDesc& d, long long wanted, int mode = -1) {
+    const Range r = modeRange(d, mode);
+    return static_cast<int>(std::max<long long>(std::min<long long>(wanted, r.max), r.min));
 }
 
-// Max first, then Min, as the numeric edit clamps.
-int editClamp(int v, int min, int max) { return std::max(std::min(v, max), min); }
+// The shown value of the stored bytes, before the control clamps it.
+long long rawShown(const ParamDesc& d, const PatchData& patch, int mode) {
+    const int byte = patch[static_cast<std::size_t>(d.byte)];
+    if (const StoreMode* m = modeAt(d, mode)) return static_cast<long long>(m->sign) * (byte - m->base);
+    if (d.lowByte >= 0) return static_cast<long long>(byte) * d.radix + patch[static_cast<std::size_t>(d.lowByte)] + d.offset;
+    return byte + d.offset;
+}
 
-// One print line: `fmt` with the value (and value * scale first when scaled),
-// passed unsigned where the format converts with %u.
-std::string formatLine(const char* fmt, int value, int scale) {
-    bool asUnsigned = false;
-    for (const char* c = fmt; *c; ++c) {
-        if (*c != '%') continue;
-        if (c[1] == '%') {
-            ++c;
-            continue;
-        }
-        const char* conv = c + 1;
-        while (*conv && std::string_view("+- #0123456789.").find(*conv) != std::string_view::npos) ++conv;
-        asUnsigned = *conv == 'u';
-        break;
-    }
-    char buf[256];
-    if (scale != 1) {
-        if (asUnsigned)
-            std::snprintf(buf, sizeof buf, fmt, static_cast<unsigned>(value * scale), static_cast<unsigned>(value));
-        else std::snprintf(buf, sizeof buf, fmt, value * scale, value);
-    } else if (asUnsigned) {
-        std::snprintf(buf, sizeof buf, fmt, static_cast<unsigned>(value));
-    } else {
-        std::snprintf(buf, sizeof buf, fmt, value);
-    }
+std::string formatted(const char* format, long long a, long long b = 0, long long c = 0) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, format, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
     return buf;
 }
 
 } // namespace
-
-int choiceOf(const ParamDesc& d, int byte) {
-    const int n = buttonCount(d);
-    if (d.kind == ControlKind::Radio) {
-        for (int i = 0; i < n; ++i)
-            if (buttonCode(d, i) == byte) return i;
-        return d.fallback >= 0 && d.fallback < n ? d.fallback : -1;
-    }
-    if (d.kind != ControlKind::NumEdit || d.choices.empty()) return -1;
-    int chosen = 0;
-    for (int i = 0; i < n; ++i)
-        if (d.choices[static_cast<std::size_t>(i)].code <= byte) chosen = i;
-    return chosen;
-}
-
-int choiceShown(const ParamDesc& d, int choice, int shown) {
-    if (d.choices.empty()) return editClamp(shown, d.min, d.max);
-    const Choice& c = choiceAt(d, choice);
-    return editClamp(shown, c.min, c.max);
-}
-
-std::uint8_t storeValue(const ParamDesc& d, int choice, int shown) {
-    if (d.choices.empty()) return storeValue(d, shown);
-    const Choice& c = choiceAt(d, choice);
-    return static_cast<std::uint8_t>(std::clamp(c.code + editClamp(shown, c.min, c.max) - c.min, 0, 255));
-}
 
 SavedPatch::SavedPatch(const Defaults& d) {
     saved_.setMix(d.mix);
@@ -92,31 +54,38 @@ void SavedPatch::init(PatchData& edit) const {
 }
 
 Loaded loadValue(const ParamDesc& d, std::uint8_t byte) {
+    PatchData p;
+    p[static_cast<std::size_t>(d.byte)] = byte;
+    ParamDesc single = d;
+    single.lowByte = -1;
+    return loadValue(single, p);
+}
+
+Loaded loadValue(const ParamDesc& d, const PatchData& given) {
     Loaded l;
-    if ((byte & d.loadMask) != byte) {
-        byte = static_cast<std::uint8_t>(byte & d.loadMask);
+    PatchData patch = given;
+    std::uint8_t& masked = patch[static_cast<std::size_t>(d.byte)];
+    if ((masked & d.loadMask) != masked) {
+        masked = static_cast<std::uint8_t>(masked & d.loadMask);
         l.masked = true;
     }
+    const std::uint8_t byte = masked;
     l.byte = byte;
+    if (d.lowByte >= 0) l.lowByte = patch[static_cast<std::size_t>(d.lowByte)];
     switch (d.kind) {
     case ControlKind::NumEdit: {
-        if (!d.choices.empty()) {
-            l.choice = choiceOf(d, byte);
-            const Choice& c = choiceAt(d, l.choice);
-            const int wanted = byte - c.code + c.min;
-            l.shown = editClamp(wanted, c.min, c.max);
-            if (l.shown != wanted) {
-                l.corrected = true;
-                l.byte = storeValue(d, l.choice, l.shown);
-            }
-            break;
-        }
-        const int wanted = byte + d.offset;
-        // Max first, then Min, as the numeric edit clamps.
-        l.shown = std::max(std::min(wanted, d.max), d.min);
-        if (l.shown != wanted) {
+        l.mode = modeOf(d, byte);
+        const long long wanted = rawShown(d, patch, l.mode);
+        l.shown = clampShown(d, wanted, l.mode);
+        // Two bytes are also corrected when they are not the quotient and
+        // remainder of their value (a low byte past the radix).
+        PatchData canonical = patch;
+        storeShown(d, l.shown, canonical, l.mode);
+        const std::uint8_t keptLow = d.lowByte >= 0 ? canonical[static_cast<std::size_t>(d.lowByte)] : 0;
+        if (l.shown != wanted || canonical[static_cast<std::size_t>(d.byte)] != byte || keptLow != l.lowByte) {
             l.corrected = true;
-            l.byte = storeValue(d, l.shown);
+            l.byte = canonical[static_cast<std::size_t>(d.byte)];
+            l.lowByte = keptLow;
         }
         break;
     }
@@ -127,70 +96,136 @@ Loaded loadValue(const ParamDesc& d, std::uint8_t byte) {
             l.byte = static_cast<std::uint8_t>(l.shown);
         }
         break;
-    case ControlKind::Radio: l.shown = choiceOf(d, byte); break;
+    case ControlKind::Radio: {
+        auto it = std::find(d.codes.begin(), d.codes.end(), byte);
+        l.shown = it == d.codes.end() ? -1 : static_cast<int>(it - d.codes.begin());
+        if (l.shown < 0 && d.fallback >= 0 && d.fallback < static_cast<int>(d.codes.size())) l.shown = d.fallback;
+        break;
+    }
+    case ControlKind::Graphic:
+        // Shown as the nearest item; the byte stays as it is.
+        l.shown = std::clamp<int>(byte, 0, std::max(d.max, 0));
+        break;
+    case ControlKind::Cleared:
+        l.byte = 0;
+        break;
     }
     return l;
 }
 
 std::uint8_t storeValue(const ParamDesc& d, int shown) {
-    int v = shown;
-    if (d.kind == ControlKind::NumEdit) v = shown - d.offset;
-    if (d.kind == ControlKind::Radio) v = (shown >= 0 && shown < buttonCount(d)) ? buttonCode(d, shown) : 0;
-    return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
+    PatchData p;
+    ParamDesc single = d;
+    single.lowByte = -1;
+    storeShown(single, shown, p);
+    return p[static_cast<std::size_t>(d.byte)];
+}
+
+void storeShown(const ParamDesc& d, int shown, PatchData& edit, int mode) {
+    std::uint8_t& byte = edit[static_cast<std::size_t>(d.byte)];
+    switch (d.kind) {
+    case ControlKind::NumEdit:
+        if (const StoreMode* m = modeAt(d, mode)) {
+            byte = toByte(m->base + static_cast<long long>(m->sign) * shown);
+        } else if (d.lowByte >= 0 && d.radix > 0) {
+            const long long v = std::max<long long>(static_cast<long long>(shown) - d.offset, 0);
+            byte = toByte(v / d.radix);
+            edit[static_cast<std::size_t>(d.lowByte)] = toByte(v % d.radix);
+        } else {
+            byte = toByte(static_cast<long long>(shown) - d.offset);
+        }
+        break;
+    case ControlKind::Radio:
+        byte = (shown >= 0 && shown < static_cast<int>(d.codes.size())) ? toByte(d.codes[static_cast<std::size_t>(shown)])
+                                                                         : 0;
+        break;
+    case ControlKind::Combo:
+    case ControlKind::Graphic: byte = toByte(shown); break;
+    case ControlKind::Cleared: byte = 0; break;
+    }
 }
 
 bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<Loaded>& shown) {
     bool corrected = false;
     shown.clear();
     for (const ParamDesc& d : table) {
-        const Loaded l = loadValue(d, edit[static_cast<std::size_t>(d.byte)]);
-        if (l.corrected || l.masked) edit[static_cast<std::size_t>(d.byte)] = l.byte;
-        corrected = corrected || l.corrected;
+        const Loaded l = loadValue(d, edit);
+        // Not a correction the device or the project hears of either.
+        if (l.masked) edit[static_cast<std::size_t>(d.byte)] = l.byte;
+        if (l.corrected) {
+            edit[static_cast<std::size_t>(d.byte)] = l.byte;
+            if (d.lowByte >= 0) edit[static_cast<std::size_t>(d.lowByte)] = l.lowByte;
+            corrected = true;
+        }
+        // Not a correction the device or the project hears of.
+        if (d.kind == ControlKind::Cleared) edit[static_cast<std::size_t>(d.byte)] = 0;
         shown.push_back(l);
     }
     return corrected;
 }
 
+Range modeRange(const ParamDesc& d, int mode) {
+    const StoreMode* m = mode >= 0 ? modeAt(d, mode) : nullptr;
+    if (m && m->min <= m->max) return {m->min, m->max};
+    return {d.min, d.max};
+}
+
+int modeShown(const ParamDesc& d, int mode, int shown) { return clampShown(d, shown, mode); }
+
 std::string formatShown(const ParamDesc& d, int shown) {
-    const int v = shown * d.scale;
+    const long long v = static_cast<long long>(shown) * d.textScale;
     if (!d.format) return std::to_string(v);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, d.format, v);
-    return buf;
+    return formatted(d.format, v);
 }
 
-long long parseShown(const ParamDesc& d, const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    const std::size_t last = text.find_last_not_of(" \t");
-    const int scale = d.scale != 0 ? d.scale : 1;
-    long long n = scale;
-    if (first != std::string::npos) {
-        const char* b = text.data() + first;
-        const char* e = text.data() + last + 1;
-        if (*b == '+' && e - b > 1 && b[1] != '-') ++b;
-        long long v = 0;
-        const auto [end, err] = std::from_chars(b, e, v);
-        if (end == e && err == std::errc()) n = v;
-        else if (end == e && err == std::errc::result_out_of_range) n = *b == '-' ? LLONG_MIN : LLONG_MAX;
+long long parseTyped(const ParamDesc& d, const std::string& text) {
+    const int scale = std::max(d.textScale, 1);
+    std::size_t i = 0, end = text.size();
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (i < end && blank(text[i])) ++i;
+    while (end > i && blank(text[end - 1])) --end;
+    bool negative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == end) return 1;
+    long long v = 0;
+    for (; i < end; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return 1;
+        v = std::min(v * 10 + (c - '0'), kTypedCap); // far past any range; the control clamps it
     }
-    return n / scale;
+    return (negative ? -v : v) / scale;
 }
 
-void printTable(std::ostream& out, const std::vector<ParamDesc>& table, const PatchData& patch) {
-    for (const ParamDesc& d : table) {
-        const int byte = patch[static_cast<std::size_t>(d.byte)];
-        const char* fmt = d.print;
-        int value = byte + d.offset;
-        if (d.kind == ControlKind::Radio) {
-            const int i = choiceOf(d, byte);
-            fmt = i >= 0 && !d.choices.empty() ? d.choices[static_cast<std::size_t>(i)].print : nullptr;
-        } else if (!d.choices.empty()) {
-            const Choice& c = choiceAt(d, choiceOf(d, byte));
-            if (c.print) fmt = c.print;
-            value = byte - c.code + c.min;
-        }
-        if (fmt) out << formatLine(fmt, value, d.scale);
+const char* itemName(const ParamDesc& d, int index) {
+    if (d.names.empty()) return "";
+    return d.names[static_cast<std::size_t>(std::clamp<int>(index, 0, static_cast<int>(d.names.size()) - 1))];
+}
+
+void printLine(std::ostream& out, const ParamDesc& d, const PatchData& patch) {
+    const std::uint8_t byte = patch[static_cast<std::size_t>(d.byte)];
+    if (!d.modes.empty()) {
+        const int mode = modeOf(d, byte);
+        const StoreMode* m = modeAt(d, mode);
+        if (m->print) out << formatted(m->print, rawShown(d, patch, mode), byte - m->base);
+        return;
     }
+    if (!d.print) return;
+    const long long shown = rawShown(d, patch, -1);
+    if (!d.names.empty()) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf, d.print, itemName(d, byte), static_cast<int>(byte + d.offset));
+        out << buf;
+    } else if (d.lowByte >= 0) {
+        out << formatted(d.print, shown, byte, patch[static_cast<std::size_t>(d.lowByte)]);
+    } else if (d.textScale != 1) {
+        out << formatted(d.print, shown * d.textScale, shown);
+    } else {
+        out << formatted(d.print, shown);
+    }
+}
+
+void printAll(std::ostream& out, const std::vector<ParamDesc>& table, const PatchData& patch) {
+    for (const ParamDesc& d : table) printLine(out, d, patch);
 }
 
 } // namespace klv::editor

@@ -1,13 +1,14 @@
 #pragma once
 // What every effect editor shares, apart from widgets: its remembered patch,
 // its default block, and one descriptor per parameter that says how a byte is
-// shown and stored.
+// shown, stored and printed.
 
 #include "library/PatchData.h"
 
 #include <array>
 #include <cstdint>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,82 +33,130 @@ private:
     PatchData saved_;
 };
 
-enum class ControlKind { NumEdit, Combo, Radio };
+enum class ControlKind {
+    NumEdit,
+    Combo,
+    Radio,
+    Graphic, // set only by a graphic of the form (a note grid): Load keeps the byte, Print names it
+    Cleared, // shown by no control; Load sets it to 0 without a change notification (a sync flag)
+};
+
+// One of the ways a numeric edit's value can be stored, picked by a radio
+// button: byte = base + sign * shown. A stored byte shows the first mode
+// whose from..to holds it.
+struct StoreMode {
+    const char* name = "";        // its radio button, e.g. "NormRadio"
+    int base = 0;
+    int sign = 1;
+    int from = 0, to = 255;
+    const char* print = nullptr;  // the print line of this mode: shown, then byte - base
+    int x = 0, y = 0, w = 0, h = 0; // the radio button on the panel
+    // The edit's range while this mode is chosen (a band switch that changes
+    // the attack's Max, a fixed mode that pins the value); min > max: the
+    // parameter's own Min..Max. A mode may also disable the edit.
+    int min = 0, max = -1;
+    bool enabled = true;
+};
 
 // How a Radio row's buttons look: radio buttons, or picture buttons of which
 // the chosen one is lit.
 enum class ChoiceLook { RadioButtons, LitButtons };
 
-// One button of a choice. For a Radio row it stores `code`. For a NumEdit row
-// the buttons split the byte into ranges, one each: the byte chooses the last
-// button whose `code` is not above it, the edit then shows code..code + (max -
-// min) as min..max (stored = code + shown - min), and a click keeps the shown
-// value inside the new range.
-struct Choice {
+// A Radio button's own name and place (instead of a stack from the row's place).
+struct Button {
     const char* name = "";
-    int code = 0;
     int x = 0, y = 0, w = 0, h = 0;
-    int min = 0, max = 0;           // NumEdit: the edit's range with this button chosen
-    bool enabled = true;            // NumEdit: whether the edit can be changed then
-    const char* print = nullptr;    // the print line while this button is chosen
 };
 
 struct ParamDesc {
     const char* name = "";   // the control's name, e.g. "RevtEdit"
     int byte = 3;            // the PatchData byte, 3..37
     ControlKind kind = ControlKind::NumEdit;
-    int offset = 0;          // NumEdit: shown = byte + offset
+    int offset = 0;          // NumEdit: shown = byte + offset; Combo, Graphic: the printed number's
     int min = 0;             // NumEdit: shown range; Combo: 0
-    int max = 127;           // NumEdit: shown range; Combo: last item index
-    const char* format = nullptr; // NumEdit: printf format of the shown value, e.g. "%+3d"
-    std::vector<int> codes{}; // Radio: the byte value of each button
+    int max = 127;           // NumEdit: shown range; Combo and Graphic: last item index
+    const char* format = nullptr; // NumEdit: printf format of the shown text, e.g. "%+3d"
+    std::vector<int> codes{};  // Radio: the byte value of each button
     int x = 0, y = 0, w = 0, h = 0; // place on the panel
-    std::vector<Choice> choices{};   // Radio: its buttons (instead of codes); NumEdit: its ranges
+
+    // A value over two bytes: shown = byte * radix + lowByte + offset, stored
+    // back as the quotient and remainder (milliseconds as hundreds and rest).
+    int lowByte = -1;
+    int radix = 100;
+    // The text shows value * textScale and a typed number is divided by it;
+    // a text that is no number reads as one step (ten-millisecond steps).
+    int textScale = 1;
+    // Radio-selected ways of storing the value (normal and cross feedback).
+    std::vector<StoreMode> modes{};
+    // Combo and Graphic: the item names Print writes (a byte past the end
+    // takes the last name).
+    std::span<const char* const> names{};
+    // The print line; its arguments follow from the encoding (see printLine).
+    const char* print = nullptr;
+    // Radio: its buttons' names and places, parallel to `codes`, their look,
+    // and the button a byte that no code matches shows (-1: none).
+    std::vector<Button> buttons{};
     ChoiceLook look = ChoiceLook::RadioButtons;
-    int fallback = -1;              // Radio: the button shown for a byte no code matches
-    int loadMask = 0xFF;            // Load keeps only these bits of the byte, reporting no change
-    int scale = 1;                  // NumEdit: the text shows value * scale; typed text is divided by it
-    std::vector<const char*> items{}; // Combo: its item texts, when they never change
-    const char* print = nullptr;    // the print line of the shown value (value * scale, value when scaled)
+    int fallback = -1;
+    // Load keeps only these bits of the byte, reporting no change (a switch
+    // that the device reads from its lowest bit).
+    int loadMask = 0xFF;
+    // Combo: its item texts, when they never change.
+    std::vector<const char*> items{};
 };
 
-// What a control shows for a stored byte, and whether showing it had to
-// correct the byte (it was outside the control's range).
+// What a control shows for the stored byte(s), and whether showing it had to
+// correct them (they were outside the control's range).
 struct Loaded {
     int shown = 0;   // NumEdit: value; Combo: item index; Radio: button index, -1 for none
     bool corrected = false;
-    std::uint8_t byte = 0; // the byte to keep: the corrected one when corrected
-    int choice = -1;       // NumEdit with choices: the chosen button
-    bool masked = false;   // loadMask changed the byte (kept without a change report)
+    std::uint8_t byte = 0;    // the byte to keep: the corrected one when corrected
+    std::uint8_t lowByte = 0; // two-byte values: the low byte to keep
+    int mode = -1;            // the store mode shown, -1 without modes
+    bool masked = false;      // loadMask changed the byte (kept without a change report)
 };
 
 Loaded loadValue(const ParamDesc& d, std::uint8_t byte);
+// The same over the patch, for values of two bytes too.
+Loaded loadValue(const ParamDesc& d, const PatchData& patch);
 
-// The byte a control's value is stored as.
+// The byte a single-byte control's value is stored as (through mode 0 for a
+// value with store modes).
 std::uint8_t storeValue(const ParamDesc& d, int shown);
-// The byte of a NumEdit with choices: button `choice` chosen, `shown` in the
-// edit (clamped into that button's range first).
-std::uint8_t storeValue(const ParamDesc& d, int choice, int shown);
-// The value the edit shows after button `choice` is clicked while it showed
-// `shown`: the same, moved into the new button's range.
-int choiceShown(const ParamDesc& d, int choice, int shown);
-// The button a byte chooses: exact code for Radio (else `fallback`), the range
-// for NumEdit; -1 when none.
-int choiceOf(const ParamDesc& d, int byte);
+
+// Stores a shown value into its byte(s) of `edit`, through store mode `mode`.
+void storeShown(const ParamDesc& d, int shown, PatchData& edit, int mode = 0);
+
+// The edit's Min and Max while store mode `mode` is chosen.
+struct Range {
+    int min = 0, max = 0;
+};
+Range modeRange(const ParamDesc& d, int mode);
+// The value the edit shows after mode `mode` is chosen while it showed
+// `shown`: the same, moved into the mode's range.
+int modeShown(const ParamDesc& d, int mode, int shown);
 
 // Load of a whole descriptor table: the shown values, and the edit buffer
-// with corrected bytes written back. True when anything was corrected.
+// with corrected bytes written back (and Cleared bytes set to 0). True when
+// anything out of range was corrected.
 bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<Loaded>& shown);
 
 // A shown value formatted as the control shows it.
 std::string formatShown(const ParamDesc& d, int shown);
 
-// The value a typed text gives a scaled edit: the number divided by the scale,
-// a text that is no number counting as `scale` (one step).
-long long parseShown(const ParamDesc& d, const std::string& text);
+// The value a typed text gives a control with a text scale: the number read
+// divided by the scale; a text that is no number gives 1.
+long long parseTyped(const ParamDesc& d, const std::string& text);
 
-// The print lines of a patch for a table, in table order, values as the
-// editor shows them but not clamped (the patch may not be the one shown).
-void printTable(std::ostream& out, const std::vector<ParamDesc>& table, const PatchData& patch);
+// The name Print writes for an item index: the nearest entry of `names`.
+const char* itemName(const ParamDesc& d, int index);
+
+// A parameter's print line for `patch`, or nothing without a print format.
+// Arguments by encoding, from the stored bytes as they are (not clamped):
+// one byte: shown; text scale: shown * scale, shown; two bytes: shown, byte,
+// low byte; names: name, shown; store modes: the mode's line with shown and
+// byte - base.
+void printLine(std::ostream& out, const ParamDesc& d, const PatchData& patch);
+void printAll(std::ostream& out, const std::vector<ParamDesc>& table, const PatchData& patch);
 
 } // namespace klv::editor

@@ -48,13 +48,9 @@ THallWin::THallWin(EditorHost& host)
     TitleLabel->setFont(theme::uiFont(12));
     TitleLabel->setStyleSheet(QStringLiteral("QLabel { color: #efb700; background: transparent; }"));
 
-    RevtPaint = addGraph("RevtPaint", kRevtRect, [this](QPainter& g, int W, int H) {
-        graph::fillPolygon(g, graph::ramp(edit()[hall::kTimeByte], 29, 30, W, H));
-    });
-    EqPaint = addShelvingEq("EqPaint", kEqRect, hall::kLowByte, hall::kHighByte);
-
     // Time: dragging right lengthens it, 30 steps across the graph.
-    new GraphDrag(RevtPaint, {channel(hall::kTimeByte, GraphDrag::Axis::Horizontal, 30, kRevtRect.width(), 1, 30)});
+    RevtPaint = addRamp("RevtPaint", kRevtRect, hall::kTimeByte, 29, 30, 30);
+    EqPaint = addShelvingEq("EqPaint", kEqRect, hall::kLowByte, hall::kHighByte);
 }
 
 void THallWin::beforeLoad() {
@@ -68,11 +64,6 @@ void THallWin::beforeLoad() {
 QString THallWin::itemHelp(const editor::ParamDesc&, int index) const {
     const hall::Character& c = hall::character(hall::rowOf(edit()), index);
     return QString::fromUtf8(host().japaneseUI() ? c.helpJa : c.helpEn);
-}
-
-void THallWin::repaintGraphics(int byte) {
-    if (byte < 0 || byte == hall::kTimeByte) RevtPaint->update();
-    if (byte < 0 || byte == hall::kLowByte || byte == hall::kHighByte) EqPaint->update();
 }
 
 } // namespace klv

@@ -22,7 +22,6 @@ public:
 protected:
     void beforeLoad() override;
     QString itemHelp(const editor::ParamDesc& d, int index) const override;
-    void repaintGraphics(int byte) override;
 };
 
 } // namespace klv

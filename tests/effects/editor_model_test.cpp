@@ -109,115 +109,227 @@ TEST(EditorModel, StoreAndFormat) {
 
 namespace {
 
-// A byte split by two buttons, as a band switch with an attack: 0..4 in the
-// first range (shown 1..5), 5..10 in the second (shown 1..6).
-ParamDesc split() {
-    ParamDesc d = num(3, 0, 1, 6);
-    d.choices = {{.name = "A", .code = 0, .min = 1, .max = 5, .print = "A %1u\n"},
-                 {.name = "B", .code = 5, .min = 1, .max = 6, .print = "B %1u\n"}};
-    return d;
+const ParamDesc kMilliseconds{.name = "TimeEdit", .byte = 4, .min = 1, .max = 1486, .lowByte = 5, .radix = 100,
+                              .print = "Delay Time %4umsec (%2u:%2u)\n"};
+const ParamDesc kBpm{.name = "BpmEdit", .byte = 4, .offset = 40, .min = 41, .max = 250, .lowByte = 5, .radix = 10,
+                     .print = "BPM %3ubpm (%2u:%1u)\n"};
+const ParamDesc kTenMs{.name = "DtEdit", .byte = 5, .offset = 1, .min = 1, .max = 75, .format = "%3u", .textScale = 10,
+                       .print = "Delay Time %3umsec (%2u)\n"};
+const ParamDesc kFeedback{
+    .name = "FBEdit",
+    .byte = 6,
+    .min = 0,
+    .max = 15,
+    .modes = {{.name = "NormRadio", .base = 15, .sign = 1, .from = 15, .to = 255, .print = "Normal %2u (%2u)\n"},
+              {.name = "CrossRadio", .base = 15, .sign = -1, .from = 0, .to = 14, .print = "Cross %2u (%3d)\n"}}};
+
+PatchData bytes(std::initializer_list<std::pair<int, int>> values) {
+    PatchData p;
+    for (auto [i, v] : values) p[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v);
+    return p;
+}
+
+std::string printed(const ParamDesc& d, const PatchData& p) {
+    std::ostringstream out;
+    printLine(out, d, p);
+    return out.str();
 }
 
 } // namespace
 
-TEST(EditorModel, ChoicesSplitOneByteIntoRanges) {
+TEST(EditorModel, TwoByteValuesAtTheirEdges) {
+    struct Case {
+        const ParamDesc* d;
+        int hi, lo;
+        int shown;
+        bool corrected;
+        int keptHi, keptLo;
+    };
+    const Case cases[] = {
+        {&kMilliseconds, 14, 86, 1486, false, 14, 86}, // the longest time
+        {&kMilliseconds, 14, 87, 1486, true, 14, 86},
+        {&kMilliseconds, 255, 255, 1486, true, 14, 86},
+        {&kMilliseconds, 0, 1, 1, false, 0, 1},
+        {&kMilliseconds, 0, 0, 1, true, 0, 1},         // 0 ms is below the range
+        {&kMilliseconds, 3, 150, 450, true, 4, 50},    // a low byte past its radix is put right
+        {&kMilliseconds, 9, 99, 999, false, 9, 99},
+        {&kBpm, 8, 0, 120, false, 8, 0},
+        {&kBpm, 0, 1, 41, false, 0, 1},
+        {&kBpm, 0, 0, 41, true, 0, 1},
+        {&kBpm, 21, 0, 250, false, 21, 0},
+        {&kBpm, 21, 9, 250, true, 21, 0},
+    };
+    for (const Case& c : cases) {
+        const Loaded l = loadValue(*c.d, bytes({{4, c.hi}, {5, c.lo}}));
+        EXPECT_EQ(l.shown, c.shown) << c.d->name << " " << c.hi << ":" << c.lo;
+        EXPECT_EQ(l.corrected, c.corrected) << c.d->name << " " << c.hi << ":" << c.lo;
+        EXPECT_EQ(l.byte, c.keptHi) << c.d->name << " " << c.hi << ":" << c.lo;
+        EXPECT_EQ(l.lowByte, c.keptLo) << c.d->name << " " << c.hi << ":" << c.lo;
+    }
+    PatchData p;
+    storeShown(kMilliseconds, 1486, p);
+    EXPECT_EQ(p[4], 14);
+    EXPECT_EQ(p[5], 86);
+    storeShown(kBpm, 123, p);
+    EXPECT_EQ(p[4], 8);
+    EXPECT_EQ(p[5], 3);
+    EXPECT_EQ(printed(kMilliseconds, bytes({{4, 14}, {5, 86}})), "Delay Time 1486msec (14:86)\n");
+    EXPECT_EQ(printed(kBpm, bytes({{4, 8}, {5, 0}})), "BPM 120bpm ( 8:0)\n");
+}
+
+TEST(EditorModel, TenMillisecondStepsShowAndReadTheirText) {
+    EXPECT_EQ(formatShown(kTenMs, 1), " 10");
+    EXPECT_EQ(formatShown(kTenMs, 75), "750");
+    ParamDesc plain = kTenMs;
+    plain.format = nullptr;
+    EXPECT_EQ(formatShown(plain, 99), "990");
+    struct Case {
+        const char* text;
+        long long value;
+    };
+    const Case cases[] = {{"250", 25}, {" 120 ", 12}, {"255", 25}, {"abc", 1}, {"", 1},
+                          {"12abc", 1}, {"-30", -3},  {"0", 0}};
+    for (const Case& c : cases) EXPECT_EQ(parseTyped(kTenMs, c.text), c.value) << c.text;
+    EXPECT_GT(parseTyped(kTenMs, "99999999999999999999999"), 75); // saturates, for the edit to clamp
+    PatchData p;
+    storeShown(kTenMs, 25, p);
+    EXPECT_EQ(p[5], 24);
+    EXPECT_EQ(printed(kTenMs, bytes({{5, 24}})), "Delay Time 250msec (25)\n");
+    EXPECT_EQ(printed(kTenMs, bytes({{5, 0}})), "Delay Time  10msec ( 1)\n");
+}
+
+TEST(EditorModel, StoreModesPickTheModeFromTheByte) {
+    struct Case {
+        int byte, mode, shown;
+        bool corrected;
+        int kept;
+    };
+    const Case cases[] = {
+        {15, 0, 0, false, 15}, {14, 1, 1, false, 14}, {30, 0, 15, false, 30}, {0, 1, 15, false, 0},
+        {23, 0, 8, false, 23}, {31, 0, 15, true, 30}, {255, 0, 15, true, 30},
+    };
+    for (const Case& c : cases) {
+        const Loaded l = loadValue(kFeedback, bytes({{6, c.byte}}));
+        EXPECT_EQ(l.mode, c.mode) << c.byte;
+        EXPECT_EQ(l.shown, c.shown) << c.byte;
+        EXPECT_EQ(l.corrected, c.corrected) << c.byte;
+        EXPECT_EQ(l.byte, c.kept) << c.byte;
+    }
+    PatchData p;
+    storeShown(kFeedback, 10, p, 1);
+    EXPECT_EQ(p[6], 5);
+    storeShown(kFeedback, 10, p, 0);
+    EXPECT_EQ(p[6], 25);
+    storeShown(kFeedback, 10, p, 7); // a mode past the last is the last
+    EXPECT_EQ(p[6], 5);
+    EXPECT_EQ(printed(kFeedback, bytes({{6, 5}})), "Cross 10 (-10)\n");
+    EXPECT_EQ(printed(kFeedback, bytes({{6, 14}})), "Cross  1 ( -1)\n");
+    EXPECT_EQ(printed(kFeedback, bytes({{6, 23}})), "Normal  8 ( 8)\n");
+}
+
+TEST(EditorModel, ClearedBytesAndGraphicsAreNoCorrection) {
+    static constexpr const char* kNames[] = {"one", "two", "three"};
+    const std::vector<ParamDesc> table = {
+        {.name = "Grid", .byte = 3, .kind = ControlKind::Graphic, .offset = 1, .max = 2, .names = kNames,
+         .print = "%s (%2u)\n"},
+        {.name = "SyncFlag", .byte = 7, .kind = ControlKind::Cleared},
+    };
+    PatchData edit = bytes({{3, 20}, {7, 1}});
+    std::vector<Loaded> shown;
+    EXPECT_FALSE(loadAll(table, edit, shown));
+    EXPECT_EQ(edit[7], 0);
+    EXPECT_EQ(edit[3], 20); // the grid shows the nearest cell and keeps the byte
+    EXPECT_EQ(shown[0].shown, 2);
+    std::ostringstream out;
+    printAll(out, table, edit);
+    EXPECT_EQ(out.str(), "three (21)\n");
+}
+
+namespace {
+
+// A byte split by two store modes with ranges of their own, as a band switch
+// with an attack: 0..4 in the first (shown 1..5), 5.. in the second (1..6).
+ParamDesc split() {
+    ParamDesc d = num(3, 0, 1, 6);
+    d.modes = {{.name = "A", .base = -1, .from = 0, .to = 4, .print = "A %1u\n", .min = 1, .max = 5},
+               {.name = "B", .base = 4, .from = 5, .to = 255, .print = "B %1u\n", .min = 1, .max = 6}};
+    return d;
+}
+
+int stored(const ParamDesc& d, int mode, int shown) {
+    PatchData p;
+    storeShown(d, shown, p, mode);
+    return p[static_cast<std::size_t>(d.byte)];
+}
+
+} // namespace
+
+TEST(EditorModel, StoreModesWithRangesOfTheirOwn) {
     struct Case {
         std::uint8_t byte;
-        int choice, shown;
+        int mode, shown;
         bool corrected;
         std::uint8_t kept;
     };
     const Case cases[] = {
-        {0, 0, 1, false, 0}, {4, 0, 5, false, 4},  {5, 1, 1, false, 5},
+        {0, 0, 1, false, 0},  {4, 0, 5, false, 4},  {5, 1, 1, false, 5},
         {10, 1, 6, false, 10}, {11, 1, 6, true, 10}, {255, 1, 6, true, 10},
     };
     for (const Case& c : cases) {
         const Loaded l = loadValue(split(), c.byte);
-        EXPECT_EQ(l.choice, c.choice) << int(c.byte);
+        EXPECT_EQ(l.mode, c.mode) << int(c.byte);
         EXPECT_EQ(l.shown, c.shown) << int(c.byte);
         EXPECT_EQ(l.corrected, c.corrected) << int(c.byte);
         EXPECT_EQ(l.byte, c.kept) << int(c.byte);
     }
-    // A click on the other button keeps the shown value inside the new range.
-    EXPECT_EQ(choiceShown(split(), 0, 6), 5);
-    EXPECT_EQ(storeValue(split(), 0, 6), 4);
-    EXPECT_EQ(storeValue(split(), 1, 5), 9);
-    // A disabled range of one value (a fixed mode) and an enabled one above it.
-    ParamDesc mode = num(3, 0, 1, 11);
-    mode.choices = {{.code = 0, .min = 1, .max = 1, .enabled = false}, {.code = 1, .min = 2, .max = 11}};
-    EXPECT_EQ(choiceShown(mode, 1, 1), 2);
-    EXPECT_EQ(storeValue(mode, 1, 2), 1);
-    EXPECT_EQ(storeValue(mode, 0, 7), 0);
+    // Choosing the other mode keeps the shown value inside its range.
+    EXPECT_EQ(modeShown(split(), 0, 6), 5);
+    EXPECT_EQ(stored(split(), 0, 5), 4);
+    EXPECT_EQ(stored(split(), 1, 5), 9);
+    EXPECT_EQ(modeRange(split(), 1).max, 6);
+    EXPECT_EQ(modeRange(num(3, 0, 2, 9), -1).min, 2); // without modes: the parameter's range
+    // A fixed mode of one disabled value under a variable one.
+    ParamDesc mode = num(3, 0, 2, 11);
+    mode.modes = {{.base = -1, .from = 0, .to = 0, .min = 1, .max = 1, .enabled = false},
+                  {.base = -1, .from = 1, .to = 255, .min = 2, .max = 11}};
+    EXPECT_EQ(loadValue(mode, 0).shown, 1);
+    EXPECT_FALSE(loadValue(mode, 0).corrected);
+    EXPECT_EQ(modeShown(mode, 1, 1), 2);
+    EXPECT_EQ(stored(mode, 1, 2), 1);
     EXPECT_EQ(loadValue(mode, 5).shown, 6);
+    std::ostringstream out;
+    PatchData p;
+    p[3] = 9;
+    printAll(out, {split()}, p);
+    EXPECT_EQ(out.str(), "B 5\n");
 }
 
 TEST(EditorModel, LoadMaskKeepsBitsWithoutReportingAChange) {
     ParamDesc d;
     d.kind = ControlKind::Radio;
-    d.choices = {{.code = 0}, {.code = 1}};
+    d.byte = 3;
+    d.codes = {0, 1};
     d.loadMask = 1;
     PatchData edit;
     edit[3] = 3;
-    d.byte = 3;
     std::vector<Loaded> shown;
     EXPECT_FALSE(loadAll({d}, edit, shown));
     EXPECT_EQ(edit[3], 1);
     EXPECT_EQ(shown[0].shown, 1);
     EXPECT_TRUE(shown[0].masked);
+    edit[3] = 2;
+    EXPECT_FALSE(loadAll({d}, edit, shown));
+    EXPECT_EQ(edit[3], 0);
 }
 
-TEST(EditorModel, RadioFallbackAndChoiceCodes) {
+TEST(EditorModel, RadioFallbackForBytesNoCodeMatches) {
     ParamDesc d;
     d.kind = ControlKind::Radio;
-    d.choices = {{.code = 1}, {.code = 0}};
+    d.codes = {1, 0};
     EXPECT_EQ(loadValue(d, 0).shown, 1);
     EXPECT_EQ(loadValue(d, 7).shown, -1);
     d.fallback = 0; // any byte but 0 counts as the first button
     EXPECT_EQ(loadValue(d, 7).shown, 0);
     EXPECT_FALSE(loadValue(d, 7).corrected);
-    EXPECT_EQ(storeValue(d, 0), 1);
-    EXPECT_EQ(storeValue(d, 1), 0);
-}
-
-TEST(EditorModel, ScaledTextShowsAndReadsSteps) {
-    ParamDesc d = num(4, 1, 1, 75);
-    d.scale = 10;
-    d.format = "%3u";
-    EXPECT_EQ(formatShown(d, 6), " 60");
-    EXPECT_EQ(parseShown(d, "250"), 25);
-    EXPECT_EQ(parseShown(d, " 259 "), 25);
-    EXPECT_EQ(parseShown(d, "+30"), 3);
-    EXPECT_EQ(parseShown(d, "abc"), 1); // unreadable: one step
-    EXPECT_EQ(parseShown(d, ""), 1);
-    EXPECT_EQ(parseShown(d, "12x"), 1);
-    EXPECT_EQ(parseShown(d, "-40"), -4);
-    EXPECT_GT(parseShown(d, "99999999999999999999999"), 75);
-}
-
-TEST(EditorModel, PrintTableWritesShownValuesUnclamped) {
-    ParamDesc time = num(4, 1, 1, 75);
-    time.scale = 10;
-    time.print = "T %3umsec (%2u)\n";
-    ParamDesc gain = num(5, -12, -12, 12);
-    gain.print = "G %+3d\n";
-    ParamDesc pol;
-    pol.kind = ControlKind::Radio;
-    pol.byte = 6;
-    pol.choices = {{.code = 1, .print = "plus\n"}, {.code = 0, .print = "minus\n"}};
-    pol.fallback = 0;
-    ParamDesc band = split();
-    const std::vector<ParamDesc> table = {band, time, gain, pol};
-    PatchData p;
-    p[3] = 9;
-    p[4] = 24;
-    p[5] = 0;
-    p[6] = 0;
-    std::ostringstream out;
-    printTable(out, table, p);
-    EXPECT_EQ(out.str(), "B 5\nT 250msec (25)\nG -12\nminus\n");
-    p[3] = 40; // unclamped: as the byte says
-    p[6] = 9;
-    std::ostringstream out2;
-    printTable(out2, table, p);
-    EXPECT_EQ(out2.str(), "B 36\nT 250msec (25)\nG -12\nplus\n");
+    EXPECT_EQ(loadValue(d, 7).byte, 7); // and stays as it is
 }

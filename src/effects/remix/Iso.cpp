@@ -24,12 +24,11 @@ const editor::Defaults& defaults() {
 const std::vector<editor::ParamDesc>& params() {
     static const std::vector<editor::ParamDesc> table = {
         // Fixed bands show 1 in a disabled edit; a variable character 2..11.
-        {.name = "CharaEdit", .byte = kCharaByte, .offset = 1, .min = 2, .max = 11, .x = 280, .y = 12, .w = 22,
-         .h = 20,
-         .choices = {{.name = "FixedRadio", .code = 0, .x = 96, .y = 14, .w = 17, .h = 17, .min = 1, .max = 1,
-                      .enabled = false},
-                     {.name = "VariRadio", .code = 1, .x = 163, .y = 14, .w = 17, .h = 17, .min = 2, .max = 11}},
-         .print = "    Edit 1  : Character %2u\n"},
+        {.name = "CharaEdit", .byte = kCharaByte, .min = 2, .max = 11, .x = 280, .y = 12, .w = 22, .h = 20,
+         .modes = {{.name = "FixedRadio", .base = -1, .from = 0, .to = 0, .print = "    Edit 1  : Character %2u\n",
+                    .x = 96, .y = 14, .w = 17, .h = 17, .min = 1, .max = 1, .enabled = false},
+                   {.name = "VariRadio", .base = -1, .from = 1, .to = 255, .print = "    Edit 1  : Character %2u\n",
+                    .x = 163, .y = 14, .w = 17, .h = 17, .min = 2, .max = 11}}},
         {.name = "LoEdit", .byte = kLowByte, .min = 0, .max = 99, .x = 96, .y = 50, .w = 22, .h = 20,
          .print = "    Edit 2  : Low Mix %2u\n"},
         {.name = "MidEdit", .byte = kMidByte, .min = 0, .max = 99, .x = 188, .y = 50, .w = 22, .h = 20,
@@ -40,7 +39,7 @@ const std::vector<editor::ParamDesc>& params() {
     return table;
 }
 
-void print(std::ostream& out, const PatchData& patch) { editor::printTable(out, params(), patch); }
+void print(std::ostream& out, const PatchData& patch) { editor::printAll(out, params(), patch); }
 
 Edges edges(int c) { return kEdges[static_cast<std::size_t>(std::clamp(c, 0, 10))]; }
 

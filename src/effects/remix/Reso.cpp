@@ -21,6 +21,6 @@ const std::vector<editor::ParamDesc>& params() {
     return table;
 }
 
-void print(std::ostream& out, const PatchData& patch) { editor::printTable(out, params(), patch); }
+void print(std::ostream& out, const PatchData& patch) { editor::printAll(out, params(), patch); }
 
 } // namespace klv::reso

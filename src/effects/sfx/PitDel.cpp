@@ -13,7 +13,7 @@ const std::vector<editor::ParamDesc>& params() {
          .h = 20, .print = "    Edit 1  : Feedback %2u\n"},
         // Shown in milliseconds: ten per step.
         {.name = "DtEdit", .byte = kTimeByte, .offset = 1, .min = 1, .max = 75, .format = "%3u", .x = 203, .y = 102,
-         .w = 28, .h = 20, .scale = 10, .print = "    Edit 2  : Delay Time %3umsec (%2u)\n"},
+         .w = 28, .h = 20, .textScale = 10, .print = "    Edit 2  : Delay Time %3umsec (%2u)\n"},
         {.name = "PitchEdit", .byte = kPitchByte, .min = 0, .max = 30, .x = 203, .y = 74, .w = 28, .h = 20,
          .print = "    Edit 3  : Pitch %2u\n"},
         {.name = "GoalEdit", .byte = kGoalByte, .offset = -12, .min = -12, .max = 12, .x = 259, .y = 9, .w = 34,
@@ -22,6 +22,6 @@ const std::vector<editor::ParamDesc>& params() {
     return table;
 }
 
-void print(std::ostream& out, const PatchData& patch) { editor::printTable(out, params(), patch); }
+void print(std::ostream& out, const PatchData& patch) { editor::printAll(out, params(), patch); }
 
 } // namespace klv::pitdel

@@ -11,8 +11,8 @@ const std::vector<editor::ParamDesc>& params() {
     using editor::ControlKind;
     static const std::vector<editor::ParamDesc> table = {
         {.name = "DelMode", .byte = kModeByte, .kind = ControlKind::Combo, .offset = 1, .max = 10, .x = 108, .y = 30,
-         .w = 57, .h = 20, .items = {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10", "11"},
-         .print = "    Edit 1  : Delay Mode %2u\n"},
+         .w = 57, .h = 20, .print = "    Edit 1  : Delay Mode %2u\n",
+         .items = {" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10", "11"}},
         {.name = "FreqEdit", .byte = kFreqByte, .offset = 1, .min = 1, .max = 50, .x = 108, .y = 57, .w = 22, .h = 20,
          .print = "    Edit 2  : Frequency %2u\n"},
         {.name = "LoEQEdit", .byte = kLowByte, .offset = -12, .min = -12, .max = 12, .format = "%+3d", .x = 214,
@@ -23,6 +23,6 @@ const std::vector<editor::ParamDesc>& params() {
     return table;
 }
 
-void print(std::ostream& out, const PatchData& patch) { editor::printTable(out, params(), patch); }
+void print(std::ostream& out, const PatchData& patch) { editor::printAll(out, params(), patch); }
 
 } // namespace klv::ring

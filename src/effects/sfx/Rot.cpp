@@ -7,6 +7,12 @@ const editor::Defaults& defaults() {
     return d;
 }
 
+namespace {
+
+constexpr const char* kSelect[] = {"Speed 1 (S1) ", "Speed 2 (S2) "};
+
+} // namespace
+
 const std::vector<editor::ParamDesc>& params() {
     using editor::ControlKind;
     static const std::vector<editor::ParamDesc> table = {
@@ -17,16 +23,14 @@ const std::vector<editor::ParamDesc>& params() {
         {.name = "Sp2Edit", .byte = kSpeed2Byte, .offset = 1, .min = 1, .max = 50, .x = 282, .y = 40, .w = 22,
          .h = 20, .print = "    Edit 3  : Speed 2 %2u\n"},
         // Shown, the byte keeps its lowest bit; printed, any byte but 0 is speed 2.
-        {.name = "SpeedSelect", .byte = kSelectByte, .kind = ControlKind::Radio,
-         .choices = {{.name = "Sel1Btn", .code = 0, .x = 152, .y = 98, .w = 23, .h = 23,
-                      .print = "    Edit 4  : Speed Select Speed 1 (S1) \n"},
-                     {.name = "Sel2Btn", .code = 1, .x = 153, .y = 72, .w = 23, .h = 23,
-                      .print = "    Edit 4  : Speed Select Speed 2 (S2) \n"}},
+        {.name = "SpeedSelect", .byte = kSelectByte, .kind = ControlKind::Radio, .codes = {0, 1},
+         .names = kSelect, .print = "    Edit 4  : Speed Select %s\n",
+         .buttons = {{"Sel1Btn", 152, 98, 23, 23}, {"Sel2Btn", 153, 72, 23, 23}},
          .look = editor::ChoiceLook::LitButtons, .fallback = 1, .loadMask = 1},
     };
     return table;
 }
 
-void print(std::ostream& out, const PatchData& patch) { editor::printTable(out, params(), patch); }
+void print(std::ostream& out, const PatchData& patch) { editor::printAll(out, params(), patch); }
 
 } // namespace klv::rot

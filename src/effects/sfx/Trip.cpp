@@ -9,6 +9,12 @@ const editor::Defaults& defaults() {
     return d;
 }
 
+namespace {
+
+constexpr const char* kPolarity[] = {"Negative (-1) ", "Positive (1) "};
+
+} // namespace
+
 const std::vector<editor::ParamDesc>& params() {
     using editor::ControlKind;
     static const std::vector<editor::ParamDesc> table = {
@@ -19,17 +25,15 @@ const std::vector<editor::ParamDesc>& params() {
         {.name = "FbEdit", .byte = kFeedbackByte, .min = 0, .max = 30, .x = 262, .y = 57, .w = 22, .h = 20,
          .print = "    Edit 3  : Feedback  %2u\n"},
         // Any byte but 0 is the positive polarity.
-        {.name = "Polarity", .byte = kPolarityByte, .kind = ControlKind::Radio,
-         .choices = {{.name = "PlusBtn", .code = 1, .x = 283, .y = 33, .w = 16, .h = 16,
-                      .print = "    Edit 4  : Feedback Polarity Positive (1) \n"},
-                     {.name = "MinusBtn", .code = 0, .x = 299, .y = 33, .w = 16, .h = 16,
-                      .print = "    Edit 4  : Feedback Polarity Negative (-1) \n"}},
+        {.name = "Polarity", .byte = kPolarityByte, .kind = ControlKind::Radio, .codes = {1, 0},
+         .names = kPolarity, .print = "    Edit 4  : Feedback Polarity %s\n",
+         .buttons = {{"PlusBtn", 283, 33, 16, 16}, {"MinusBtn", 299, 33, 16, 16}},
          .look = editor::ChoiceLook::LitButtons, .fallback = 0},
     };
     return table;
 }
 
-void print(std::ostream& out, const PatchData& patch) { editor::printTable(out, params(), patch); }
+void print(std::ostream& out, const PatchData& patch) { editor::printAll(out, params(), patch); }
 
 graph::Rect depthBox(int depth, int sens, int W, int H) {
     const int h = ((H - 10) / 2) * std::min(depth, 10) / 10 + 5;

@@ -9,11 +9,11 @@ const editor::Defaults& defaults() {
 
 const std::vector<editor::ParamDesc>& params() {
     static const std::vector<editor::ParamDesc> table = {
-        {.name = "AttEdit", .byte = kBandByte, .min = 1, .max = 5, .x = 125, .y = 59, .w = 22, .h = 20,
-         .choices = {{.name = "Band18", .code = 0, .x = 98, .y = 9, .w = 20, .h = 20, .min = 1, .max = 5,
-                      .print = "    Edit 1  : 18band , Attack %1u\n"},
-                     {.name = "Band10", .code = 5, .x = 98, .y = 30, .w = 20, .h = 20, .min = 1, .max = 6,
-                      .print = "    Edit 1  : 10band , Attack %1u\n"}}},
+        {.name = "AttEdit", .byte = kBandByte, .min = 1, .max = 6, .x = 125, .y = 59, .w = 22, .h = 20,
+         .modes = {{.name = "Band18", .base = -1, .from = 0, .to = 4, .print = "    Edit 1  : 18band , Attack %1u\n",
+                    .x = 98, .y = 9, .w = 20, .h = 20, .min = 1, .max = 5},
+                   {.name = "Band10", .base = 4, .from = 5, .to = 255, .print = "    Edit 1  : 10band , Attack %1u\n",
+                    .x = 98, .y = 30, .w = 20, .h = 20, .min = 1, .max = 6}}},
         {.name = "CmixEdit", .byte = kChorusByte, .min = 0, .max = 10, .x = 280, .y = 9, .w = 22, .h = 20,
          .print = "    Edit 2  : Chorus Mix %2u \n"},
         {.name = "DistEdit", .byte = kDistByte, .min = 0, .max = 10, .x = 281, .y = 59, .w = 22, .h = 20,
@@ -24,7 +24,7 @@ const std::vector<editor::ParamDesc>& params() {
     return table;
 }
 
-void print(std::ostream& out, const PatchData& patch) { editor::printTable(out, params(), patch); }
+void print(std::ostream& out, const PatchData& patch) { editor::printAll(out, params(), patch); }
 
 graph::Polygon attackTriangle(int attack, int W, int H) {
     const int x = (attack + 1) * W / 14;

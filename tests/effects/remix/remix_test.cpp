@@ -27,6 +27,12 @@ PatchData patch(int type, int b3, int b4, int b5, int b6) {
     return p;
 }
 
+int stored(const editor::ParamDesc& d, int mode, int shown) {
+    PatchData p;
+    editor::storeShown(d, shown, p, mode);
+    return p[static_cast<std::size_t>(d.byte)];
+}
+
 std::string printed(const PatchData& p) {
     std::ostringstream out;
     printParameters(out, p);
@@ -108,16 +114,16 @@ TEST(Remix, LoFiDefaultDistortionIsCorrectedOnLoad) {
 
 TEST(Remix, IsolatorCharacterFollowsTheRadioButtons) {
     const editor::ParamDesc& chara = iso::params()[0];
-    EXPECT_EQ(editor::loadValue(chara, 0).choice, 0);
+    EXPECT_EQ(editor::loadValue(chara, 0).mode, 0);
     EXPECT_EQ(editor::loadValue(chara, 0).shown, 1);
-    EXPECT_EQ(editor::loadValue(chara, 5).choice, 1);
+    EXPECT_EQ(editor::loadValue(chara, 5).mode, 1);
     EXPECT_EQ(editor::loadValue(chara, 5).shown, 6);
     EXPECT_FALSE(editor::loadValue(chara, 5).corrected);
     EXPECT_EQ(editor::loadValue(chara, 40).byte, 10);
     // Fixed, then variable: the Min of 2 raises 1 to 2, stored 1.
-    EXPECT_EQ(editor::choiceShown(chara, 1, 1), 2);
-    EXPECT_EQ(editor::storeValue(chara, 1, 2), 1);
-    EXPECT_EQ(editor::storeValue(chara, 0, 9), 0);
+    EXPECT_EQ(editor::modeShown(chara, 1, 1), 2);
+    EXPECT_EQ(stored(chara, 1, 2), 1);
+    EXPECT_EQ(stored(chara, 0, editor::modeShown(chara, 0, 9)), 0);
 }
 
 TEST(Remix, IsolatorBandTableAndBands) {

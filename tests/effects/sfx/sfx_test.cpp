@@ -27,6 +27,13 @@ PatchData patch(int type, int b3, int b4, int b5, int b6) {
     return p;
 }
 
+// The byte a value shown in store mode `mode` is kept as.
+int stored(const editor::ParamDesc& d, int mode, int shown) {
+    PatchData p;
+    editor::storeShown(d, shown, p, mode);
+    return p[static_cast<std::size_t>(d.byte)];
+}
+
 std::string printed(const PatchData& p) {
     std::ostringstream out;
     printParameters(out, p);
@@ -111,16 +118,16 @@ TEST(Sfx, VocoderByteThreePacksBandAndAttack) {
     };
     for (const Case& c : cases) {
         const editor::Loaded l = editor::loadValue(att, static_cast<std::uint8_t>(c.byte));
-        EXPECT_EQ(l.choice, c.choice) << c.byte;
+        EXPECT_EQ(l.mode, c.choice) << c.byte;
         EXPECT_EQ(l.shown, c.attack) << c.byte;
         EXPECT_EQ(l.byte, c.kept) << c.byte;
         EXPECT_EQ(l.corrected, c.corrected) << c.byte;
     }
     // 10 bands with attack 6, then 18 bands: attack 5, byte 4; 10 bands again: byte 9.
-    const int attack18 = editor::choiceShown(att, 0, 6);
+    const int attack18 = editor::modeShown(att, 0, 6);
     EXPECT_EQ(attack18, 5);
-    EXPECT_EQ(editor::storeValue(att, 0, attack18), 4);
-    EXPECT_EQ(editor::storeValue(att, 1, editor::choiceShown(att, 1, attack18)), 9);
+    EXPECT_EQ(stored(att, 0, attack18), 4);
+    EXPECT_EQ(stored(att, 1, editor::modeShown(att, 1, attack18)), 9);
     // Out of range bytes print as stored, through the 10-band line.
     EXPECT_EQ(printed(patch(0, 200, 0, 0, 0)).substr(0, 34), "    Edit 1  : 10band , Attack 196\n");
 }
@@ -139,10 +146,10 @@ TEST(Sfx, RotarySelectKeepsItsLowestBit) {
 TEST(Sfx, PitchDelayTimeTextInMilliseconds) {
     const editor::ParamDesc& dt = pitdel::params()[1];
     EXPECT_EQ(editor::formatShown(dt, 25), "250");
-    EXPECT_EQ(editor::parseShown(dt, "250"), 25);
+    EXPECT_EQ(editor::parseTyped(dt, "250"), 25);
     EXPECT_EQ(editor::storeValue(dt, 25), 24);
-    EXPECT_EQ(editor::parseShown(dt, "fast"), 1); // 10 ms, stored 0
-    EXPECT_EQ(editor::storeValue(dt, int(editor::parseShown(dt, "fast"))), 0);
+    EXPECT_EQ(editor::parseTyped(dt, "fast"), 1); // 10 ms, stored 0
+    EXPECT_EQ(editor::storeValue(dt, int(editor::parseTyped(dt, "fast"))), 0);
 }
 
 TEST(Sfx, DefaultBlocks) {
