@@ -68,6 +68,9 @@ struct Button {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+// A row names only what it sets: `{.name = "RevtEdit", .byte = 4, .min = 1, ...}`.
+// Every member needs a default initialiser, else the warning about missing
+// initialisers fires on every row that leaves it out.
 struct ParamDesc {
     const char* name = "";   // the control's name, e.g. "RevtEdit"
     int byte = 3;            // the PatchData byte, 3..37

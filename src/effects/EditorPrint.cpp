@@ -1,6 +1,6 @@
 #include "effects/EditorPrint.h"
 
-#include "effects/Hall.h"
+#include "effects/reverb/Hall.h"
 #include "effects/remix/Comb.h"
 #include "effects/remix/Cry.h"
 #include "effects/remix/Fpf.h"
