@@ -6,6 +6,7 @@
 #include "controls/NewPaintBox.h"
 #include "controls/NumEdit.h"
 #include "effects/EditorHost.h"
+#include "effects/EffectTypeTable.h"
 #include "effects/GraphPaint.h"
 #include "look/Hints.h"
 #include "look/Theme.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -220,6 +222,35 @@ TNewPaintBox* TEditorForm::addShelvingEq(const char* name, const QRect& place, i
     return box;
 }
 
+TNewPaintBox* TEditorForm::addMeter(const char* name, const QRect& place, int byte, const QPixmap& grey,
+                                    const QPixmap& lit) {
+    TNewPaintBox* box = addGraph(name, place, {byte}, [this, byte, grey, lit](QPainter& g, int W, int H) {
+        graph::drawMeter(g, grey, lit, amount(byte), W, H);
+    });
+    GraphDrag::Channel c = shownChannel(byte, GraphDrag::Axis::Horizontal, 0, place.width());
+    c.step = graph::pixelStep(place.width() - 12, 50);
+    new GraphDrag(box, {c});
+    return box;
+}
+
+void TEditorForm::dressPanel(const std::vector<artwork::PanelLabel>& labels) {
+    std::vector<QRect> windows;
+    for (const Bound& b : bound_)
+        if (b.desc.kind == editor::ControlKind::NumEdit || b.desc.kind == editor::ControlKind::Combo)
+            windows.push_back(b.widget->geometry());
+    for (const Graph& g : graphs_) windows.push_back(g.box->geometry());
+    panel_->SetBitmap(artwork::editorPanel(panel_->objectName(), panel_->size(), labels, windows, devicePixelRatioF()));
+}
+
+QLabel* TEditorForm::addTitle(const QRect& place) {
+    title_ = new QLabel(panel_);
+    title_->setObjectName(QStringLiteral("TitleLabel"));
+    title_->setGeometry(place);
+    title_->setFont(theme::uiFont(12));
+    title_->setStyleSheet(QStringLiteral("QLabel { color: #efb700; background: transparent; }"));
+    return title_;
+}
+
 QWidget* TEditorForm::control(int byte) const {
     for (const Bound& b : bound_)
         if (b.desc.byte == byte) return b.widget;
@@ -310,6 +341,7 @@ void TEditorForm::TempoSync(int, int) {}
 
 void TEditorForm::Load() {
     loading_ = true;
+    if (title_) title_->setText(QString::fromStdString(typeName(edit().bank(), edit().type())));
     beforeLoad();
     std::vector<editor::Loaded> shown;
     // Showing a patch changes nothing, unless a byte was out of range: the

@@ -5,6 +5,7 @@
 
 #include "effects/EditorModel.h"
 #include "effects/GraphDrag.h"
+#include "look/Artwork.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QRadioButton;
 
 namespace klv {
@@ -103,6 +105,17 @@ protected:
     };
     void setChoiceFaces(int byte, const std::vector<ButtonFaces>& faces);
 
+    // A meter of `byte` (50 steps): the grey sprite whole, the lit one revealed
+    // from the left (never past its own width). Dragging sideways moves one
+    // step per (W - 12) / 50 pixels.
+    TNewPaintBox* addMeter(const char* name, const QRect& place, int byte, const QPixmap& grey, const QPixmap& lit);
+
+    // The panel's picture: brushed metal with `labels`, and a sunken window
+    // under every edit, list and graph added so far.
+    void dressPanel(const std::vector<artwork::PanelLabel>& labels);
+    // A label that shows the name of the type being edited (set by Load).
+    QLabel* addTitle(const QRect& place);
+
 private:
     struct Bound {
         editor::ParamDesc desc;
@@ -128,6 +141,7 @@ private:
     std::vector<editor::ParamDesc> params_;
     std::vector<Bound> bound_;
     std::vector<Graph> graphs_;
+    QLabel* title_ = nullptr;
     bool loading_ = false;
 };
 

@@ -8,7 +8,10 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <vector>
+
+class QPainter;
 
 namespace klv::artwork {
 
@@ -30,6 +33,10 @@ struct PanelLabel {
 };
 QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel>& labels,
                     const std::vector<QRect>& windows, qreal dpr);
+
+// Draws through `paint` into a pixmap of logical `size` at `dpr`, cached
+// under `key` (for pictures drawn elsewhere in the look).
+QPixmap drawnPixmap(const QString& key, QSize size, qreal dpr, const std::function<void(QPainter&)>& paint);
 
 // 8 x 8 tile: black with dark grey where column and row are both odd.
 QImage backdropTile();

@@ -26,9 +26,9 @@ const std::vector<editor::ParamDesc>& params() {
         // Fixed bands show 1 in a disabled edit; a variable character 2..11.
         {.name = "CharaEdit", .byte = kCharaByte, .min = 2, .max = 11, .x = 280, .y = 12, .w = 22, .h = 20,
          .modes = {{.name = "FixedRadio", .base = -1, .from = 0, .to = 0, .print = "    Edit 1  : Character %2u\n",
-                    .x = 96, .y = 14, .w = 17, .h = 17, .min = 1, .max = 1, .enabled = false},
+                    .x = 70, .y = 14, .w = 17, .h = 17, .min = 1, .max = 1, .enabled = false},
                    {.name = "VariRadio", .base = -1, .from = 1, .to = 255, .print = "    Edit 1  : Character %2u\n",
-                    .x = 163, .y = 14, .w = 17, .h = 17, .min = 2, .max = 11}}},
+                    .x = 132, .y = 14, .w = 17, .h = 17, .min = 2, .max = 11}}},
         {.name = "LoEdit", .byte = kLowByte, .min = 0, .max = 99, .x = 96, .y = 50, .w = 22, .h = 20,
          .print = "    Edit 2  : Low Mix %2u\n"},
         {.name = "MidEdit", .byte = kMidByte, .min = 0, .max = 99, .x = 188, .y = 50, .w = 22, .h = 20,
