@@ -7,8 +7,11 @@
 #include "controls/BPButton.h"
 #include "controls/BitPanel.h"
 #include "controls/NumEdit.h"
+#include "effects/EditorForm.h"
+#include "effects/EditorRegistry.h"
 #include "effects/EditorSet.h"
 #include "effects/EditorForm.h"
+#include "effects/EffectTypeTable.h"
 #include "library/PatchWin.h"
 #include "look/Artwork.h"
 #include "look/Theme.h"
@@ -20,8 +23,10 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <cctype>
 #include <cstdio>
 #include <vector>
+#include <string>
 
 namespace {
 
@@ -30,6 +35,30 @@ bool save(QWidget* w, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name + QStringLiteral(".png"));
     const bool ok = w->grab().save(path);
     std::fprintf(stdout, "%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+// Every type's control panel with its editor's defaults, as the main window
+// shows it: editor_<bank>_<type>.png.
+bool shootEditorPanels(klv::TMainWin& main, const QDir& dir) {
+    bool ok = true;
+    auto fileName = [](std::string s) {
+        for (char& c : s) c = std::isalnum(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : '-';
+        return QString::fromStdString(s);
+    };
+    for (int bank = 0; bank < klv::kBankCount; ++bank) {
+        for (int type = 0; type < klv::kTypesPerBank; ++type) {
+            klv::TEditorForm* form = main.Editors.formFor(klv::effectType(bank, type));
+            if (!form) continue;
+            main.EditBuffer.setBank(static_cast<std::uint8_t>(bank));
+            main.EditBuffer.setType(static_cast<std::uint8_t>(type));
+            main.ShowEditor();
+            form->Init();
+            ok &= save(form->GetPanel(), dir,
+                       QStringLiteral("editor_") + fileName(klv::bankName(bank)) + QStringLiteral("_") +
+                           fileName(klv::typeName(bank, type)));
+        }
+    }
     return ok;
 }
 
@@ -50,6 +79,7 @@ bool shootMainWindow(const QDir& dir, bool japanese, const QString& suffix) {
     ok &= save(main.SpPanel, dir, QStringLiteral("strip"));
     ok &= save(main.AboutBox->BitPanel1, dir, QStringLiteral("about"));
     if (main.ActivePatchWindow) ok &= save(main.ActivePatchWindow, dir, QStringLiteral("patchlist"));
+    ok &= shootEditorPanels(main, dir);
     for (klv::TPatchWin* w : main.PatchWindows) w->project().Changed = false;
     main.close();
     return ok;

@@ -4,6 +4,18 @@
 #include "effects/mixdown/MixdownMode.h"
 #include "effects/mixdown/MixdownReverb.h"
 #include "effects/reverb/Hall.h"
+#include "effects/remix/Comb.h"
+#include "effects/remix/Cry.h"
+#include "effects/remix/Fpf.h"
+#include "effects/remix/Iso.h"
+#include "effects/remix/LoFi.h"
+#include "effects/remix/Reso.h"
+#include "effects/sfx/Gate.h"
+#include "effects/sfx/PitDel.h"
+#include "effects/sfx/Ring.h"
+#include "effects/sfx/Rot.h"
+#include "effects/sfx/Trip.h"
+#include "effects/sfx/Voc.h"
 
 namespace klv {
 
@@ -18,6 +30,18 @@ PrintFn printFunction(EditorUnit unit) {
     case EditorUnit::Comp: return &mixmode::printCompLim;
     case EditorUnit::Mic: return &mixmode::printMicSim;
     case EditorUnit::Cabi: return &mixmode::printCabiSim;
+    case EditorUnit::Voc: return &voc::print;
+    case EditorUnit::Ring: return &ring::print;
+    case EditorUnit::Trip: return &trip::print;
+    case EditorUnit::PitDel: return &pitdel::print;
+    case EditorUnit::Rot: return &rot::print;
+    case EditorUnit::Gate: return &gate::print;
+    case EditorUnit::LoFi: return &lofi::print;
+    case EditorUnit::Iso: return &iso::print;
+    case EditorUnit::Comb: return &comb::print;
+    case EditorUnit::Cry: return &cry::print;
+    case EditorUnit::Reso: return &reso::print;
+    case EditorUnit::Fpf: return &fpf::print;
     default: return nullptr; // that editor is not built yet
     }
 }

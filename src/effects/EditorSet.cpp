@@ -4,7 +4,19 @@
 #include "effects/mixdown/FinWin.h"
 #include "effects/mixdown/MixdownModeWin.h"
 #include "effects/mixdown/MixdownReverbWin.h"
+#include "effects/remix/CombWin.h"
+#include "effects/remix/CryWin.h"
+#include "effects/remix/FpfWin.h"
+#include "effects/remix/IsoWin.h"
+#include "effects/remix/LoFiWin.h"
+#include "effects/remix/ResoWin.h"
 #include "effects/reverb/HallWin.h"
+#include "effects/sfx/GateWin.h"
+#include "effects/sfx/PitDelWin.h"
+#include "effects/sfx/RingWin.h"
+#include "effects/sfx/RotWin.h"
+#include "effects/sfx/TripWin.h"
+#include "effects/sfx/VocWin.h"
 
 #include <memory>
 
@@ -20,6 +32,18 @@ void createEditorForms(EditorRegistry& registry, EditorHost& host) {
     registry.add(EditorUnit::Comp, std::make_unique<TCompWin>(host));
     registry.add(EditorUnit::Mic, std::make_unique<TMicWin>(host));
     registry.add(EditorUnit::Cabi, std::make_unique<TCabiWin>(host));
+    registry.add(EditorUnit::Voc, std::make_unique<TVocWin>(host));
+    registry.add(EditorUnit::Ring, std::make_unique<TRingWin>(host));
+    registry.add(EditorUnit::Trip, std::make_unique<TTripWin>(host));
+    registry.add(EditorUnit::PitDel, std::make_unique<TPitDelWin>(host));
+    registry.add(EditorUnit::Rot, std::make_unique<TRotWin>(host));
+    registry.add(EditorUnit::Gate, std::make_unique<TGateWin>(host));
+    registry.add(EditorUnit::LoFi, std::make_unique<TLoFiWin>(host));
+    registry.add(EditorUnit::Iso, std::make_unique<TIsoWin>(host));
+    registry.add(EditorUnit::Comb, std::make_unique<TCombWin>(host));
+    registry.add(EditorUnit::Cry, std::make_unique<TCryWin>(host));
+    registry.add(EditorUnit::Reso, std::make_unique<TResoWin>(host));
+    registry.add(EditorUnit::Fpf, std::make_unique<TFpfWin>(host));
 }
 
 } // namespace klv

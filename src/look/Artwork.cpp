@@ -333,6 +333,10 @@ QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel
     });
 }
 
+QPixmap drawnPixmap(const QString& key, QSize size, qreal dpr, const std::function<void(QPainter&)>& paint) {
+    return cached(key, size, dpr, paint);
+}
+
 QImage backdropTile() {
     QImage img(8, 8, QImage::Format_RGB32);
     img.fill(kBlack);

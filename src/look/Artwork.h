@@ -40,6 +40,10 @@ QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel
 // 7 x 19 knob of the editors' mix sliders.
 QPixmap mixKnob(qreal dpr);
 
+// Draws through `paint` into a pixmap of logical `size` at `dpr`, cached
+// under `key` (for pictures drawn elsewhere in the look).
+QPixmap drawnPixmap(const QString& key, QSize size, qreal dpr, const std::function<void(QPainter&)>& paint);
+
 // 8 x 8 tile: black with dark grey where column and row are both odd.
 QImage backdropTile();
 QBrush backdropBrush();

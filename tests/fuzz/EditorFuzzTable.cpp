@@ -3,13 +3,37 @@
 
 #include "EditorFuzzTable.h"
 
+#include "effects/remix/Comb.h"
+#include "effects/remix/Cry.h"
+#include "effects/remix/Fpf.h"
+#include "effects/remix/Iso.h"
+#include "effects/remix/LoFi.h"
+#include "effects/remix/Reso.h"
 #include "effects/reverb/Hall.h"
+#include "effects/sfx/Gate.h"
+#include "effects/sfx/PitDel.h"
+#include "effects/sfx/Ring.h"
+#include "effects/sfx/Rot.h"
+#include "effects/sfx/Trip.h"
+#include "effects/sfx/Voc.h"
 
 namespace klv::fuzz {
 
 const std::vector<EditorRow>& editorRows() {
     static const std::vector<EditorRow> rows = {
         {.unit = EditorUnit::Hall, .params = &hall::params},
+        {.unit = EditorUnit::Voc, .params = &voc::params},
+        {.unit = EditorUnit::Ring, .params = &ring::params},
+        {.unit = EditorUnit::Trip, .params = &trip::params},
+        {.unit = EditorUnit::PitDel, .params = &pitdel::params},
+        {.unit = EditorUnit::Rot, .params = &rot::params},
+        {.unit = EditorUnit::Gate, .params = &gate::params},
+        {.unit = EditorUnit::LoFi, .params = &lofi::params},
+        {.unit = EditorUnit::Iso, .params = &iso::params},
+        {.unit = EditorUnit::Comb, .params = &comb::params},
+        {.unit = EditorUnit::Cry, .params = &cry::params},
+        {.unit = EditorUnit::Reso, .params = &reso::params},
+        {.unit = EditorUnit::Fpf, .params = &fpf::params},
     };
     return rows;
 }

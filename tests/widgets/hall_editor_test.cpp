@@ -139,8 +139,9 @@ private Q_SLOTS:
 
     void dimensionShowsRowEight() {
         start(setup());
-        clickRow(main().BankSel, 3, 7); // SFX, type 0: VOCODER (no editor yet)
-        QCOMPARE(main().EditorPanel, nullptr);
+        clickRow(main().BankSel, 3, 7); // SFX, type 0: VOCODER, an editor of its own
+        QVERIFY(main().EditorPanel != nullptr);
+        QCOMPARE(main().EditorPanel->objectName(), QStringLiteral("VocEdit"));
         clickRow(main().TypeSel, 5, 8); // DIMENSION
         QCOMPARE(main().EditorPanel, hall_->GetPanel());
         QCOMPARE(chara()->itemText(0), QStringLiteral(" 1:SuperWide"));
