@@ -1,19 +1,14 @@
 #include "app/UiText.h"
 
 #include "app/LaunchOptions.h"
-#include "library/CodePage.h"
 
 #include <QLocale>
 
 namespace klv {
 
-QString displayText(const ByteText& bytes, bool japaneseUI) {
-    return qs(toDisplay(bytes, codePageFor(japaneseUI)));
-}
+QString displayText(const ByteText& bytes, CodePage cp) { return qs(toDisplay(bytes, cp)); }
 
-ByteText typedBytes(const QString& text, bool japaneseUI) {
-    return fromDisplay(ss(text), codePageFor(japaneseUI));
-}
+ByteText typedBytes(const QString& text, CodePage cp) { return fromDisplay(ss(text), cp); }
 
 int systemLanguageId() {
     return QLocale::system().language() == QLocale::Japanese ? kLanguageJapanese : kLanguageEnglish;
