@@ -1,6 +1,6 @@
 #include "controls/FocusFrame.h"
 
-#include "app/Theme.h"
+#include "look/Theme.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "effects/EditorPrint.h"
 
-#include "effects/Hall.h"
+#include "effects/reverb/Hall.h"
 
 namespace klv {
 

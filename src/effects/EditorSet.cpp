@@ -1,7 +1,7 @@
 #include "effects/EditorSet.h"
 
 #include "effects/EditorRegistry.h"
-#include "effects/HallWin.h"
+#include "effects/reverb/HallWin.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "library/LearnWin.h"
 
-#include "app/Theme.h"
 #include "controls/MenuKeys.h"
 #include "library/Exports.h"
+#include "look/Theme.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,10 +1,10 @@
 #include "library/MemoWin.h"
 
-#include "app/MainWin.h"
-#include "app/Theme.h"
-#include "app/UiText.h"
 #include "controls/MenuKeys.h"
+#include "library/LibraryHost.h"
 #include "library/PatchWin.h"
+#include "look/Theme.h"
+#include "look/UiText.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -12,10 +12,10 @@
 
 namespace klv {
 
-TMemoWin::TMemoWin(TMainWin* main)
+TMemoWin::TMemoWin(LibraryHost* host)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      Memo(new QPlainTextEdit(this)), main_(main) {
+      Memo(new QPlainTextEdit(this)), host_(host) {
     setObjectName(QStringLiteral("MemoWin"));
     setWindowTitle(QStringLiteral("Memo"));
     resize(275, 205);
@@ -51,7 +51,7 @@ void TMemoWin::showMemo(TPatchWin* owner, int slot) {
     owner_ = owner;
     slot_ = owner && slot >= 0 && slot < static_cast<int>(kSlotCount) ? slot : -1;
     const ByteText memo = slot_ >= 0 ? owner->project().Entries[static_cast<std::size_t>(slot_)].Memo : ByteText();
-    QString text = displayText(memo, main_->TextCodePage);
+    QString text = displayText(memo, host_->textCodePage());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     limiting_ = true; // a stored memo is shown whole
@@ -63,7 +63,7 @@ void TMemoWin::showMemo(TPatchWin* owner, int slot) {
 ByteText TMemoWin::memoBytes() const {
     QString text = Memo->toPlainText();
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return typedBytes(text, main_->TextCodePage);
+    return typedBytes(text, host_->textCodePage());
 }
 
 void TMemoWin::FormDeactivate() { flush(); }

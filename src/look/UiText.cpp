@@ -1,17 +1,11 @@
-#include "app/UiText.h"
+#include "look/UiText.h"
 
-#include "app/LaunchOptions.h"
-
-#include <QLocale>
+#include "library/CodePage.h"
 
 namespace klv {
 
 QString displayText(const ByteText& bytes, CodePage cp) { return qs(toDisplay(bytes, cp)); }
 
 ByteText typedBytes(const QString& text, CodePage cp) { return fromDisplay(ss(text), cp); }
-
-int systemLanguageId() {
-    return QLocale::system().language() == QLocale::Japanese ? kLanguageJapanese : kLanguageEnglish;
-}
 
 } // namespace klv

@@ -16,7 +16,4 @@ inline std::string ss(const QString& s) { return s.toStdString(); }
 QString displayText(const ByteText& bytes, CodePage cp);
 ByteText typedBytes(const QString& text, CodePage cp);
 
-// The system language id: 1041 for Japanese, 1033 otherwise.
-int systemLanguageId();
-
 } // namespace klv
