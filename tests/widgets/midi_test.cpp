@@ -272,12 +272,20 @@ private Q_SLOTS:
         QCOMPARE(midi.OpenMidiIn(), 0);
         QTRY_VERIFY(midi.started());
 
-        midi.AddBuf(msg::kIdentityBuffer);
+        // A new JACK connection carries messages only once the server's graph
+        // has it, which a busy machine may delay: ask until the unit answers.
+        // One buffer is queued at a time, so a late second answer is dropped.
         const msg::Bytes id = msg::identityRequest(2);
-        midi.Send(id.data(), static_cast<int>(id.size()));
-        QTRY_COMPARE_WITH_TIMEOUT(returned.size(), 1, 5000);
+        for (int attempt = 0; attempt < 20 && returned.isEmpty(); ++attempt) {
+            if (midi.queuedBuffers() == 0) midi.AddBuf(msg::kIdentityBuffer);
+            midi.Send(id.data(), static_cast<int>(id.size()));
+            QTest::qWaitFor([&] { return !returned.isEmpty(); }, 500);
+        }
+        QCOMPARE(returned.size(), 1);
         const msg::Decoded reply = msg::classify(returned[0].bytes);
         QCOMPARE(msg::identityVerdict(reply.kind, reply.identity, 2), msg::Verdict::Klv3500);
+        QTest::qWait(300); // answers to the repeated requests come to nothing
+        QCOMPARE(returned.size(), 1);
 
         // A 262-byte table dump there and back.
         PcTable t = newPcTable();
