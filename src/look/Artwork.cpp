@@ -173,9 +173,11 @@ QPixmap stripButton(ButtonFace face, QSize size, qreal dpr) {
             g.setColorAt(1, QColor(28, 29, 31));
             break;
         case ButtonFace::Lit:
-            g.setColorAt(0, QColor(255, 214, 90));
-            g.setColorAt(0.5, kAmber);
-            g.setColorAt(1, QColor(176, 128, 0));
+            // A deep amber lamp: the black caption of a lit button and the
+            // yellow one of a pointed-at button both read on it.
+            g.setColorAt(0, QColor(222, 122, 24));
+            g.setColorAt(0.5, QColor(184, 84, 0));
+            g.setColorAt(1, QColor(134, 58, 0));
             break;
         }
         QPainterPath path;
@@ -190,8 +192,8 @@ QPixmap stripButton(ButtonFace face, QSize size, qreal dpr) {
         if (face == ButtonFace::Lit) {
             // a soft glow from the lamp behind the cap
             QRadialGradient glow(r.center(), r.width() / 2);
-            glow.setColorAt(0, QColor(255, 240, 180, 90));
-            glow.setColorAt(1, QColor(255, 240, 180, 0));
+            glow.setColorAt(0, QColor(255, 150, 40, 40));
+            glow.setColorAt(1, QColor(255, 150, 40, 0));
             p.fillPath(path, glow);
         }
     });
