@@ -318,6 +318,7 @@ void TMainWin::connectCommands() {
     on("WithParmsMenu", [this] { WithParmsMenuClick(); });
     on("AllMenu", [this] { AllMenuClick(); });
     on("PCTableMenu", [this] { PCTableMenuClick(); });
+    on("KbdMenu", [this] { MIDI->OpenKBD(); });
     on("PasteMenu", [this] { PasteMenuClick(); });
     on("ExitMenu", [this] { FileExitExecute(); });
     on("AboutMenu", [this] { HelpAbout1Execute(); });
