@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
@@ -72,6 +73,16 @@ TGkbdWin::TGkbdWin(TMidi* port)
     QPalette back = ScrollBox->viewport()->palette();
     back.setBrush(QPalette::Window, artwork::backdropBrush());
     ScrollBox->viewport()->setPalette(back);
+    const QString bars(QStringLiteral(
+        "QScrollBar { background: #101012; border: none; }"
+        "QScrollBar:horizontal { height: 12px; } QScrollBar:vertical { width: 12px; }"
+        "QScrollBar::handle { background: #4a4c52; border-radius: 3px; margin: 2px; }"
+        "QScrollBar::handle:hover { background: #785c00; }"
+        "QScrollBar::handle:horizontal { min-width: 24px; } QScrollBar::handle:vertical { min-height: 24px; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"));
+    ScrollBox->horizontalScrollBar()->setStyleSheet(bars); // on the bars only: the backdrop stays
+    ScrollBox->verticalScrollBar()->setStyleSheet(bars);
     KBDimage = new TNewPaintBox;
     KBDimage->setObjectName(QStringLiteral("KBDimage"));
     KBDimage->OnPaint = [this](TNewPaintBox*, QPainter& p) { paintKeys(p); };
@@ -182,6 +193,9 @@ void TGkbdWin::buildNotePanel() {
     for (const std::string& item : gkbd::messItems()) MessCombo->addItem(qs(item));
     MessCombo->setCurrentIndex(-1); // nothing is sent until a message is chosen
     MessCombo->view()->setMinimumWidth(130);
+    // A list of 96 drops down as a scrolled list, not as a column the height of the screen.
+    MessCombo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    MessCombo->setMaxVisibleItems(16);
     row->addWidget(MessCombo);
     ValEdit = field("ValEdit", 28, QStringLiteral("100"), false);
     ValUD = upDown("ValUD", ValEdit, 0, 127, 100);
