@@ -6,6 +6,7 @@
 #include "app/MainWin.h"
 #include "controls/BPButton.h"
 #include "controls/BitPanel.h"
+#include "controls/ListCombo.h"
 #include "controls/NumEdit.h"
 #include "effects/EditorForm.h"
 #include "effects/EditorRegistry.h"
@@ -15,6 +16,10 @@
 #include "library/PatchWin.h"
 #include "look/Artwork.h"
 #include "look/Theme.h"
+#include "midi/BuiltinDriver.h"
+#include "midi/GkbdGeometry.h"
+#include "midi/GkbdWin.h"
+#include "midi/Midi.h"
 
 #include <QApplication>
 #include <QDir>
@@ -172,6 +177,23 @@ bool shootEditorPanels(const QDir& dir, const std::vector<PanelShot>& shots) {
     return ok;
 }
 
+// The graphic keyboard with C4 held and a controller chosen.
+bool shootKeyboard(const QDir& dir) {
+    std::vector<std::unique_ptr<klv::MidiDriver>> drivers;
+    drivers.push_back(std::make_unique<klv::BuiltinDriver>());
+    klv::TMidi midi(std::move(drivers));
+    midi.OpenKBD();
+    klv::TGkbdWin* w = klv::TMidi::KeyboardWindow();
+    w->MessCombo->setCurrentIndex(7);
+    const klv::gkbd::KeyRect c4 = klv::gkbd::keyRect(w->keySize(), 60);
+    const QPointF at((c4.left + c4.right) / 2.0, c4.bottom - 5.0);
+    w->KBDimageMouseMove(at.toPoint());
+    w->KBDimageMouseDown(at.toPoint());
+    const bool ok = save(w, dir, QStringLiteral("keyboard"));
+    w->KBDimageMouseUp();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -193,5 +215,6 @@ int main(int argc, char** argv) {
         {5, 3, "editor_boosteq"}, {5, 4, "editor_vocalprs"}, {5, 5, "editor_complim"},
         {5, 6, "editor_micsim"}, {5, 7, "editor_cabisim"},
     });
+    ok &= shootKeyboard(dir);
     return ok ? 0 : 1;
 }

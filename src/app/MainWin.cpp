@@ -335,6 +335,7 @@ void TMainWin::connectCommands() {
     on("WithParmsMenu", [this] { WithParmsMenuClick(); });
     on("AllMenu", [this] { AllMenuClick(); });
     on("PCTableMenu", [this] { PCTableMenuClick(); });
+    on("KbdMenu", [this] { MIDI->OpenKBD(); });
     on("PasteMenu", [this] { PasteMenuClick(); });
     on("ExitMenu", leaving([this] { FileExitExecute(); }));
     on("AboutMenu", [this] { HelpAbout1Execute(); });

@@ -154,6 +154,15 @@ QPixmap stripPanel(QSize size, qreal dpr) {
     });
 }
 
+QPixmap toolStrip(QSize size, qreal dpr) {
+    return cached(QStringLiteral("toolstrip"), size, dpr, [size](QPainter& p) {
+        const QRectF r(QPointF(0, 0), size);
+        metal(p, r);
+        p.fillRect(QRectF(0, 0, r.width(), 1), kAmberDim);
+        p.fillRect(QRectF(0, r.height() - 1, r.width(), 1), kBezelDark);
+    });
+}
+
 QPixmap stripButton(ButtonFace face, QSize size, qreal dpr) {
     return cached(QStringLiteral("button%1").arg(int(face)), size, dpr, [face, size](QPainter& p) {
         const QRectF r = QRectF(QPointF(0, 0), size).adjusted(0.5, 0.5, -0.5, -0.5);

@@ -19,6 +19,7 @@ enum class ButtonFace { Up, Down, Disabled, Lit };
 
 QPixmap stripPanel(QSize size, qreal dpr);                     // the top strip behind number, name and buttons
 QPixmap stripButton(ButtonFace face, QSize size, qreal dpr);   // faces of the strip's buttons
+QPixmap toolStrip(QSize size, qreal dpr);                      // a tool window's plain metal strip of controls
 QPixmap selectorBackground(const QString& title, QSize size, QRect window, qreal dpr, bool faderTrack = false);
 QPixmap mixBar(qreal dpr);                                     // 59 x 13 slider sprite, key colour at 50,7
 QPixmap logo(qreal dpr);                                       // 513 x 107

@@ -6,11 +6,16 @@
 
 #include "app/MainWin.h"
 #include "midi/BuiltinDriver.h"
+#include "controls/ListCombo.h"
+#include "controls/UpDown.h"
 #include "midi/DeviceMessages.h"
+#include "midi/GkbdGeometry.h"
+#include "midi/GkbdWin.h"
 #include "midi/Midi.h"
 #include "library/Captions.h"
 #include "midi/RtMidiDriver.h"
 
+#include <QLineEdit>
 #include <RtMidi.h>
 
 #include <QMenu>
@@ -298,6 +303,31 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(returned.size(), 2, 5000);
         QCOMPARE(returned[1].recorded, 262);
         QCOMPARE(msg::classify(returned[1].bytes).table, t);
+
+        // The graphic keyboard plays through the same port: notes dragged across
+        // keys, a bend and a program change on the unit's channel reach it, and it
+        // recalls the patch its table names for that program.
+        midi.OpenKBD();
+        TGkbdWin* kbd = TMidi::KeyboardWindow();
+        QVERIFY(kbd);
+        auto key = [&](int note) {
+            const gkbd::KeyRect r = gkbd::keyRect(kbd->keySize(), note);
+            return QPoint((r.left + r.right) / 2, r.bottom - 3);
+        };
+        kbd->ChUpDown->SetPosition(3);
+        kbd->KBDimageMouseDown(key(60));
+        kbd->KBDimageMouseMove(key(62));
+        kbd->KBDimageMouseUp();
+        kbd->MessCombo->setCurrentIndex(0);
+        kbd->ValUD->Click(false);
+        kbd->PrgEdit->setText(QStringLiteral("5"));
+        kbd->PrgEditEnter();
+        midi.AddBuf(msg::kPatchDumpBuffer);
+        const msg::Bytes current = msg::patchRequest(2, msg::kCurrentPatch);
+        midi.Send(current.data(), static_cast<int>(current.size()));
+        QTRY_COMPARE_WITH_TIMEOUT(returned.size(), 3, 5000);
+        QCOMPARE(msg::classify(returned[2].bytes).patch, emu::factoryPatches()[t[5]]);
+        midi.CloseKBD();
         midi.CloseMidiIn();
         midi.CloseMidiOut();
     }
