@@ -3,11 +3,15 @@
 // pixel ratio so that it stays sharp on high-DPI screens.
 
 #include <QBrush>
+#include <QColor>
 #include <QPixmap>
 #include <QSize>
 #include <QRect>
+
+class QPainter;
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace klv::artwork {
@@ -28,8 +32,22 @@ struct PanelLabel {
     QString text;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
 };
+// A label `width` wide ending just left of a field, and one starting just right of it (a unit).
+PanelLabel labelBefore(const QRect& field, const QString& text, int width);
+PanelLabel labelAfter(const QRect& field, const QString& text, int width = 30);
 QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel>& labels,
                     const std::vector<QRect>& windows, qreal dpr);
+// The same with more artwork of the panel's own drawn over it (`key` names it all).
+QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel>& labels,
+                    const std::vector<QRect>& windows, qreal dpr, const std::function<void(QPainter&)>& decorate);
+
+QPixmap sliderKnob(qreal dpr);                    // 7 x 19 knob of the editors' sliders
+QPixmap tapButton(bool pressed, qreal dpr);       // 54 x 31, up or pressed
+
+// A note symbol (0 32nd, 1 16th triplet, 2 16th, 3 8th triplet, 4 dotted 16th,
+// 5 8th, 6 quarter triplet, 7 dotted 8th, 8 quarter, 9 dotted quarter,
+// 10 half) centred in `cell`.
+void drawNote(QPainter& p, const QRectF& cell, int index, const QColor& colour);
 
 // 8 x 8 tile: black with dark grey where column and row are both odd.
 QImage backdropTile();
