@@ -7,6 +7,7 @@
 #include "app/Theme.h"
 #include "controls/BPButton.h"
 #include "controls/NumEdit.h"
+#include "effects/EditorForm.h"
 #include "effects/EditorSet.h"
 #include "app/MainWin.h"
 #include "controls/BitPanel.h"
@@ -19,7 +20,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -105,6 +108,37 @@ bool shootControls(const QDir& dir) {
     return save(&board, dir, QStringLiteral("controls"));
 }
 
+// Every editor's control panel as the main window shows it, with the
+// editor's default patch: one picture per form, named after it.
+bool shootEditorPanels(const QDir& dir) {
+    QTemporaryDir data;
+    klv::MainWinSetup setup;
+    setup.systemMidi = false;
+    setup.favoritesPath = data.filePath(QStringLiteral("MyFavor.vlf"));
+    setup.showSplash = false;
+    klv::TMainWin main(setup);
+    klv::createEditorForms(main.Editors, main);
+    main.show();
+    QApplication::processEvents();
+    bool ok = main.ActivePatchWindow != nullptr;
+    std::vector<const klv::TEditorForm*> shot;
+    for (int bank = 0; ok && bank < klv::kBankCount; ++bank)
+        for (int type = 0; type < klv::kTypesPerBank; ++type) {
+            const klv::TEditorForm* form = main.Editors.formFor(klv::effectType(bank, type));
+            if (!form || std::find(shot.begin(), shot.end(), form) != shot.end()) continue;
+            shot.push_back(form);
+            klv::PatchData patch = form->savedPatch();
+            patch.setBank(static_cast<std::uint8_t>(bank));
+            patch.setType(static_cast<std::uint8_t>(type));
+            main.ActivePatchWindow->project().Entries[0].Data = patch;
+            main.ShowPatch(0);
+            ok &= save(main.EditorPanel, dir, QStringLiteral("editor_") + form->objectName());
+        }
+    for (klv::TPatchWin* w : main.PatchWindows) w->project().Changed = false;
+    main.close();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -121,5 +155,6 @@ int main(int argc, char** argv) {
     bool ok = shootMainWindow(dir, false, QString());
     ok &= shootMainWindow(dir, true, QStringLiteral("_ja"));
     ok &= shootControls(dir);
+    ok &= shootEditorPanels(dir);
     return ok ? 0 : 1;
 }
