@@ -1,7 +1,5 @@
 #include "effects/EditorForm.h"
 
-#include "app/Theme.h"
-#include "app/MenuTable.h"
 #include "controls/BitPanel.h"
 #include "controls/ListCombo.h"
 #include "controls/NewPaintBox.h"
@@ -9,6 +7,8 @@
 #include "effects/EditorHost.h"
 #include "effects/EffectTypeTable.h"
 #include "effects/GraphPaint.h"
+#include "look/Hints.h"
+#include "look/Theme.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // control panel (and, in the EXTRA bank, an extended panel), the remembered
 // patch, and controls bound to parameter bytes by a descriptor table.
 
-#include "app/Artwork.h"
+#include "look/Artwork.h"
 #include "effects/EditorModel.h"
 #include "effects/GraphDrag.h"
 

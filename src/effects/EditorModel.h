@@ -53,6 +53,9 @@ struct StoreMode {
     int x = 0, y = 0, w = 0, h = 0; // the radio button on the panel
 };
 
+// A row names only what it sets: `{.name = "RevtEdit", .byte = 4, .min = 1, ...}`.
+// Every member needs a default initialiser, else the warning about missing
+// initialisers fires on every row that leaves it out.
 struct ParamDesc {
     const char* name = "";   // the control's name, e.g. "RevtEdit"
     int byte = 3;            // the PatchData byte, 3..37

@@ -1,6 +1,5 @@
 #include "effects/EditorPrint.h"
 
-#include "effects/Hall.h"
 #include "effects/delay/ChoDly.h"
 #include "effects/delay/Del.h"
 #include "effects/delay/DelFla.h"
@@ -8,6 +7,7 @@
 #include "effects/delay/MDel.h"
 #include "effects/delay/PanDel.h"
 #include "effects/delay/Rhy.h"
+#include "effects/reverb/Hall.h"
 
 namespace klv {
 

@@ -1,7 +1,6 @@
 #include "effects/EditorSet.h"
 
 #include "effects/EditorRegistry.h"
-#include "effects/HallWin.h"
 #include "effects/delay/ChoDlyWin.h"
 #include "effects/delay/DelFlaWin.h"
 #include "effects/delay/DelRevWin.h"
@@ -9,6 +8,7 @@
 #include "effects/delay/MDelWin.h"
 #include "effects/delay/PanDelWin.h"
 #include "effects/delay/RhyWin.h"
+#include "effects/reverb/HallWin.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "effects/delay/RhyWin.h"
 
-#include "app/Theme.h"
+#include "look/Theme.h"
 #include "controls/NewPaintBox.h"
 #include "controls/NumEdit.h"
 #include "effects/EditorHost.h"

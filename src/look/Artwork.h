@@ -7,12 +7,12 @@
 #include <QPixmap>
 #include <QSize>
 #include <QRect>
-
-class QPainter;
 #include <QString>
 
 #include <functional>
 #include <vector>
+
+class QPainter;
 
 namespace klv::artwork {
 
