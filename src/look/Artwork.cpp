@@ -399,7 +399,8 @@ void drawNote(QPainter& p, const QRectF& cell, int index, const QColor& colour) 
     const Shape& s = kShapes[std::clamp(index, 0, 10)];
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal cx = cell.center().x() - 3, bottom = cell.bottom() - 6.5;
+    // A triplet's note stands a little left, to leave its 3 room beside the flags.
+    const qreal cx = cell.center().x() - (s.triplet ? 5 : 3), bottom = cell.bottom() - 6.5;
     // the head, tilted as printed notes are
     p.translate(cx, bottom);
     p.save();
@@ -426,7 +427,7 @@ void drawNote(QPainter& p, const QRectF& cell, int index, const QColor& colour) 
         p.drawEllipse(QPointF(7.5, -1), 1.4, 1.4);
     }
     p.restore();
-    if (s.triplet) label(p, QRectF(cell.left() + 14, cell.top() + 2, 12, 10), QStringLiteral("3"), colour, 8, true);
+    if (s.triplet) label(p, QRectF(cell.right() - 9, cell.top() + 1, 8, 10), QStringLiteral("3"), colour, 8, true);
 }
 
 QImage backdropTile() {
