@@ -7,8 +7,8 @@
 #include "controls/BPButton.h"
 #include "controls/BitPanel.h"
 #include "controls/NumEdit.h"
-#include "effects/EditorForm.h"
 #include "effects/EditorSet.h"
+#include "effects/EditorForm.h"
 #include "library/PatchWin.h"
 #include "look/Artwork.h"
 #include "look/Theme.h"
@@ -20,7 +20,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -108,9 +107,13 @@ bool shootControls(const QDir& dir) {
     return save(&board, dir, QStringLiteral("controls"));
 }
 
-// Every editor's control panel as the main window shows it, with the
-// editor's default patch: one picture per form, named after it.
-bool shootEditorPanels(const QDir& dir) {
+// The editor panels of the given types, each as the type's first pick shows it.
+struct PanelShot {
+    int bank, type;
+    const char* name;
+};
+
+bool shootEditorPanels(const QDir& dir, const std::vector<PanelShot>& shots) {
     QTemporaryDir data;
     klv::MainWinSetup setup;
     setup.systemMidi = false;
@@ -119,21 +122,21 @@ bool shootEditorPanels(const QDir& dir) {
     klv::TMainWin main(setup);
     klv::createEditorForms(main.Editors, main);
     main.show();
-    QApplication::processEvents();
-    bool ok = main.ActivePatchWindow != nullptr;
-    std::vector<const klv::TEditorForm*> shot;
-    for (int bank = 0; ok && bank < klv::kBankCount; ++bank)
-        for (int type = 0; type < klv::kTypesPerBank; ++type) {
-            const klv::TEditorForm* form = main.Editors.formFor(klv::effectType(bank, type));
-            if (!form || std::find(shot.begin(), shot.end(), form) != shot.end()) continue;
-            shot.push_back(form);
-            klv::PatchData patch = form->savedPatch();
-            patch.setBank(static_cast<std::uint8_t>(bank));
-            patch.setType(static_cast<std::uint8_t>(type));
-            main.ActivePatchWindow->project().Entries[0].Data = patch;
-            main.ShowPatch(0);
-            ok &= save(main.EditorPanel, dir, QStringLiteral("editor_") + form->objectName());
+    QApplication::processEvents(); // the first patch is shown once the window is up
+    bool ok = true;
+    for (const PanelShot& s : shots) {
+        main.EditBuffer.setBank(static_cast<std::uint8_t>(s.bank));
+        main.EditBuffer.setType(static_cast<std::uint8_t>(s.type));
+        main.ShowEditor();
+        klv::TEditorForm* form = main.Editors.formFor(klv::effectType(s.bank, s.type));
+        if (!form || !main.EditorPanel) {
+            std::fprintf(stdout, "FAILED no panel for %s\n", s.name);
+            ok = false;
+            continue;
         }
+        form->Init();
+        ok &= save(main.EditorPanel, dir, QString::fromLatin1(s.name));
+    }
     for (klv::TPatchWin* w : main.PatchWindows) w->project().Changed = false;
     main.close();
     return ok;
@@ -155,6 +158,12 @@ int main(int argc, char** argv) {
     bool ok = shootMainWindow(dir, false, QString());
     ok &= shootMainWindow(dir, true, QStringLiteral("_ja"));
     ok &= shootControls(dir);
-    ok &= shootEditorPanels(dir);
+    ok &= shootEditorPanels(dir, {
+        {1, 0, "editor_stdly"}, {1, 1, "editor_mndly"}, {1, 2, "editor_pandly"}, {1, 3, "editor_rhythm"},
+        {1, 4, "editor_chodly"}, {1, 5, "editor_dlyflg"}, {1, 6, "editor_dlyrev"},
+        {5, 0, "editor_final"}, {5, 1, "editor_powerboost"}, {5, 2, "editor_wideimage"},
+        {5, 3, "editor_boosteq"}, {5, 4, "editor_vocalprs"}, {5, 5, "editor_complim"},
+        {5, 6, "editor_micsim"}, {5, 7, "editor_cabisim"},
+    });
     return ok ? 0 : 1;
 }

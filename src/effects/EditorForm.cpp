@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -60,6 +61,15 @@ PatchData& TEditorForm::edit() const { return host_.editBuffer(); }
 
 QPixmap TEditorForm::panelBackground() const { return panel_->Bitmap(); }
 
+QLabel* TEditorForm::addTitle(const QString& text, const QRect& place) {
+    auto* title = new QLabel(text, panel_);
+    title->setObjectName(QStringLiteral("TitleLabel"));
+    title->setGeometry(place);
+    title->setFont(theme::uiFont(12));
+    title->setStyleSheet(QStringLiteral("QLabel { color: #efb700; background: transparent; }"));
+    return title;
+}
+
 void TEditorForm::buildControl(std::size_t index) {
     Bound& b = bound_[index];
     const editor::ParamDesc& d = b.desc;
@@ -92,12 +102,27 @@ void TEditorForm::buildControl(std::size_t index) {
                 r->setObjectName(QString::fromLatin1(m.name));
                 r->setGeometry(m.x, m.y, m.w, m.h);
                 r->setStyleSheet(kRadioStyle);
+                if (m.caption) {
+                    r->setText(QString::fromUtf8(m.caption));
+                    r->setFont(theme::uiFont(12));
+                    r->setStyleSheet(kRadioStyle + QStringLiteral("QRadioButton { color: white; spacing: 4px; }"));
+                }
                 group->addButton(r, static_cast<int>(i));
                 b.radios.push_back(r);
             }
             b.radios.front()->setChecked(true);
-            connect(group, &QButtonGroup::idToggled, this, [this, index, e](int, bool on) {
-                if (on && !loading_) userChanged(bound_[index].desc, e->Value());
+            {
+                const QScopedValueRollback<bool> quiet(loading_, true);
+                applyModeRange(b, 0);
+            }
+            connect(group, &QButtonGroup::idToggled, this, [this, index, e](int mode, bool on) {
+                if (!on || loading_) return;
+                {
+                    // A narrower range clamps the value: part of this one change.
+                    const QScopedValueRollback<bool> quiet(loading_, true);
+                    applyModeRange(bound_[index], mode);
+                }
+                userChanged(bound_[index].desc, e->Value());
             });
         }
         break;
@@ -134,6 +159,13 @@ void TEditorForm::buildControl(std::size_t index) {
     case editor::ControlKind::Graphic:
     case editor::ControlKind::Cleared: break; // no control of its own
     }
+}
+
+void TEditorForm::applyModeRange(const Bound& b, int mode) {
+    auto* e = static_cast<TNumEdit*>(b.widget);
+    const editor::ShownRange r = editor::shownRange(b.desc, mode);
+    e->SetMax(r.max);
+    e->SetMin(r.min);
 }
 
 QWidget* TEditorForm::control(int byte) const {
@@ -274,8 +306,10 @@ void TEditorForm::Load() {
         switch (b.desc.kind) {
         case editor::ControlKind::NumEdit:
             // The mode first, so that the value is shown in it.
-            if (shown[i].mode >= 0 && shown[i].mode < static_cast<int>(b.radios.size()))
+            if (shown[i].mode >= 0 && shown[i].mode < static_cast<int>(b.radios.size())) {
                 b.radios[static_cast<std::size_t>(shown[i].mode)]->setChecked(true);
+                applyModeRange(b, shown[i].mode);
+            }
             static_cast<TNumEdit*>(b.widget)->SetValue(shown[i].shown);
             break;
         case editor::ControlKind::Combo: {

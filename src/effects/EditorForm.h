@@ -71,6 +71,9 @@ protected:
     // The panel's background picture, from which graphics copy their part.
     QPixmap panelBackground() const;
 
+    // The type's name in amber in the panel's corner.
+    QLabel* addTitle(const QString& text, const QRect& place);
+
     // The user changed a bound control: store, notify, repaint.
     void userChanged(const editor::ParamDesc& d, int shown);
 
@@ -117,6 +120,8 @@ private:
         bool bare = false;
     };
     void buildControl(std::size_t index);
+    // A value's shown range in store mode `mode` (the numeric edit clamps to it).
+    static void applyModeRange(const Bound& b, int mode);
     void showItemHelp(QComboBox* combo, const editor::ParamDesc& d, int index);
     int checkedMode(const Bound& b) const;
 

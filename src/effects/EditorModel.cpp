@@ -11,11 +11,6 @@ constexpr long long kTypedCap = 1'000'000'000'000LL;
 
 std::uint8_t toByte(long long v) { return static_cast<std::uint8_t>(std::clamp<long long>(v, 0, 255)); }
 
-// Max first, then Min, as the numeric edit clamps.
-int clampShown(const ParamDesc& d, long long wanted) {
-    return static_cast<int>(std::max<long long>(std::min<long long>(wanted, d.max), d.min));
-}
-
 int modeOf(const ParamDesc& d, int byte) {
     for (std::size_t i = 0; i < d.modes.size(); ++i)
         if (byte >= d.modes[i].from && byte <= d.modes[i].to) return static_cast<int>(i);
@@ -25,6 +20,12 @@ int modeOf(const ParamDesc& d, int byte) {
 const StoreMode* modeAt(const ParamDesc& d, int mode) {
     if (d.modes.empty()) return nullptr;
     return &d.modes[static_cast<std::size_t>(std::clamp<int>(mode, 0, static_cast<int>(d.modes.size()) - 1))];
+}
+
+// Max first, then Min, as the numeric edit clamps.
+int clampShown(const ParamDesc& d, long long wanted, int mode) {
+    const ShownRange r = shownRange(d, mode);
+    return static_cast<int>(std::max<long long>(std::min<long long>(wanted, r.max), r.min));
 }
 
 // The shown value of the stored bytes, before the control clamps it.
@@ -69,7 +70,7 @@ Loaded loadValue(const ParamDesc& d, const PatchData& patch) {
     case ControlKind::NumEdit: {
         l.mode = modeOf(d, byte);
         const long long wanted = rawShown(d, patch, l.mode);
-        l.shown = clampShown(d, wanted);
+        l.shown = clampShown(d, wanted, l.mode);
         // Two bytes are also corrected when they are not the quotient and
         // remainder of their value (a low byte past the radix).
         PatchData canonical = patch;
@@ -105,6 +106,15 @@ Loaded loadValue(const ParamDesc& d, const PatchData& patch) {
     return l;
 }
 
+ShownRange shownRange(const ParamDesc& d, int mode) {
+    ShownRange r{d.min, d.max};
+    if (const StoreMode* m = modeAt(d, mode)) {
+        r.min = std::max(r.min, m->min);
+        r.max = std::min(r.max, m->max);
+    }
+    return r;
+}
+
 std::uint8_t storeValue(const ParamDesc& d, int shown) {
     PatchData p;
     ParamDesc single = d;
@@ -118,7 +128,8 @@ void storeShown(const ParamDesc& d, int shown, PatchData& edit, int mode) {
     switch (d.kind) {
     case ControlKind::NumEdit:
         if (const StoreMode* m = modeAt(d, mode)) {
-            byte = toByte(m->base + static_cast<long long>(m->sign) * shown);
+            const long long v = std::clamp<long long>(shown, m->min, m->max);
+            byte = toByte(m->base + static_cast<long long>(m->sign) * v);
         } else if (d.lowByte >= 0 && d.radix > 0) {
             const long long v = std::max<long long>(static_cast<long long>(shown) - d.offset, 0);
             byte = toByte(v / d.radix);

@@ -6,6 +6,7 @@
 #include "library/PatchData.h"
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <ostream>
 #include <span>
@@ -51,6 +52,10 @@ struct StoreMode {
     int from = 0, to = 255;
     const char* print = nullptr;  // the print line of this mode: shown, then byte - base
     int x = 0, y = 0, w = 0, h = 0; // the radio button on the panel
+    const char* caption = nullptr;  // the button's own text, if the panel's picture has none
+    // The shown range in this mode, within the row's min..max: a mode with
+    // fewer steps lowers the edit's Max (and clamps its value) when chosen.
+    int min = INT_MIN, max = INT_MAX;
 };
 
 // A row names only what it sets: `{.name = "RevtEdit", .byte = 4, .min = 1, ...}`.
@@ -100,6 +105,12 @@ Loaded loadValue(const ParamDesc& d, const PatchData& patch);
 // The byte a single-byte control's value is stored as (through mode 0 for a
 // value with store modes).
 std::uint8_t storeValue(const ParamDesc& d, int shown);
+
+// The shown range of a value in store mode `mode`.
+struct ShownRange {
+    int min = 0, max = 0;
+};
+ShownRange shownRange(const ParamDesc& d, int mode);
 
 // Stores a shown value into its byte(s) of `edit`, through store mode `mode`.
 void storeShown(const ParamDesc& d, int shown, PatchData& edit, int mode = 0);

@@ -7,6 +7,9 @@
 #include "effects/delay/MDel.h"
 #include "effects/delay/PanDel.h"
 #include "effects/delay/Rhy.h"
+#include "effects/mixdown/Fin.h"
+#include "effects/mixdown/MixdownMode.h"
+#include "effects/mixdown/MixdownReverb.h"
 #include "effects/reverb/Hall.h"
 
 namespace klv {
@@ -21,6 +24,14 @@ PrintFn printFunction(EditorUnit unit) {
     case EditorUnit::ChoDly: return &chodly::print;
     case EditorUnit::DelFla: return &delfla::print;
     case EditorUnit::DelRev: return &delrev::print;
+    case EditorUnit::Fin: return &fin::print;
+    case EditorUnit::Pow:
+    case EditorUnit::Wide:
+    case EditorUnit::Boost:
+    case EditorUnit::Vocal: return &mixverb::print;
+    case EditorUnit::Comp: return &mixmode::printCompLim;
+    case EditorUnit::Mic: return &mixmode::printMicSim;
+    case EditorUnit::Cabi: return &mixmode::printCabiSim;
     default: return nullptr; // that editor is not built yet
     }
 }

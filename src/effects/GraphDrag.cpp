@@ -52,7 +52,8 @@ void GraphDrag::move(QMouseEvent* e) {
         if (!fallBack) {
             int delta = c.axis == Axis::Horizontal ? p.x() - pressAt_.x() : pressAt_.y() - p.y();
             if (c.invert) delta = -delta;
-            value = graph::dragValue(starts_[i], delta, c.range, c.extent, c.lo, c.hi);
+            value = c.step > 0 ? graph::dragStepValue(starts_[i], delta, c.step, c.lo, c.hi)
+                               : graph::dragValue(starts_[i], delta, c.range, c.extent, c.lo, c.hi);
         }
         if (value != c.get()) c.set(value);
     }

@@ -26,6 +26,7 @@ public:
         int extent = 1;     // pixels
         int lo = 0, hi = 0; // clamp
         bool invert = false; // dragging left (or down) increases
+        int step = 0;       // > 0: one unit per `step` pixels (delta / step) instead of range / extent
         std::function<int()> get;      // in the scale the drag computes
         std::function<void(int)> set;  // stores, shows, repaints, notifies
         // Whether a press at this point drags this channel; empty: always.

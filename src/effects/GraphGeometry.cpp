@@ -96,4 +96,9 @@ int dragValue(int start, int delta, int range, int extent, int lo, int hi) {
     return static_cast<int>(std::clamp<long long>(start + moved, lo, hi));
 }
 
+int dragStepValue(int start, int delta, int step, int lo, int hi) {
+    const long long moved = delta / std::max(step, 1);
+    return static_cast<int>(std::clamp<long long>(start + moved, lo, hi));
+}
+
 } // namespace klv::graph

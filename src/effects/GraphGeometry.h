@@ -60,6 +60,11 @@ ShelvingEq shelvingEq(int lowByte, int highByte, int W, int H);
 // (press x - x when dragging left increases) or press y - y for vertical ones.
 int dragValue(int start, int delta, int range, int extent, int lo, int hi);
 
+// start + delta / step: one unit for every `step` pixels moved (integer
+// division), clamped to lo..hi. A step below 1 (a box narrower than its
+// steps) counts as 1.
+int dragStepValue(int start, int delta, int step, int lo, int hi);
+
 // Whether a drag's tested coordinate has left the paint box: then the values
 // fall back to their start values.
 inline bool outside(int coordinate, int extent) { return coordinate < 0 || coordinate >= extent; }

@@ -243,6 +243,21 @@ QPixmap mixBar(qreal dpr) {
     });
 }
 
+QPixmap mixKnob(qreal dpr) {
+    return cached(QStringLiteral("mixknob"), QSize(7, 19), dpr, [](QPainter& p) {
+        const QRectF r(0, 0, 7, 19);
+        QLinearGradient g(r.topLeft(), r.topRight());
+        g.setColorAt(0, QColor(215, 217, 222));
+        g.setColorAt(0.5, QColor(140, 142, 148));
+        g.setColorAt(1, QColor(62, 64, 68));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(r, g);
+        p.setPen(kBezelDark);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.fillRect(QRectF(3, 2, 1, 12), kAmber); // the index line
+    });
+}
+
 QPixmap logo(qreal dpr) {
     return cached(QStringLiteral("logo"), QSize(513, 107), dpr, [](QPainter& p) {
         const QRectF r(0, 0, 513, 107);
@@ -300,23 +315,22 @@ QPixmap splash(qreal dpr) {
 }
 
 QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel>& labels,
-                    const std::vector<QRect>& windows, qreal dpr) {
-    return editorPanel(key, size, labels, windows, dpr, {});
-}
-
-QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel>& labels,
-                    const std::vector<QRect>& windows, qreal dpr, const std::function<void(QPainter&)>& decorate) {
+                    const std::vector<QRect>& windows, qreal dpr, const std::function<void(QPainter&)>& pictures) {
     return cached(QStringLiteral("panel:") + key, size, dpr, [&](QPainter& p) {
         const QRectF r(QPointF(0, 0), size);
         p.fillRect(r, kBlack);
         roundedPlate(p, r);
         for (const PanelLabel& l : labels) label(p, QRectF(l.rect), l.text, kAmber, 9, true, l.align, 120);
         for (const QRect& w : windows) recess(p, QRectF(w), kBlack);
+        if (pictures) {
+            p.save();
+            pictures(p);
+            p.restore();
+        }
         screw(p, QPointF(6, 6), 2.5);
         screw(p, QPointF(r.width() - 6, 6), 2.5);
         screw(p, QPointF(6, r.height() - 6), 2.5);
         screw(p, QPointF(r.width() - 6, r.height() - 6), 2.5);
-        if (decorate) decorate(p);
     });
 }
 
@@ -329,23 +343,6 @@ PanelLabel labelBefore(const QRect& field, const QString& text, int width) {
 PanelLabel labelAfter(const QRect& field, const QString& text, int width) {
     const int h = 14;
     return {QRect(field.right() + 5, field.center().y() - h / 2 + 1, width, h), text, Qt::AlignLeft | Qt::AlignVCenter};
-}
-
-QPixmap sliderKnob(qreal dpr) {
-    return cached(QStringLiteral("sliderknob"), QSize(7, 19), dpr, [](QPainter& p) {
-        const QRectF r(0.5, 0.5, 6, 18);
-        QLinearGradient g(r.topLeft(), r.topRight());
-        g.setColorAt(0, QColor(214, 216, 220));
-        g.setColorAt(0.5, QColor(140, 142, 148));
-        g.setColorAt(1, QColor(64, 66, 70));
-        QPainterPath cap;
-        cap.addRoundedRect(r, 1.5, 1.5);
-        p.fillPath(cap, g);
-        p.setPen(QPen(kBezelDark, 1));
-        p.drawPath(cap);
-        // the pointer line across the middle of the cap
-        p.fillRect(QRectF(1.5, 8.5, 4, 2), kAmber);
-    });
 }
 
 QPixmap tapButton(bool pressed, qreal dpr) {

@@ -35,13 +35,14 @@ struct PanelLabel {
 // A label `width` wide ending just left of a field, and one starting just right of it (a unit).
 PanelLabel labelBefore(const QRect& field, const QString& text, int width);
 PanelLabel labelAfter(const QRect& field, const QString& text, int width = 30);
+// `pictures`, when given, draws what the panel shows inside its windows
+// (scales, pictures that graphs reveal) after the windows are sunk.
 QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel>& labels,
-                    const std::vector<QRect>& windows, qreal dpr);
-// The same with more artwork of the panel's own drawn over it (`key` names it all).
-QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel>& labels,
-                    const std::vector<QRect>& windows, qreal dpr, const std::function<void(QPainter&)>& decorate);
+                    const std::vector<QRect>& windows, qreal dpr,
+                    const std::function<void(QPainter&)>& pictures = {});
 
-QPixmap sliderKnob(qreal dpr);                    // 7 x 19 knob of the editors' sliders
+// 7 x 19 knob of the editors' mix sliders.
+QPixmap mixKnob(qreal dpr);
 QPixmap tapButton(bool pressed, qreal dpr);       // 54 x 31, up or pressed
 
 // A note symbol (0 32nd, 1 16th triplet, 2 16th, 3 8th triplet, 4 dotted 16th,

@@ -111,3 +111,11 @@ TEST(GraphGeometry, DragValueProductBeforeDivisionThenClamp) {
     EXPECT_TRUE(outside(40, 40));
     EXPECT_FALSE(outside(0, 40));
 }
+
+TEST(GraphGeometry, DragStepValueCountsWholeStepsThenClamps) {
+    EXPECT_EQ(dragStepValue(10, 9, 4, 0, 29), 12);   // 9 / 4 = 2
+    EXPECT_EQ(dragStepValue(10, -9, 4, 0, 29), 8);   // truncates towards zero
+    EXPECT_EQ(dragStepValue(10, 500, 4, 0, 29), 29);
+    EXPECT_EQ(dragStepValue(10, -500, 4, 0, 29), 0);
+    EXPECT_EQ(dragStepValue(3, 5, 0, 0, 29), 8);     // a step of 0 counts as 1
+}

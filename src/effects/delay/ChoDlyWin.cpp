@@ -18,7 +18,7 @@ TChoDlyWin::TChoDlyWin(EditorHost& host)
     : TEditorForm(host, QStringLiteral("ChoDelEdit"), chodly::defaults(), chodly::params()) {
     setObjectName(QStringLiteral("ChoDlyWin"));
     Mix = addSlider("Mix", QRect(10, 32, 141, 19), chodly::kMixByte, 10,
-                    artwork::sliderKnob(devicePixelRatioF()));
+                    artwork::mixKnob(devicePixelRatioF()));
     DpPaint = addGraph("DpPaint", kDpRect, {chodly::kDepthByte}, [this](QPainter& g, int W, int H) {
         graph::fillRect(g, graph::band(edit()[chodly::kDepthByte], 29, W, H));
     });

@@ -12,7 +12,7 @@ TDelRevWin::TDelRevWin(EditorHost& host)
     : TEditorForm(host, QStringLiteral("DelRevEdit"), delrev::defaults(), delrev::params()) {
     setObjectName(QStringLiteral("DelRevWin"));
     Mix = addSlider("Mix", QRect(10, 32, 141, 19), delrev::kMixByte, 10,
-                    artwork::sliderKnob(devicePixelRatioF()));
+                    artwork::mixKnob(devicePixelRatioF()));
     RtPaint = addRamp("RtPaint", QRect(9, 80, 141, 48), delrev::kReverbTimeByte, 29, 30, 30);
     FbPaint = addRamp("FbPaint", QRect(178, 80, 141, 48), delrev::kFeedbackByte, 30, 31, 30);
     addTitle(QRect(178, 8, 140, 16))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

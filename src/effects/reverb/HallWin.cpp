@@ -9,7 +9,6 @@
 #include "effects/GraphPaint.h"
 #include "effects/reverb/Hall.h"
 #include "look/Artwork.h"
-#include "look/Theme.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,13 +40,9 @@ QPixmap hallArtwork(qreal dpr) {
 THallWin::THallWin(EditorHost& host)
     : TEditorForm(host, QStringLiteral("HallEdit"), hall::defaults(), hall::params()),
       RevtPaint(new TNewPaintBox(GetPanel())), EqPaint(new TNewPaintBox(GetPanel())),
-      TitleLabel(new QLabel(GetPanel())) {
+      TitleLabel(addTitle(QString(), QRect(16, 12, 200, 16))) {
     setObjectName(QStringLiteral("HallWin"));
     GetPanel()->SetBitmap(hallArtwork(devicePixelRatioF()));
-    // The type being edited, in the panel's corner.
-    TitleLabel->setGeometry(16, 12, 200, 16);
-    TitleLabel->setFont(theme::uiFont(12));
-    TitleLabel->setStyleSheet(QStringLiteral("QLabel { color: #efb700; background: transparent; }"));
 
     RevtPaint->setObjectName(QStringLiteral("RevtPaint"));
     RevtPaint->setGeometry(kRevtRect);
