@@ -211,6 +211,8 @@ int main(int argc, char** argv) {
     ok &= shootMainWindow(dir, true, QStringLiteral("_ja"));
     ok &= shootControls(dir);
     ok &= shootEditorPanels(dir, {
+        {1, 0, "editor_stdly"}, {1, 1, "editor_mndly"}, {1, 2, "editor_pandly"}, {1, 3, "editor_rhythm"},
+        {1, 4, "editor_chodly"}, {1, 5, "editor_dlyflg"}, {1, 6, "editor_dlyrev"},
         {5, 0, "editor_final"}, {5, 1, "editor_powerboost"}, {5, 2, "editor_wideimage"},
         {5, 3, "editor_boosteq"}, {5, 4, "editor_vocalprs"}, {5, 5, "editor_complim"},
         {5, 6, "editor_micsim"}, {5, 7, "editor_cabisim"},

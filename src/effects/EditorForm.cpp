@@ -348,6 +348,43 @@ TNewPaintBox* TEditorForm::addRamp(const char* name, const QRect& place, int byt
     return box;
 }
 
+TNewPaintBox* TEditorForm::addSlider(const char* name, const QRect& place, int byte, int steps, const QPixmap& knob) {
+    TNewPaintBox* box = addGraph(name, place, {byte}, [this, byte, steps, knob](QPainter& g, int W, int H) {
+        // the groove the knob rides in
+        g.fillRect(QRectF(2, H / 2 - 1, W - 4, 3), QColor(44, 45, 49));
+        g.fillRect(QRectF(2, H / 2 + 1, W - 4, 1), QColor(80, 82, 88));
+        graph::drawSlider(g, knob, std::clamp(amount(byte), 0, steps), steps, W);
+    });
+    new GraphDrag(box, {shownChannel(byte, GraphDrag::Axis::Horizontal, steps, place.width())});
+    return box;
+}
+
+void TEditorForm::drawPanel(const std::vector<artwork::PanelLabel>& labels, std::vector<QRect> windows,
+                            const std::function<void(QPainter&)>& decorate) {
+    for (const editor::ParamDesc& d : params_)
+        if ((d.kind == editor::ControlKind::NumEdit || d.kind == editor::ControlKind::Combo) && d.w > 0)
+            windows.emplace_back(d.x, d.y, d.w, d.h);
+    for (const Graph& g : graphs_)
+        if (!g.bare) windows.push_back(g.box->geometry());
+    // Two forms may name their panels alike: the artwork is cached per form class.
+    const QString key = QString::fromLatin1(metaObject()->className()) + QLatin1Char(':') + panel_->objectName();
+    panel_->SetBitmap(artwork::editorPanel(key, panel_->size(), labels, windows, devicePixelRatioF(), decorate));
+}
+
+void TEditorForm::setBare(TNewPaintBox* graph) {
+    for (Graph& g : graphs_)
+        if (g.box == graph) g.bare = true;
+}
+
+QLabel* TEditorForm::addTitle(const QRect& place) {
+    title_ = new QLabel(panel_);
+    title_->setObjectName(QStringLiteral("TitleLabel"));
+    title_->setGeometry(place);
+    title_->setFont(theme::uiFont(12));
+    title_->setStyleSheet(QStringLiteral("QLabel { color: #efb700; background: transparent; }"));
+    return title_;
+}
+
 void TEditorForm::TempoSync(int, int) {}
 
 void TEditorForm::Load() {

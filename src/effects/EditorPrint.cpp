@@ -1,5 +1,12 @@
 #include "effects/EditorPrint.h"
 
+#include "effects/delay/ChoDly.h"
+#include "effects/delay/Del.h"
+#include "effects/delay/DelFla.h"
+#include "effects/delay/DelRev.h"
+#include "effects/delay/MDel.h"
+#include "effects/delay/PanDel.h"
+#include "effects/delay/Rhy.h"
 #include "effects/mixdown/Fin.h"
 #include "effects/mixdown/MixdownMode.h"
 #include "effects/mixdown/MixdownReverb.h"
@@ -22,6 +29,13 @@ namespace klv {
 PrintFn printFunction(EditorUnit unit) {
     switch (unit) {
     case EditorUnit::Hall: return &hall::print;
+    case EditorUnit::Del: return &del::print;
+    case EditorUnit::MDel: return &mdel::print;
+    case EditorUnit::PanDel: return &pandel::print;
+    case EditorUnit::Rhy: return &rhy::print;
+    case EditorUnit::ChoDly: return &chodly::print;
+    case EditorUnit::DelFla: return &delfla::print;
+    case EditorUnit::DelRev: return &delrev::print;
     case EditorUnit::Fin: return &fin::print;
     case EditorUnit::Pow:
     case EditorUnit::Wide:

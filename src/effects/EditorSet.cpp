@@ -1,6 +1,13 @@
 #include "effects/EditorSet.h"
 
 #include "effects/EditorRegistry.h"
+#include "effects/delay/ChoDlyWin.h"
+#include "effects/delay/DelFlaWin.h"
+#include "effects/delay/DelRevWin.h"
+#include "effects/delay/DelWin.h"
+#include "effects/delay/MDelWin.h"
+#include "effects/delay/PanDelWin.h"
+#include "effects/delay/RhyWin.h"
 #include "effects/mixdown/FinWin.h"
 #include "effects/mixdown/MixdownModeWin.h"
 #include "effects/mixdown/MixdownReverbWin.h"
@@ -24,6 +31,13 @@ namespace klv {
 
 void createEditorForms(EditorRegistry& registry, EditorHost& host) {
     registry.add(EditorUnit::Hall, std::make_unique<THallWin>(host));
+    registry.add(EditorUnit::Del, std::make_unique<TDelWin>(host));
+    registry.add(EditorUnit::MDel, std::make_unique<TMDelWin>(host));
+    registry.add(EditorUnit::PanDel, std::make_unique<TPanDelWin>(host));
+    registry.add(EditorUnit::Rhy, std::make_unique<TRhyWin>(host));
+    registry.add(EditorUnit::ChoDly, std::make_unique<TChoDlyWin>(host));
+    registry.add(EditorUnit::DelFla, std::make_unique<TDelFlaWin>(host));
+    registry.add(EditorUnit::DelRev, std::make_unique<TDelRevWin>(host));
     registry.add(EditorUnit::Fin, std::make_unique<TFinWin>(host));
     registry.add(EditorUnit::Pow, std::make_unique<TPowWin>(host));
     registry.add(EditorUnit::Wide, std::make_unique<TWideWin>(host));
