@@ -248,15 +248,6 @@ TNewPaintBox* TEditorForm::addMeter(const char* name, const QRect& place, int by
     return box;
 }
 
-void TEditorForm::dressPanel(const std::vector<artwork::PanelLabel>& labels) {
-    std::vector<QRect> windows;
-    for (const Bound& b : bound_)
-        if (b.desc.kind == editor::ControlKind::NumEdit || b.desc.kind == editor::ControlKind::Combo)
-            windows.push_back(b.widget->geometry());
-    for (const Graph& g : graphs_) windows.push_back(g.box->geometry());
-    panel_->SetBitmap(artwork::editorPanel(panel_->objectName(), panel_->size(), labels, windows, devicePixelRatioF()));
-}
-
 QLabel* TEditorForm::addTitle(const QRect& place) {
     title_ = addTitle(QString(), place);
     return title_;
@@ -374,15 +365,6 @@ void TEditorForm::drawPanel(const std::vector<artwork::PanelLabel>& labels, std:
 void TEditorForm::setBare(TNewPaintBox* graph) {
     for (Graph& g : graphs_)
         if (g.box == graph) g.bare = true;
-}
-
-QLabel* TEditorForm::addTitle(const QRect& place) {
-    title_ = new QLabel(panel_);
-    title_->setObjectName(QStringLiteral("TitleLabel"));
-    title_->setGeometry(place);
-    title_->setFont(theme::uiFont(12));
-    title_->setStyleSheet(QStringLiteral("QLabel { color: #efb700; background: transparent; }"));
-    return title_;
 }
 
 void TEditorForm::TempoSync(int, int) {}

@@ -127,11 +127,6 @@ protected:
     // step per (W - 12) / 50 pixels.
     TNewPaintBox* addMeter(const char* name, const QRect& place, int byte, const QPixmap& grey, const QPixmap& lit);
 
-    // The panel's picture: brushed metal with `labels`, and a sunken window
-    // under every edit, list and graph added so far.
-    void dressPanel(const std::vector<artwork::PanelLabel>& labels);
-    // A label that shows the name of the type being edited (set by Load).
-    QLabel* addTitle(const QRect& place);
 
 private:
     struct Bound {
