@@ -284,7 +284,7 @@ private Q_SLOTS:
         for (int attempt = 0; attempt < 20 && returned.isEmpty(); ++attempt) {
             if (midi.queuedBuffers() == 0) midi.AddBuf(msg::kIdentityBuffer);
             midi.Send(id.data(), static_cast<int>(id.size()));
-            QTest::qWaitFor([&] { return !returned.isEmpty(); }, 500);
+            (void)QTest::qWaitFor([&] { return !returned.isEmpty(); }, 500);
         }
         QCOMPARE(returned.size(), 1);
         const msg::Decoded reply = msg::classify(returned[0].bytes);
