@@ -6,14 +6,20 @@
 #include "app/MainWin.h"
 #include "controls/BPButton.h"
 #include "controls/BitPanel.h"
+#include "controls/ListCombo.h"
 #include "controls/NumEdit.h"
 #include "effects/EditorForm.h"
 #include "effects/EditorRegistry.h"
 #include "effects/EditorSet.h"
+#include "effects/EditorForm.h"
 #include "effects/EffectTypeTable.h"
 #include "library/PatchWin.h"
 #include "look/Artwork.h"
 #include "look/Theme.h"
+#include "midi/BuiltinDriver.h"
+#include "midi/GkbdGeometry.h"
+#include "midi/GkbdWin.h"
+#include "midi/Midi.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +30,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <vector>
 #include <string>
 
 namespace {
@@ -135,6 +142,58 @@ bool shootControls(const QDir& dir) {
     return save(&board, dir, QStringLiteral("controls"));
 }
 
+// The editor panels of the given types, each as the type's first pick shows it.
+struct PanelShot {
+    int bank, type;
+    const char* name;
+};
+
+bool shootEditorPanels(const QDir& dir, const std::vector<PanelShot>& shots) {
+    QTemporaryDir data;
+    klv::MainWinSetup setup;
+    setup.systemMidi = false;
+    setup.favoritesPath = data.filePath(QStringLiteral("MyFavor.vlf"));
+    setup.showSplash = false;
+    klv::TMainWin main(setup);
+    klv::createEditorForms(main.Editors, main);
+    main.show();
+    QApplication::processEvents(); // the first patch is shown once the window is up
+    bool ok = true;
+    for (const PanelShot& s : shots) {
+        main.EditBuffer.setBank(static_cast<std::uint8_t>(s.bank));
+        main.EditBuffer.setType(static_cast<std::uint8_t>(s.type));
+        main.ShowEditor();
+        klv::TEditorForm* form = main.Editors.formFor(klv::effectType(s.bank, s.type));
+        if (!form || !main.EditorPanel) {
+            std::fprintf(stdout, "FAILED no panel for %s\n", s.name);
+            ok = false;
+            continue;
+        }
+        form->Init();
+        ok &= save(main.EditorPanel, dir, QString::fromLatin1(s.name));
+    }
+    for (klv::TPatchWin* w : main.PatchWindows) w->project().Changed = false;
+    main.close();
+    return ok;
+}
+
+// The graphic keyboard with C4 held and a controller chosen.
+bool shootKeyboard(const QDir& dir) {
+    std::vector<std::unique_ptr<klv::MidiDriver>> drivers;
+    drivers.push_back(std::make_unique<klv::BuiltinDriver>());
+    klv::TMidi midi(std::move(drivers));
+    midi.OpenKBD();
+    klv::TGkbdWin* w = klv::TMidi::KeyboardWindow();
+    w->MessCombo->setCurrentIndex(7);
+    const klv::gkbd::KeyRect c4 = klv::gkbd::keyRect(w->keySize(), 60);
+    const QPointF at((c4.left + c4.right) / 2.0, c4.bottom - 5.0);
+    w->KBDimageMouseMove(at.toPoint());
+    w->KBDimageMouseDown(at.toPoint());
+    const bool ok = save(w, dir, QStringLiteral("keyboard"));
+    w->KBDimageMouseUp();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -151,5 +210,13 @@ int main(int argc, char** argv) {
     bool ok = shootMainWindow(dir, false, QString());
     ok &= shootMainWindow(dir, true, QStringLiteral("_ja"));
     ok &= shootControls(dir);
+    ok &= shootEditorPanels(dir, {
+        {1, 0, "editor_stdly"}, {1, 1, "editor_mndly"}, {1, 2, "editor_pandly"}, {1, 3, "editor_rhythm"},
+        {1, 4, "editor_chodly"}, {1, 5, "editor_dlyflg"}, {1, 6, "editor_dlyrev"},
+        {5, 0, "editor_final"}, {5, 1, "editor_powerboost"}, {5, 2, "editor_wideimage"},
+        {5, 3, "editor_boosteq"}, {5, 4, "editor_vocalprs"}, {5, 5, "editor_complim"},
+        {5, 6, "editor_micsim"}, {5, 7, "editor_cabisim"},
+    });
+    ok &= shootKeyboard(dir);
     return ok ? 0 : 1;
 }

@@ -43,6 +43,10 @@ TListCombo::TListCombo(QWidget* parent) : QComboBox(parent) {
     view()->setMouseTracking(true);
     view()->setStyleSheet(QStringLiteral("QAbstractItemView { background: black; border: 1px solid #785c00; }"));
     connect(view(), &QAbstractItemView::entered, this, [this](const QModelIndex& i) { Q_EMIT itemHovered(i.row()); });
+    // The arrow keys move the highlight too, without the pointer.
+    connect(this, &QComboBox::highlighted, this, [this](int i) {
+        if (view()->isVisible()) Q_EMIT itemHovered(i);
+    });
 }
 
 void TListCombo::paintEvent(QPaintEvent*) {

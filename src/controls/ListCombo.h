@@ -1,7 +1,8 @@
 #pragma once
 // The editors' drop-down list: black with yellow text, items drawn over the
-// backdrop tile, and a signal for the item under the pointer while the list
-// is open (the editors show its help in the status bar).
+// backdrop tile, and a signal for the item highlighted (under the pointer or
+// reached with the arrow keys) while the list is open (the editors show its
+// help in the status bar).
 
 #include <QComboBox>
 

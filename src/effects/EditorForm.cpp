@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <climits>
@@ -62,6 +63,15 @@ PatchData& TEditorForm::edit() const { return host_.editBuffer(); }
 
 QPixmap TEditorForm::panelBackground() const { return panel_->Bitmap(); }
 
+QLabel* TEditorForm::addTitle(const QString& text, const QRect& place) {
+    auto* title = new QLabel(text, panel_);
+    title->setObjectName(QStringLiteral("TitleLabel"));
+    title->setGeometry(place);
+    title->setFont(theme::uiFont(12));
+    title->setStyleSheet(QStringLiteral("QLabel { color: #efb700; background: transparent; }"));
+    return title;
+}
+
 void TEditorForm::buildControl(std::size_t index) {
     Bound& b = bound_[index];
     const editor::ParamDesc& d = b.desc;
@@ -96,6 +106,11 @@ void TEditorForm::buildControl(std::size_t index) {
                 r->setObjectName(QString::fromLatin1(m.name));
                 r->setGeometry(m.x, m.y, m.w, m.h);
                 r->setStyleSheet(kRadioStyle);
+                if (m.caption) {
+                    r->setText(QString::fromUtf8(m.caption));
+                    r->setFont(theme::uiFont(12));
+                    r->setStyleSheet(kRadioStyle + QStringLiteral("QRadioButton { color: white; spacing: 4px; }"));
+                }
                 group->addButton(r, static_cast<int>(i));
                 b.radios.push_back(r);
             }
@@ -235,21 +250,8 @@ TNewPaintBox* TEditorForm::addMeter(const char* name, const QRect& place, int by
     return box;
 }
 
-void TEditorForm::dressPanel(const std::vector<artwork::PanelLabel>& labels) {
-    std::vector<QRect> windows;
-    for (const Bound& b : bound_)
-        if (b.desc.kind == editor::ControlKind::NumEdit || b.desc.kind == editor::ControlKind::Combo)
-            windows.push_back(b.widget->geometry());
-    for (const Graph& g : graphs_) windows.push_back(g.box->geometry());
-    panel_->SetBitmap(artwork::editorPanel(panel_->objectName(), panel_->size(), labels, windows, devicePixelRatioF()));
-}
-
 QLabel* TEditorForm::addTitle(const QRect& place) {
-    title_ = new QLabel(panel_);
-    title_->setObjectName(QStringLiteral("TitleLabel"));
-    title_->setGeometry(place);
-    title_->setFont(theme::uiFont(12));
-    title_->setStyleSheet(QStringLiteral("QLabel { color: #efb700; background: transparent; }"));
+    title_ = addTitle(QString(), place);
     return title_;
 }
 
@@ -337,6 +339,34 @@ TNewPaintBox* TEditorForm::addRamp(const char* name, const QRect& place, int byt
     });
     new GraphDrag(box, {shownChannel(byte, GraphDrag::Axis::Horizontal, dragRange, place.width())});
     return box;
+}
+
+TNewPaintBox* TEditorForm::addSlider(const char* name, const QRect& place, int byte, int steps, const QPixmap& knob) {
+    TNewPaintBox* box = addGraph(name, place, {byte}, [this, byte, steps, knob](QPainter& g, int W, int H) {
+        // the groove the knob rides in
+        g.fillRect(QRectF(2, H / 2 - 1, W - 4, 3), QColor(44, 45, 49));
+        g.fillRect(QRectF(2, H / 2 + 1, W - 4, 1), QColor(80, 82, 88));
+        graph::drawSlider(g, knob, std::clamp(amount(byte), 0, steps), steps, W);
+    });
+    new GraphDrag(box, {shownChannel(byte, GraphDrag::Axis::Horizontal, steps, place.width())});
+    return box;
+}
+
+void TEditorForm::drawPanel(const std::vector<artwork::PanelLabel>& labels, std::vector<QRect> windows,
+                            const std::function<void(QPainter&)>& decorate) {
+    for (const editor::ParamDesc& d : params_)
+        if ((d.kind == editor::ControlKind::NumEdit || d.kind == editor::ControlKind::Combo) && d.w > 0)
+            windows.emplace_back(d.x, d.y, d.w, d.h);
+    for (const Graph& g : graphs_)
+        if (!g.bare) windows.push_back(g.box->geometry());
+    // Two forms may name their panels alike: the artwork is cached per form class.
+    const QString key = QString::fromLatin1(metaObject()->className()) + QLatin1Char(':') + panel_->objectName();
+    panel_->SetBitmap(artwork::editorPanel(key, panel_->size(), labels, windows, devicePixelRatioF(), decorate));
+}
+
+void TEditorForm::setBare(TNewPaintBox* graph) {
+    for (Graph& g : graphs_)
+        if (g.box == graph) g.bare = true;
 }
 
 void TEditorForm::TempoSync(int, int) {}

@@ -3,6 +3,7 @@
 // control panel (and, in the EXTRA bank, an extended panel), the remembered
 // patch, and controls bound to parameter bytes by a descriptor table.
 
+#include "look/Artwork.h"
 #include "effects/EditorModel.h"
 #include "effects/GraphDrag.h"
 #include "look/Artwork.h"
@@ -74,6 +75,9 @@ protected:
     // The panel's background picture, from which graphics copy their part.
     QPixmap panelBackground() const;
 
+    // A fixed title in amber in the panel's corner.
+    QLabel* addTitle(const QString& text, const QRect& place);
+
     // The user changed a bound control: store, notify, repaint.
     void userChanged(const editor::ParamDesc& d, int shown);
 
@@ -91,6 +95,19 @@ protected:
     // it shows the value's amount (see amount) clamped to `clamp` over
     // `divisor`; a drag across the whole width changes the value by `dragRange`.
     TNewPaintBox* addRamp(const char* name, const QRect& place, int byte, int clamp, int divisor, int dragRange);
+    // The slider kind over the value of a bound numeric edit, dragged sideways:
+    // `knob` at the value's amount of `steps` steps; a drag across the whole
+    // width changes the value by `steps`.
+    TNewPaintBox* addSlider(const char* name, const QRect& place, int byte, int steps, const QPixmap& knob);
+    // The panel's artwork: `labels`, a sunken window under every bound field
+    // and every graph added so far (but those marked bare) and under
+    // `windows`, then `decorate`.
+    void drawPanel(const std::vector<artwork::PanelLabel>& labels, std::vector<QRect> windows = {},
+                   const std::function<void(QPainter&)>& decorate = {});
+    // A graph drawn straight on the panel's artwork, without a window of its own.
+    void setBare(TNewPaintBox* graph);
+    // A label at `place` with the name of the type being edited, set on every Load.
+    QLabel* addTitle(const QRect& place);
     // What graphs draw of a bound value: the shown value less its offset (the
     // stored byte, brought into range), or for store modes the shown amount.
     int amount(int byte) const;
@@ -110,11 +127,6 @@ protected:
     // step per (W - 12) / 50 pixels.
     TNewPaintBox* addMeter(const char* name, const QRect& place, int byte, const QPixmap& grey, const QPixmap& lit);
 
-    // The panel's picture: brushed metal with `labels`, and a sunken window
-    // under every edit, list and graph added so far.
-    void dressPanel(const std::vector<artwork::PanelLabel>& labels);
-    // A label that shows the name of the type being edited (set by Load).
-    QLabel* addTitle(const QRect& place);
 
 private:
     struct Bound {
@@ -126,6 +138,7 @@ private:
     struct Graph {
         TNewPaintBox* box;
         std::vector<int> bytes;
+        bool bare = false;
     };
     void buildControl(std::size_t index);
     void showItemHelp(QComboBox* combo, const editor::ParamDesc& d, int index);

@@ -126,7 +126,8 @@ void storeShown(const ParamDesc& d, int shown, PatchData& edit, int mode) {
     switch (d.kind) {
     case ControlKind::NumEdit:
         if (const StoreMode* m = modeAt(d, mode)) {
-            byte = toByte(m->base + static_cast<long long>(m->sign) * shown);
+            const long long v = clampShown(d, shown, mode);
+            byte = toByte(m->base + static_cast<long long>(m->sign) * v);
         } else if (d.lowByte >= 0 && d.radix > 0) {
             const long long v = std::max<long long>(static_cast<long long>(shown) - d.offset, 0);
             byte = toByte(v / d.radix);
@@ -166,8 +167,8 @@ bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<L
 
 Range modeRange(const ParamDesc& d, int mode) {
     const StoreMode* m = mode >= 0 ? modeAt(d, mode) : nullptr;
-    if (m && m->min <= m->max) return {m->min, m->max};
-    return {d.min, d.max};
+    if (!m) return {d.min, d.max};
+    return {m->min == INT_MIN ? d.min : m->min, m->max == INT_MAX ? d.max : m->max};
 }
 
 int modeShown(const ParamDesc& d, int mode, int shown) { return clampShown(d, shown, mode); }

@@ -6,6 +6,7 @@
 #include "library/PatchData.h"
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <ostream>
 #include <span>
@@ -51,10 +52,11 @@ struct StoreMode {
     int from = 0, to = 255;
     const char* print = nullptr;  // the print line of this mode: shown, then byte - base
     int x = 0, y = 0, w = 0, h = 0; // the radio button on the panel
+    const char* caption = nullptr;  // the button's own text, if the panel's picture has none
     // The edit's range while this mode is chosen (a band switch that changes
-    // the attack's Max, a fixed mode that pins the value); min > max: the
-    // parameter's own Min..Max. A mode may also disable the edit.
-    int min = 0, max = -1;
+    // the attack's Max, a fixed mode that pins the value). A bound left unset
+    // is the row's own Min or Max. A mode may also disable the edit.
+    int min = INT_MIN, max = INT_MAX;
     bool enabled = true;
 };
 

@@ -1,5 +1,15 @@
 #include "effects/EditorPrint.h"
 
+#include "effects/delay/ChoDly.h"
+#include "effects/delay/Del.h"
+#include "effects/delay/DelFla.h"
+#include "effects/delay/DelRev.h"
+#include "effects/delay/MDel.h"
+#include "effects/delay/PanDel.h"
+#include "effects/delay/Rhy.h"
+#include "effects/mixdown/Fin.h"
+#include "effects/mixdown/MixdownMode.h"
+#include "effects/mixdown/MixdownReverb.h"
 #include "effects/reverb/Hall.h"
 #include "effects/remix/Comb.h"
 #include "effects/remix/Cry.h"
@@ -19,6 +29,21 @@ namespace klv {
 PrintFn printFunction(EditorUnit unit) {
     switch (unit) {
     case EditorUnit::Hall: return &hall::print;
+    case EditorUnit::Del: return &del::print;
+    case EditorUnit::MDel: return &mdel::print;
+    case EditorUnit::PanDel: return &pandel::print;
+    case EditorUnit::Rhy: return &rhy::print;
+    case EditorUnit::ChoDly: return &chodly::print;
+    case EditorUnit::DelFla: return &delfla::print;
+    case EditorUnit::DelRev: return &delrev::print;
+    case EditorUnit::Fin: return &fin::print;
+    case EditorUnit::Pow:
+    case EditorUnit::Wide:
+    case EditorUnit::Boost:
+    case EditorUnit::Vocal: return &mixverb::print;
+    case EditorUnit::Comp: return &mixmode::printCompLim;
+    case EditorUnit::Mic: return &mixmode::printMicSim;
+    case EditorUnit::Cabi: return &mixmode::printCabiSim;
     case EditorUnit::Voc: return &voc::print;
     case EditorUnit::Ring: return &ring::print;
     case EditorUnit::Trip: return &trip::print;

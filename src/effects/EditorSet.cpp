@@ -1,6 +1,16 @@
 #include "effects/EditorSet.h"
 
 #include "effects/EditorRegistry.h"
+#include "effects/delay/ChoDlyWin.h"
+#include "effects/delay/DelFlaWin.h"
+#include "effects/delay/DelRevWin.h"
+#include "effects/delay/DelWin.h"
+#include "effects/delay/MDelWin.h"
+#include "effects/delay/PanDelWin.h"
+#include "effects/delay/RhyWin.h"
+#include "effects/mixdown/FinWin.h"
+#include "effects/mixdown/MixdownModeWin.h"
+#include "effects/mixdown/MixdownReverbWin.h"
 #include "effects/remix/CombWin.h"
 #include "effects/remix/CryWin.h"
 #include "effects/remix/FpfWin.h"
@@ -21,6 +31,21 @@ namespace klv {
 
 void createEditorForms(EditorRegistry& registry, EditorHost& host) {
     registry.add(EditorUnit::Hall, std::make_unique<THallWin>(host));
+    registry.add(EditorUnit::Del, std::make_unique<TDelWin>(host));
+    registry.add(EditorUnit::MDel, std::make_unique<TMDelWin>(host));
+    registry.add(EditorUnit::PanDel, std::make_unique<TPanDelWin>(host));
+    registry.add(EditorUnit::Rhy, std::make_unique<TRhyWin>(host));
+    registry.add(EditorUnit::ChoDly, std::make_unique<TChoDlyWin>(host));
+    registry.add(EditorUnit::DelFla, std::make_unique<TDelFlaWin>(host));
+    registry.add(EditorUnit::DelRev, std::make_unique<TDelRevWin>(host));
+    registry.add(EditorUnit::Fin, std::make_unique<TFinWin>(host));
+    registry.add(EditorUnit::Pow, std::make_unique<TPowWin>(host));
+    registry.add(EditorUnit::Wide, std::make_unique<TWideWin>(host));
+    registry.add(EditorUnit::Boost, std::make_unique<TBoostWin>(host));
+    registry.add(EditorUnit::Vocal, std::make_unique<TVocalWin>(host));
+    registry.add(EditorUnit::Comp, std::make_unique<TCompWin>(host));
+    registry.add(EditorUnit::Mic, std::make_unique<TMicWin>(host));
+    registry.add(EditorUnit::Cabi, std::make_unique<TCabiWin>(host));
     registry.add(EditorUnit::Voc, std::make_unique<TVocWin>(host));
     registry.add(EditorUnit::Ring, std::make_unique<TRingWin>(host));
     registry.add(EditorUnit::Trip, std::make_unique<TTripWin>(host));

@@ -151,4 +151,5 @@ int dragValue(int start, int delta, int range, int extent, int lo, int hi) {
     return static_cast<int>(std::clamp<long long>(start + moved, lo, hi));
 }
 
+
 } // namespace klv::graph

@@ -46,9 +46,9 @@ void drawShelvingEq(QPainter& p, const ShelvingEq& eq) {
     strokePolyline(p, eq.high);
 }
 
-void drawSlider(QPainter& p, const QPixmap& knob, int position, int steps, int W) {
+void drawSlider(QPainter& p, const QPixmap& knob, int position, int steps, int W, int y) {
     const int knobWidth = qRound(knob.deviceIndependentSize().width());
-    p.drawPixmap(sliderX(position, steps, W, knobWidth), 0, knob);
+    p.drawPixmap(sliderX(position, steps, W, knobWidth), y, knob);
 }
 
 namespace {

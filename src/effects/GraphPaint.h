@@ -20,8 +20,8 @@ void strokePolyline(QPainter& p, const Polyline& line, const QColor& c = kGraphA
 void fillRect(QPainter& p, const Rect& r, const QColor& c = kGraphAmber);
 void drawShelvingEq(QPainter& p, const ShelvingEq& eq);
 
-// The knob sprite at its slider position (p of n steps across W).
-void drawSlider(QPainter& p, const QPixmap& knob, int position, int steps, int W);
+// The knob sprite at its slider position (p of n steps across W), its top at y.
+void drawSlider(QPainter& p, const QPixmap& knob, int position, int steps, int W, int y = 0);
 
 // A meter: the grey sprite whole, then the coloured one up to v of 50 steps.
 void drawMeter(QPainter& p, const QPixmap& grey, const QPixmap& coloured, int v, int W, int H);

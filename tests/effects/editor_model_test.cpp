@@ -227,6 +227,29 @@ TEST(EditorModel, StoreModesPickTheModeFromTheByte) {
     EXPECT_EQ(printed(kFeedback, bytes({{6, 23}})), "Normal  8 ( 8)\n");
 }
 
+TEST(EditorModel, AStoreModeWithFewerStepsNarrowsTheShownRange) {
+    // Bytes 0..3: amounts 1..4; bytes 4..6: amounts 1..3 (and above 6 the same mode).
+    const ParamDesc d{.name = "AmtEdit",
+                      .byte = 3,
+                      .min = 1,
+                      .max = 4,
+                      .modes = {{.name = "A", .base = -1, .from = 0, .to = 3},
+                                {.name = "B", .base = 3, .from = 4, .to = 255, .max = 3}}};
+    EXPECT_EQ(modeRange(d, 0).max, 4);
+    EXPECT_EQ(modeRange(d, 1).max, 3);
+    EXPECT_EQ(modeRange(d, 1).min, 1);
+    const Loaded high = loadValue(d, bytes({{3, 200}}));
+    EXPECT_EQ(high.mode, 1);
+    EXPECT_EQ(high.shown, 3);
+    EXPECT_TRUE(high.corrected);
+    EXPECT_EQ(high.byte, 6);
+    PatchData p;
+    storeShown(d, 4, p, 1); // beyond the mode's range: its last amount
+    EXPECT_EQ(p[3], 6);
+    storeShown(d, 4, p, 0);
+    EXPECT_EQ(p[3], 3);
+}
+
 TEST(EditorModel, ClearedBytesAndGraphicsAreNoCorrection) {
     static constexpr const char* kNames[] = {"one", "two", "three"};
     const std::vector<ParamDesc> table = {

@@ -9,6 +9,13 @@
 #include "effects/remix/Iso.h"
 #include "effects/remix/LoFi.h"
 #include "effects/remix/Reso.h"
+#include "effects/delay/ChoDly.h"
+#include "effects/delay/Del.h"
+#include "effects/delay/DelFla.h"
+#include "effects/delay/DelRev.h"
+#include "effects/delay/MDel.h"
+#include "effects/delay/PanDel.h"
+#include "effects/delay/Rhy.h"
 #include "effects/reverb/Hall.h"
 #include "effects/sfx/Gate.h"
 #include "effects/sfx/PitDel.h"
@@ -34,6 +41,13 @@ const std::vector<EditorRow>& editorRows() {
         {.unit = EditorUnit::Cry, .params = &cry::params},
         {.unit = EditorUnit::Reso, .params = &reso::params},
         {.unit = EditorUnit::Fpf, .params = &fpf::params},
+        {.unit = EditorUnit::Del, .params = &del::params},
+        {.unit = EditorUnit::MDel, .params = &mdel::params},
+        {.unit = EditorUnit::PanDel, .params = &pandel::params},
+        {.unit = EditorUnit::Rhy, .params = &rhy::params},
+        {.unit = EditorUnit::ChoDly, .params = &chodly::params},
+        {.unit = EditorUnit::DelFla, .params = &delfla::params},
+        {.unit = EditorUnit::DelRev, .params = &delrev::params},
     };
     return rows;
 }

@@ -42,7 +42,7 @@ TCombWin::TCombWin(EditorHost& host)
                                     kFbRect.width(), 31)});
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    dressPanel({
+    drawPanel({
         {QRect(16, 33, 88, 14), QStringLiteral("RESPONSE"), right},
         {QRect(170, 33, 88, 14), QStringLiteral("RANGE"), right},
         {QRect(16, 60, 88, 14), QStringLiteral("FREQUENCY"), right},

@@ -38,7 +38,7 @@ TCryWin::TCryWin(EditorHost& host) : TEditorForm(host, QStringLiteral("CryEdit")
                   Qt::SizeFDiagCursor);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    dressPanel({
+    drawPanel({
         {QRect(140, 12, 118, 14), QStringLiteral("WAVE BALANCE"), right},
         {QRect(16, 60, 88, 14), QStringLiteral("DEPTH"), right},
         {QRect(170, 60, 88, 14), QStringLiteral("STEP RATE"), right},

@@ -36,7 +36,7 @@ TFpfWin::TFpfWin(EditorHost& host) : TEditorForm(host, QStringLiteral("FpfEdit")
                   Qt::SizeFDiagCursor);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    dressPanel({
+    drawPanel({
         {QRect(16, 33, 88, 14), QStringLiteral("RESONANCE"), right},
         {QRect(16, 60, 88, 14), QStringLiteral("FREQUENCY"), right},
         {QRect(170, 33, 88, 14), QStringLiteral("LFO RATE"), right},

@@ -54,7 +54,7 @@ TIsoWin::TIsoWin(EditorHost& host) : TEditorForm(host, QStringLiteral("IsoEdit")
                   Qt::SizeFDiagCursor);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    dressPanel({
+    drawPanel({
         {QRect(12, 16, 54, 14), QStringLiteral("BAND"), right},
         {QRect(89, 16, 40, 14), QStringLiteral("FIXED")},
         {QRect(151, 16, 62, 14), QStringLiteral("VARIABLE")},

@@ -31,7 +31,7 @@ TLoFiWin::TLoFiWin(EditorHost& host)
                   {shownChannel(lofi::kToneByte, GraphDrag::Axis::Horizontal, 20, kToneRect.width() - 20)});
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    dressPanel({
+    drawPanel({
         {QRect(16, 33, 88, 14), QStringLiteral("CHARACTER"), right},
         {QRect(170, 33, 88, 14), QStringLiteral("COLOR"), right},
         {QRect(16, 60, 88, 14), QStringLiteral("DISTORTION"), right},

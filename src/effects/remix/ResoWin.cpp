@@ -29,7 +29,7 @@ TResoWin::TResoWin(EditorHost& host)
                   Qt::SizeFDiagCursor);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    dressPanel({
+    drawPanel({
         {QRect(16, 33, 88, 14), QStringLiteral("RESONANCE"), right},
         {QRect(6, 60, 98, 14), QStringLiteral("SENSITIVITY"), right},
         {QRect(170, 33, 88, 14), QStringLiteral("LFO RATE"), right},

@@ -9,7 +9,6 @@
 #include "effects/GraphPaint.h"
 #include "effects/reverb/Hall.h"
 #include "look/Artwork.h"
-#include "look/Theme.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -40,13 +39,9 @@ QPixmap hallArtwork(qreal dpr) {
 
 THallWin::THallWin(EditorHost& host)
     : TEditorForm(host, QStringLiteral("HallEdit"), hall::defaults(), hall::params()),
-      TitleLabel(new QLabel(GetPanel())) {
+      TitleLabel(addTitle(QRect(16, 12, 200, 16))) {
     setObjectName(QStringLiteral("HallWin"));
     GetPanel()->SetBitmap(hallArtwork(devicePixelRatioF()));
-    // The type being edited, in the panel's corner.
-    TitleLabel->setGeometry(16, 12, 200, 16);
-    TitleLabel->setFont(theme::uiFont(12));
-    TitleLabel->setStyleSheet(QStringLiteral("QLabel { color: #efb700; background: transparent; }"));
 
     // Time: dragging right lengthens it, 30 steps across the graph.
     RevtPaint = addRamp("RevtPaint", kRevtRect, hall::kTimeByte, 29, 30, 30);

@@ -12,7 +12,7 @@ TGateWin::TGateWin(EditorHost& host)
     EqPaint = addShelvingEq("EqPaint", QRect(171, 82, 141, 48), gate::kLowByte, gate::kHighByte);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    dressPanel({
+    drawPanel({
         {QRect(10, 36, 86, 14), QStringLiteral("THRESHOLD"), right},
         {QRect(30, 62, 74, 14), QStringLiteral("TIME"), right},
         {QRect(150, 62, 60, 14), QStringLiteral("EQ LOW"), right},

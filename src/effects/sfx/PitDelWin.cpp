@@ -35,7 +35,7 @@ TPitDelWin::TPitDelWin(EditorHost& host)
     FBPaint = addRamp("FBPaint", QRect(16, 81, 141, 48), pitdel::kFeedbackByte, 10, 11, 10);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    dressPanel({
+    drawPanel({
         {QRect(150, 12, 105, 14), QStringLiteral("PITCH GOAL"), right},
         {QRect(14, 24, 30, 12), QStringLiteral("-12")},
         {QRect(144, 24, 44, 12), QStringLiteral("0"), Qt::AlignCenter},

@@ -19,7 +19,7 @@ TRingWin::TRingWin(EditorHost& host)
     EqPaint = addShelvingEq("EqPaint", QRect(171, 80, 141, 48), ring::kLowByte, ring::kHighByte);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    dressPanel({
+    drawPanel({
         {QRect(16, 33, 88, 14), QStringLiteral("DELAY MODE"), right},
         {QRect(16, 60, 88, 14), QStringLiteral("FREQUENCY"), right},
         {QRect(150, 60, 60, 14), QStringLiteral("EQ LOW"), right},

@@ -31,7 +31,7 @@ TRotWin::TRotWin(EditorHost& host) : TEditorForm(host, QStringLiteral("RotEdit")
     }
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    dressPanel({
+    drawPanel({
         {QRect(16, 12, 90, 16), QStringLiteral("ROTARY")},
         {QRect(40, 17, 71, 14), QStringLiteral("DRIVE"), right},
         {QRect(30, 43, 82, 14), QStringLiteral("SPEED 1"), right},

@@ -30,7 +30,7 @@ TTripWin::TTripWin(EditorHost& host)
                     {sprites::signPicture(false, false, dpr), {}, sprites::signPicture(false, true, dpr)}});
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    dressPanel({
+    drawPanel({
         {QRect(190, 34, 89, 14), QStringLiteral("POLARITY"), right},
         {QRect(8, 60, 45, 14), QStringLiteral("DEPTH"), right},
         {QRect(82, 60, 44, 14), QStringLiteral("SENS"), right},

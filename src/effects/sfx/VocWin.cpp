@@ -31,7 +31,7 @@ TVocWin::TVocWin(EditorHost& host) : TEditorForm(host, QStringLiteral("VocEdit")
     new GraphDrag(DistPaint, {shownChannel(voc::kDistByte, GraphDrag::Axis::Vertical, 10, kDistRect.height())});
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    dressPanel({
+    drawPanel({
         {QRect(122, 12, 60, 14), QStringLiteral("18 BAND")},
         {QRect(122, 33, 60, 14), QStringLiteral("10 BAND")},
         {QRect(186, 12, 90, 14), QStringLiteral("CHORUS MIX"), right},
