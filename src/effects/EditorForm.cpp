@@ -83,7 +83,9 @@ void TEditorForm::buildControl(std::size_t index) {
         e->setGeometry(place);
         e->setFrame(false);
         e->setFont(theme::uiFont(12));
-        e->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; }"));
+        // A field a mode disables (ISOLATOR's fixed bands) shows its value greyed.
+        e->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; }"
+                                        "QLineEdit:disabled { color: #808080; }"));
         e->SetMin(d.min);
         e->SetMax(d.max);
         if (d.format || d.textScale != 1)
