@@ -6,12 +6,20 @@
 #include "app/MainWin.h"
 #include "controls/BPButton.h"
 #include "controls/BitPanel.h"
+#include "controls/ListCombo.h"
 #include "controls/NumEdit.h"
+#include "effects/EditorForm.h"
+#include "effects/EditorRegistry.h"
 #include "effects/EditorSet.h"
 #include "effects/EditorForm.h"
+#include "effects/EffectTypeTable.h"
 #include "library/PatchWin.h"
 #include "look/Artwork.h"
 #include "look/Theme.h"
+#include "midi/BuiltinDriver.h"
+#include "midi/GkbdGeometry.h"
+#include "midi/GkbdWin.h"
+#include "midi/Midi.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,8 +28,10 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <cctype>
 #include <cstdio>
 #include <vector>
+#include <string>
 
 namespace {
 
@@ -30,6 +40,30 @@ bool save(QWidget* w, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name + QStringLiteral(".png"));
     const bool ok = w->grab().save(path);
     std::fprintf(stdout, "%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+// Every type's control panel with its editor's defaults, as the main window
+// shows it: editor_<bank>_<type>.png.
+bool shootEditorPanels(klv::TMainWin& main, const QDir& dir) {
+    bool ok = true;
+    auto fileName = [](std::string s) {
+        for (char& c : s) c = std::isalnum(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : '-';
+        return QString::fromStdString(s);
+    };
+    for (int bank = 0; bank < klv::kBankCount; ++bank) {
+        for (int type = 0; type < klv::kTypesPerBank; ++type) {
+            klv::TEditorForm* form = main.Editors.formFor(klv::effectType(bank, type));
+            if (!form) continue;
+            main.EditBuffer.setBank(static_cast<std::uint8_t>(bank));
+            main.EditBuffer.setType(static_cast<std::uint8_t>(type));
+            main.ShowEditor();
+            form->Init();
+            ok &= save(form->GetPanel(), dir,
+                       QStringLiteral("editor_") + fileName(klv::bankName(bank)) + QStringLiteral("_") +
+                           fileName(klv::typeName(bank, type)));
+        }
+    }
     return ok;
 }
 
@@ -50,6 +84,7 @@ bool shootMainWindow(const QDir& dir, bool japanese, const QString& suffix) {
     ok &= save(main.SpPanel, dir, QStringLiteral("strip"));
     ok &= save(main.AboutBox->BitPanel1, dir, QStringLiteral("about"));
     if (main.ActivePatchWindow) ok &= save(main.ActivePatchWindow, dir, QStringLiteral("patchlist"));
+    ok &= shootEditorPanels(main, dir);
     for (klv::TPatchWin* w : main.PatchWindows) w->project().Changed = false;
     main.close();
     return ok;
@@ -142,6 +177,23 @@ bool shootEditorPanels(const QDir& dir, const std::vector<PanelShot>& shots) {
     return ok;
 }
 
+// The graphic keyboard with C4 held and a controller chosen.
+bool shootKeyboard(const QDir& dir) {
+    std::vector<std::unique_ptr<klv::MidiDriver>> drivers;
+    drivers.push_back(std::make_unique<klv::BuiltinDriver>());
+    klv::TMidi midi(std::move(drivers));
+    midi.OpenKBD();
+    klv::TGkbdWin* w = klv::TMidi::KeyboardWindow();
+    w->MessCombo->setCurrentIndex(7);
+    const klv::gkbd::KeyRect c4 = klv::gkbd::keyRect(w->keySize(), 60);
+    const QPointF at((c4.left + c4.right) / 2.0, c4.bottom - 5.0);
+    w->KBDimageMouseMove(at.toPoint());
+    w->KBDimageMouseDown(at.toPoint());
+    const bool ok = save(w, dir, QStringLiteral("keyboard"));
+    w->KBDimageMouseUp();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -159,9 +211,12 @@ int main(int argc, char** argv) {
     ok &= shootMainWindow(dir, true, QStringLiteral("_ja"));
     ok &= shootControls(dir);
     ok &= shootEditorPanels(dir, {
+        {1, 0, "editor_stdly"}, {1, 1, "editor_mndly"}, {1, 2, "editor_pandly"}, {1, 3, "editor_rhythm"},
+        {1, 4, "editor_chodly"}, {1, 5, "editor_dlyflg"}, {1, 6, "editor_dlyrev"},
         {5, 0, "editor_final"}, {5, 1, "editor_powerboost"}, {5, 2, "editor_wideimage"},
         {5, 3, "editor_boosteq"}, {5, 4, "editor_vocalprs"}, {5, 5, "editor_complim"},
         {5, 6, "editor_micsim"}, {5, 7, "editor_cabisim"},
     });
+    ok &= shootKeyboard(dir);
     return ok ? 0 : 1;
 }

@@ -9,9 +9,11 @@ LaunchOptions parseLaunch(const std::vector<std::string>& args, int systemLangua
     const bool englishSwitch = !args.empty() && (args[0] == "-E" || args[0] == "/E");
     const int languageId = englishSwitch ? 0 : systemLanguageId;
     o.japaneseUI = languageId == kLanguageJapanese;
-    if (!args.empty() && !englishSwitch) {
+    o.textCodePage = codePageFor(systemLanguageId == kLanguageJapanese);
+    const std::size_t pathAt = englishSwitch ? 1 : 0;
+    if (args.size() > pathAt) {
         o.openProject = true;
-        o.projectPath = args[0];
+        o.projectPath = args[pathAt];
     }
     return o;
 }

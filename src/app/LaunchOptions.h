@@ -1,6 +1,8 @@
 #pragma once
 // What the command line and the system language decide at start-up.
 
+#include "library/CodePage.h"
+
 #include <string>
 #include <vector>
 
@@ -11,12 +13,15 @@ constexpr int kLanguageEnglish = 1033;
 
 struct LaunchOptions {
     bool japaneseUI = false;
+    // Names and memos: the system's code page, which the English switch leaves alone.
+    CodePage textCodePage = CodePage::Cp1252;
     bool openProject = false; // true: open projectPath instead of a new project
     std::string projectPath;
 };
 
-// Only the first argument counts: exactly "-E" or "/E" forces English and a
-// new project; any other argument names a project file to open.
+// The first argument counts: exactly "-E" or "/E" forces English, and then
+// a second argument names a project file to open (a new project without
+// one); any other first argument names a project file to open.
 LaunchOptions parseLaunch(const std::vector<std::string>& args, int systemLanguageId);
 
 struct MessageText {

@@ -33,7 +33,11 @@ void MainMenu::build(QMenuBar* bar, const std::vector<MenuItemDef>& table, bool 
         a->setObjectName(qs(s.name));
         const QString hint = qs(longHint(menuHint(s, japaneseUI)));
         if (!hint.isEmpty()) a->setStatusTip(hint);
-        if (!s.shortcut.empty()) a->setShortcut(QKeySequence(qs(s.shortcut)));
+        if (!s.shortcut.empty()) {
+            a->setShortcut(QKeySequence(qs(s.shortcut)));
+            // Every window of the program takes the menu's shortcuts.
+            a->setShortcutContext(Qt::ApplicationShortcut);
+        }
         a->setEnabled(s.enabledAtStart);
         if (s.radio) {
             a->setCheckable(true);

@@ -38,6 +38,7 @@
 #include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace klv {
 
@@ -89,6 +90,7 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
 
     // Language first, so that the form is built with its texts once.
     JapaneseUI = setup.launch.japaneseUI;
+    TextCodePage = setup.launch.textCodePage;
     buildForm();
     MIDI->SetMIDIOUTMenu(menu(QStringLiteral("MidiOutMenu")));
     MIDI->SetMIDIINMenu(menu(QStringLiteral("MidiInMenu")));
@@ -286,6 +288,13 @@ void TMainWin::buildEditArea(QWidget* area) {
     };
     TypeSel->OnLeave = [this](TNewPaintBox*) { TypeSelLeave(); };
 
+    // Tab reaches the selectors and the fader, in the order they stand.
+    BankSel->setOnStep([this](TNewPaintBox*, int step) { selectorStepped(true, step); });
+    TypeSel->setOnStep([this](TNewPaintBox*, int step) { selectorStepped(false, step); });
+    Mix->setOnStep([this](TNewPaintBox*, int step) { MixStepped(step); });
+    setTabOrder(BankSel, TypeSel);
+    setTabOrder(TypeSel, Mix);
+
     // Where an editor's panels go while no editor is shown.
     CPanel = new QWidget(area);
     CPanel->setObjectName(QStringLiteral("CPanel"));
@@ -301,14 +310,22 @@ void TMainWin::connectCommands() {
     auto on = [this](const char* name, auto handler) {
         if (QAction* a = action(QString::fromLatin1(name))) connect(a, &QAction::triggered, this, handler);
     };
-    on("NewMenu", [this] { FileNewExecute(); });
+    // The learn table is modal: a shortcut that leads away from it (to another
+    // window, project or the exit) closes it first, as its close box would.
+    auto leaving = [this](auto handler) {
+        return [this, handler] {
+            closeLearnTable();
+            handler();
+        };
+    };
+    on("NewMenu", leaving([this] { FileNewExecute(); }));
     on("OnLineMenu", [this] { OnLineExecute(); });
     on("BypMenu", [this] { BypMenuClick(); });
     on("UploadMenu", [this] { UploadBtnClick(); });
     on("DownloadMenu", [this] { DownloadBtnClick(); });
     for (int ch = 0; ch < 16; ++ch)
         on(("Chan" + std::to_string(ch + 1) + "Menu").c_str(), [this, ch] { Chan1MenuClick(ch); });
-    on("OpenMenu", [this] { FileOpenExecute(); });
+    on("OpenMenu", leaving([this] { FileOpenExecute(); }));
     on("SaveMenu", [this] { FileSaveExecute(); });
     on("SaveAsMenu", [this] { FileSaveAsExecute(); });
     on("CopyMenu", [this] { CopyMenuClick(); });
@@ -318,16 +335,17 @@ void TMainWin::connectCommands() {
     on("WithParmsMenu", [this] { WithParmsMenuClick(); });
     on("AllMenu", [this] { AllMenuClick(); });
     on("PCTableMenu", [this] { PCTableMenuClick(); });
+    on("KbdMenu", [this] { MIDI->OpenKBD(); });
     on("PasteMenu", [this] { PasteMenuClick(); });
-    on("ExitMenu", [this] { FileExitExecute(); });
+    on("ExitMenu", leaving([this] { FileExitExecute(); }));
     on("AboutMenu", [this] { HelpAbout1Execute(); });
     on("OnLineHMenu", [this] { OnLineHMenuClick(); });
     on("OHomeMenu", [this] { OHomeMenuClick(); });
     on("KLVXPageMenu", [this] { KLVXPageMenuClick(); });
-    on("EditorMenu", [this] { EditorMenuClick(); });
-    on("MemoMenu", [this] { MemoMenuClick(); });
-    on("NextWindowMenu", [this] { NextWindowMenuClick(); });
-    on("PrevWindowMenu", [this] { PrevWindowMenuClick(); });
+    on("EditorMenu", leaving([this] { EditorMenuClick(); }));
+    on("MemoMenu", leaving([this] { MemoMenuClick(); }));
+    on("NextWindowMenu", leaving([this] { NextWindowMenuClick(); }));
+    on("PrevWindowMenu", leaving([this] { PrevWindowMenuClick(); }));
 }
 
 // ---------------------------------------------------------------- start and exit
@@ -342,11 +360,39 @@ void TMainWin::showEvent(QShowEvent* e) {
 }
 
 void TMainWin::FormShow() {
-    // The first project: the file named on the command line, or a new one.
-    if (launch_.openProject) openProject(qs(launch_.projectPath));
-    else FileNewExecute();
+    // The first project: the file named on the command line, or a new one. A
+    // file that cannot be read is reported over the Control Panel once it is up.
+    if (launch_.openProject) {
+        const QString path = qs(launch_.projectPath);
+        if (!openProject(path, false)) whenOnScreen([this, path] { reportOpenFailure(path, this); });
+    } else {
+        FileNewExecute();
+    }
     ShowEditor();
     MemoWin->show();
+}
+
+void TMainWin::whenOnScreen(std::function<void()> f) {
+    QWindow* window = windowHandle();
+    if (!window || window->isExposed()) {
+        f();
+        return;
+    }
+    if (onScreen_.empty()) window->installEventFilter(this);
+    onScreen_.push_back(std::move(f));
+}
+
+bool TMainWin::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed() &&
+        !onScreen_.empty()) {
+        windowHandle()->removeEventFilter(this);
+        // After this expose has been painted.
+        QMetaObject::invokeMethod(this, [this, pending = std::move(onScreen_)] {
+            for (const auto& f : pending) f();
+        }, Qt::QueuedConnection);
+        onScreen_.clear();
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void TMainWin::closeEvent(QCloseEvent* e) {
@@ -370,7 +416,7 @@ bool TMainWin::FormClose() {
 }
 
 void TMainWin::writeFavorites() {
-    if (Favorites.save(ss(FavoritesPath), codePageFor(JapaneseUI))) return;
+    if (Favorites.save(ss(FavoritesPath), TextCodePage)) return;
     const QString text = JapaneseUI ? QStringLiteral("お気に入りファイルに書き込めませんでした。\n") + FavoritesPath
                                     : QStringLiteral("The MyFavorite file could not be written:\n") + FavoritesPath;
     ask(this, PromptIcon::Warning, QString::fromUtf8(kAppTitle), text, PromptButtons::Ok);

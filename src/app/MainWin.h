@@ -16,6 +16,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -38,6 +39,7 @@ class TBitPanel;
 class TBPButton;
 class TNewPaintBox;
 class TPatchWin;
+class TLearnWin;
 class TScrollPaint;
 
 struct MainWinSetup {
@@ -58,6 +60,8 @@ public:
 
     // ---- state shared with the other windows
     bool JapaneseUI = false;
+    // Names and memos are bytes of the system's code page, whatever the interface language.
+    CodePage TextCodePage = CodePage::Cp1252;
     PatchData EditBuffer;
     int CurrentSlot = 0;
     int DeviceChannel = 0;
@@ -147,6 +151,7 @@ public:
 
     // ---- LibraryHost
     bool isBusy() const override { return Busy; }
+    CodePage textCodePage() const override { return TextCodePage; }
     TPatchWin* activePatchWindow() const override { return ActivePatchWindow; }
     void patchRenamed(TPatchWin* w, int slot, const QString& name) override;
 
@@ -164,6 +169,9 @@ public:
     void MixMouseDown(const QPoint& pos);
     void MixMouseMove(const QPoint& pos);
     void MixMouseUp();
+    // From the keyboard or the wheel: one row (+1 up) of a selector, one unit of the mix.
+    void selectorStepped(bool banks, int step);
+    void MixStepped(int step);
 
     // ---- window switching
     void EditorMenuClick();
@@ -198,8 +206,10 @@ public:
     void FileOpenExecute();
     void FileSaveExecute();
     void FileSaveAsExecute();
-    // Opens the project file at `path` in a new window; false when it could not be read.
-    bool openProject(const QString& path);
+    // Opens the project file at `path` in a new window; false when it could not
+    // be read, which is reported over that window unless the caller reports it.
+    bool openProject(const QString& path, bool reportFailure = true);
+    void reportOpenFailure(const QString& path, QWidget* over);
     // Save As for `w`; false when the user cancelled or the file could not be written.
     bool saveProjectAs(TPatchWin* w) override;
     void openDroppedFiles(const QList<QUrl>& urls);
@@ -215,6 +225,8 @@ public:
     void PCTableMenuClick();
     // Called with the learn window before it runs; tests work it from here.
     std::function<void(class TLearnWin*)> learnWinOpened;
+    // Closes the learn table when it is open, applying its row as its close box does.
+    void closeLearnTable();
     std::function<QString(QWidget* parent)> askSysExPath;
     std::function<QString(QWidget* parent, const QString& preset)> askPatchListPath;
 
@@ -237,8 +249,12 @@ public:
     // writable (a portable copy), else in the user's data folder.
     static QString defaultFavoritesPath();
 
+    // Runs `f` once the main window is on screen (at once when it is).
+    void whenOnScreen(std::function<void()> f);
+
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
@@ -256,6 +272,8 @@ private:
     bool confirmTransfer(const QString& caption, const QString& question);
     void wakeWait();
     QEventLoop* wait_ = nullptr;
+    QPointer<TLearnWin> learnWin_;
+    std::vector<std::function<void()>> onScreen_;
     void buildForm();
     void buildStrip(QWidget* parent);
     void buildEditArea(QWidget* parent);
@@ -266,6 +284,7 @@ private:
     void applyCaptions(bool changed);
     void paintSelector(TNewPaintBox* box, QPainter& p, bool banks);
     void selectorClicked(bool banks, const QPoint& pos);
+    void selectRow(bool banks, int row);
     void giveBack(QWidget*& panel, QWidget*& home);
     void borrow(QWidget*& panel, QWidget*& home, QWidget* newPanel, const QPoint& at);
     void MixPaint(QPainter& p);

@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QStatusBar>
 
+#include <algorithm>
+
 namespace klv {
 
 namespace {
@@ -95,7 +97,7 @@ void TMainWin::ShowPatch(int index) {
     EditBuffer = entry.Data;
     PatchNum->setText(qs(patchNumberLabel(index)));
     ShowEditor();
-    PatchName->setText(displayText(entry.Name, JapaneseUI));
+    PatchName->setText(displayText(entry.Name, TextCodePage));
     MemoWin->showMemo(ActivePatchWindow, index);
     PendingSend = true;
 }
@@ -190,9 +192,19 @@ void TMainWin::BankSelClick(const QPoint& pos) { selectorClicked(true, pos); }
 void TMainWin::TypeSelClick(const QPoint& pos) { selectorClicked(false, pos); }
 
 void TMainWin::selectorClicked(bool banks, const QPoint& pos) {
-    const std::size_t byte = banks ? PatchData::kBank : PatchData::kType;
     const int rows = banks ? kBankCount : kTypesPerBank;
-    const int row = selectorRow(pos.y(), rows, (banks ? BankSel : TypeSel)->height());
+    selectRow(banks, selectorRow(pos.y(), rows, (banks ? BankSel : TypeSel)->height()));
+}
+
+void TMainWin::selectorStepped(bool banks, int step) {
+    // Up is the row above; a byte outside the rows (from a file) steps back in.
+    const int rows = banks ? kBankCount : kTypesPerBank;
+    const int row = EditBuffer[banks ? PatchData::kBank : PatchData::kType];
+    selectRow(banks, std::clamp(row - step, 0, rows - 1));
+}
+
+void TMainWin::selectRow(bool banks, int row) {
+    const std::size_t byte = banks ? PatchData::kBank : PatchData::kType;
     if (row == EditBuffer[byte]) return;
     commitPendingEdit();
     EditBuffer[byte] = static_cast<std::uint8_t>(row);
@@ -232,6 +244,14 @@ void TMainWin::MixMouseMove(const QPoint& pos) {
 }
 
 void TMainWin::MixMouseUp() { MixDrag = 0; }
+
+void TMainWin::MixStepped(int step) {
+    const int mix = std::clamp(int(EditBuffer.mix()) + step, 0, 99);
+    if (mix == EditBuffer.mix()) return;
+    EditBuffer.setMix(static_cast<std::uint8_t>(mix));
+    Mix->update();
+    ParameterChanged();
+}
 
 // ---------------------------------------------------------------- change marks
 

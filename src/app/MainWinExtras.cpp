@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace klv {
 
@@ -28,7 +29,7 @@ void TMainWin::RebuildFavorMenu() {
     if (Favorites.count() == 0) return;
     m->addSeparator()->setEnabled(false);
     for (int n = 0; n < Favorites.count(); ++n) {
-        const QString name = displayText(Favorites.entries()[static_cast<std::size_t>(n)].Name, JapaneseUI);
+        const QString name = displayText(Favorites.entries()[static_cast<std::size_t>(n)].Name, TextCodePage);
         QAction* a = m->addAction(qs(favoriteCaption(n, ss(name))));
         a->setData(n);
         a->setEnabled(ActivePatchWindow != nullptr);
@@ -75,7 +76,7 @@ void TMainWin::writePatchList(int level) {
     const Project& p = ActivePatchWindow->project();
     const QString path = askPatchListPath(this, qs(defaultPatchListName(p.FilePath)));
     if (path.isEmpty()) return;
-    const std::string text = withCrLf(patchListText(p, static_cast<ListLevel>(level), codePageFor(JapaneseUI)));
+    const std::string text = withCrLf(patchListText(p, static_cast<ListLevel>(level), TextCodePage));
     if (!writeFileAtomically(ss(path), std::vector<std::uint8_t>(text.begin(), text.end())))
         ask(this, PromptIcon::Warning, QString::fromUtf8(kAppTitle), QStringLiteral("File Creation error."),
             PromptButtons::Ok);
@@ -88,14 +89,28 @@ void TMainWin::PCTableMenuClick() {
     TPatchWin* w = ActivePatchWindow;
     QStringList names;
     for (int slot = 0; slot < static_cast<int>(kSlotCount); ++slot)
-        names << displayText(w->project().Entries[static_cast<std::size_t>(slot)].Name, JapaneseUI);
+        names << displayText(w->project().Entries[static_cast<std::size_t>(slot)].Name, TextCodePage);
     TLearnWin learn(w->project().pcTable, names, this);
     // An edited table is a change to save.
     learn.OnChanged = [this, w] {
         if (ActivePatchWindow == w) MarkChanged();
     };
+    // The menu's shortcuts work from the table too; its number field keeps its
+    // own clipboard and selection keys.
+    for (QAction* a : menuBar()->findChildren<QAction*>()) {
+        if (a->shortcut().isEmpty()) continue;
+        bool textKey = false;
+        for (const auto key : {QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll})
+            textKey = textKey || QKeySequence::keyBindings(key).contains(a->shortcut());
+        if (!textKey) learn.addAction(a);
+    }
+    learnWin_ = &learn;
     if (learnWinOpened) learnWinOpened(&learn);
     learn.exec();
+}
+
+void TMainWin::closeLearnTable() {
+    if (learnWin_) learnWin_->close();
 }
 
 } // namespace klv

@@ -48,7 +48,7 @@ void TMainWin::FileOpenExecute() {
     if (!path.isEmpty()) openProject(path);
 }
 
-bool TMainWin::openProject(const QString& path) {
+bool TMainWin::openProject(const QString& path, bool reportFailure) {
     Project p = newProject();
     p.FilePath = ss(path);
     p.Title = p.FilePath;
@@ -56,15 +56,19 @@ bool TMainWin::openProject(const QString& path) {
     const FileResult r = readProjectFile(p.FilePath, p);
     TPatchWin* w = createPatchWindow(std::move(p));
     if (r != FileResult::Ok) {
-        const QString text = JapaneseUI ? path + QStringLiteral("は開けませんでした。") : path + QStringLiteral("can't be opened.");
-        ask(w, PromptIcon::Critical, QString::fromUtf8(kAppTitle), text, PromptButtons::Ok);
         setWindowTitle(qs(mainCaptionFor(ss(path))));
+        if (reportFailure) reportOpenFailure(path, w);
         return false;
     }
     w->refreshAll();
     ShowPatch(0);
     MarkSaved();
     return true;
+}
+
+void TMainWin::reportOpenFailure(const QString& path, QWidget* over) {
+    const QString text = JapaneseUI ? path + QStringLiteral("は開けませんでした。") : path + QStringLiteral("can't be opened.");
+    ask(over, PromptIcon::Critical, QString::fromUtf8(kAppTitle), text, PromptButtons::Ok);
 }
 
 void TMainWin::FileSaveExecute() {
@@ -88,7 +92,7 @@ bool TMainWin::saveProjectAs(TPatchWin* w) {
 bool TMainWin::writeProject(TPatchWin* w) {
     Project& p = w->project();
     p.Title = p.FilePath;
-    const FileResult r = writeProjectFile(p.FilePath, p, codePageFor(JapaneseUI));
+    const FileResult r = writeProjectFile(p.FilePath, p, TextCodePage);
     // The old file stays whole when the new one cannot be written; the
     // project then stays marked changed.
     p.Changed = r != FileResult::Ok;

@@ -68,8 +68,9 @@ bool TMainWin::waitFor(const std::function<bool()>& done, int timeoutMs) {
 
 void TMainWin::setBusy(bool busy) {
     Busy = busy;
-    // While a search or a transfer runs, nothing may start another or close the ports.
-    for (const char* name : {"OnLineMenu", "UploadMenu", "DownloadMenu", "ExitMenu", "ChanMenu"})
+    // While a search or a transfer runs, nothing may start another or close the
+    // ports. The channel stays a choice of the user's: the next message goes there.
+    for (const char* name : {"OnLineMenu", "UploadMenu", "DownloadMenu", "ExitMenu"})
         if (QAction* a = action(QString::fromLatin1(name))) a->setEnabled(!busy);
     for (TBPButton* b : {OnLineBtn, OffLineBtn, UploadBtn, DownloadBtn}) b->setEnabled(!busy);
     if (!busy) updateCommandState();
@@ -208,7 +209,7 @@ void TMainWin::updateCommandState() {
     OnLineBtn->SetHilite(IsOnLine);
     OffLineBtn->SetHilite(!IsOnLine);
     action(QStringLiteral("OnLineMenu"))->setText(IsOnLine ? QStringLiteral("Off &Line") : QStringLiteral("On &Line"));
-    enable("ChanMenu", IsOnLine && !Busy);
+    enable("ChanMenu", IsOnLine);
     enable("BypMenu", IsOnLine);
     BypBtn->setEnabled(IsOnLine);
 }

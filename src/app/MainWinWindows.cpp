@@ -37,10 +37,14 @@ void TMainWin::RebuildWindowMenu() {
         const QString caption = i <= 8 ? QStringLiteral("&%1:%2").arg(i + 1).arg(w->windowTitle())
                                        : QStringLiteral("%1:%2").arg(i + 1).arg(w->windowTitle());
         QAction* a = m->addAction(caption);
-        if (i <= 8) a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
+        if (i <= 8) {
+            a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
+            a->setShortcutContext(Qt::ApplicationShortcut);
+        }
         a->setCheckable(true);
         a->setChecked(w == ActivePatchWindow);
-        connect(a, &QAction::triggered, w, [w] {
+        connect(a, &QAction::triggered, w, [this, w] {
+            closeLearnTable();
             w->show();
             w->raise();
             w->activateWindow();

@@ -96,13 +96,12 @@ void TBPButton::mousePressEvent(QMouseEvent* e) {
 void TBPButton::mouseMoveEvent(QMouseEvent* e) {
     const bool inside = rect().contains(e->position().toPoint());
     if (tracking_) {
+        // The pointer is captured while pressed: the down face shows only over
+        // the button, and the button stays pointed at until the release.
         if (pressed_ != inside) {
             pressed_ = inside;
             update();
         }
-        // The pointer is captured while pressed; hover follows it so the
-        // down face shows only over the button.
-        if (inside != hover_) inside ? mouseEnter() : mouseLeave();
     } else if (!hover_) {
         updateTracking(inside);
     }
@@ -142,8 +141,12 @@ void TBPButton::changeEvent(QEvent* e) {
 }
 
 void TBPButton::updateTracking(bool pointerInside) {
+    // Exactly one of OnEnter and OnLeave, whatever the hover state was.
     if (!isEnabled()) return;
-    pointerInside ? mouseEnter() : mouseLeave();
+    hover_ = pointerInside;
+    update();
+    if (pointerInside && OnEnter) OnEnter(this);
+    if (!pointerInside && OnLeave) OnLeave(this);
 }
 
 void TBPButton::mouseEnter() {

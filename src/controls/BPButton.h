@@ -53,6 +53,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // Enters or leaves the hover state as the pointer is on the button or not.
     void updateTracking(bool pointerInside);
     void mouseEnter();
     void mouseLeave();

@@ -1,7 +1,12 @@
 #include "controls/NewPaintBox.h"
 
+#include "controls/FocusFrame.h"
+#include "controls/StepInput.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace klv {
 
@@ -13,6 +18,40 @@ TNewPaintBox::TNewPaintBox(QWidget* parent) : QWidget(parent) {
 void TNewPaintBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (OnPaint) OnPaint(this, p);
+    if (hasFocus()) drawFocusFrame(p, rect());
+}
+
+void TNewPaintBox::setOnStep(std::function<void(TNewPaintBox*, int)> onStep) {
+    onStep_ = std::move(onStep);
+    setFocusPolicy(onStep_ ? Qt::WheelFocus : Qt::NoFocus);
+}
+
+void TNewPaintBox::keyPressEvent(QKeyEvent* e) {
+    const int step = e->key() == Qt::Key_Up ? 1 : e->key() == Qt::Key_Down ? -1 : 0;
+    if (!onStep_ || step == 0 || e->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    onStep_(this, step);
+}
+
+void TNewPaintBox::wheelEvent(QWheelEvent* e) {
+    if (!onStep_) {
+        QWidget::wheelEvent(e);
+        return;
+    }
+    const int steps = wheelSteps(wheelRest_, e->angleDelta().y());
+    for (int i = 0; i < std::abs(steps); ++i) onStep_(this, steps > 0 ? 1 : -1);
+}
+
+void TNewPaintBox::focusInEvent(QFocusEvent* e) {
+    update();
+    QWidget::focusInEvent(e);
+}
+
+void TNewPaintBox::focusOutEvent(QFocusEvent* e) {
+    update();
+    QWidget::focusOutEvent(e);
 }
 
 void TNewPaintBox::enterEvent(QEnterEvent* e) {

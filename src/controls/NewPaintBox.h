@@ -1,5 +1,7 @@
 #pragma once
 // A paint surface that reports one enter and one leave per pointer crossing.
+// Given an OnStep handler it also works from the keyboard: Tab reaches it, a
+// dotted frame shows it has the focus, and Up/Down (or the wheel) step it.
 
 #include <QWidget>
 
@@ -19,6 +21,9 @@ public:
     std::function<void(TNewPaintBox*, QMouseEvent*)> OnMouseMove;
     std::function<void(TNewPaintBox*, QMouseEvent*)> OnMouseUp;
     std::function<void(TNewPaintBox*)> OnClick;
+    // Up or the wheel turned away from the user: +1; Down or towards: -1.
+    // Assigning it makes the box focusable.
+    void setOnStep(std::function<void(TNewPaintBox*, int)> onStep);
 
     bool inside() const { return inside_; }
 
@@ -29,8 +34,14 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    std::function<void(TNewPaintBox*, int)> onStep_;
+    int wheelRest_ = 0; // eighths of a degree not yet stepped
     bool inside_ = false;
     bool clickArmed_ = false;
 };

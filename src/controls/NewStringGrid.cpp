@@ -1,6 +1,9 @@
 #include "controls/NewStringGrid.h"
 
+#include "controls/FocusFrame.h"
+
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace klv {
@@ -29,6 +32,26 @@ private:
 
 TNewStringGrid::TNewStringGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {
     setItemDelegate(new GridEditorDelegate(this));
+}
+
+void TNewStringGrid::paintEvent(QPaintEvent* e) {
+    QTableWidget::paintEvent(e);
+    // The current row carries the focus mark while the list has the focus.
+    if (!hasFocus() || currentRow() < 0 || columnCount() == 0) return;
+    const QRect first = visualRect(model()->index(currentRow(), 0));
+    const QRect last = visualRect(model()->index(currentRow(), columnCount() - 1));
+    QPainter p(viewport());
+    drawFocusFrame(p, first.united(last));
+}
+
+void TNewStringGrid::focusInEvent(QFocusEvent* e) {
+    QTableWidget::focusInEvent(e);
+    viewport()->update();
+}
+
+void TNewStringGrid::focusOutEvent(QFocusEvent* e) {
+    QTableWidget::focusOutEvent(e);
+    viewport()->update();
 }
 
 void TNewStringGrid::SetEditorMode(bool on) {

@@ -21,6 +21,11 @@ public:
     // On: opens the editor on the current cell. Off: commits and closes it.
     void SetEditorMode(bool on);
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
 Q_SIGNALS:
     // The in-place editor opened on a cell.
     void editorOpened(QLineEdit* editor);

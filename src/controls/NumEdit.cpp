@@ -1,12 +1,15 @@
 #include "controls/NumEdit.h"
 
+#include "controls/MenuKeys.h"
 #include "controls/NumEditLogic.h"
+#include "controls/StepInput.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QWheelEvent>
 
 #include <array>
 
@@ -58,6 +61,8 @@ TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setText(QStringLiteral("0"));
     setMouseTracking(true);
+    setFocusPolicy(Qt::WheelFocus);
+    MenuKeysFirst::install(this); // Ctrl+V pastes the patch, also from a focused field
     WarpPointer = [this](const QPoint& global) {
         QScreen* s = screen();
         QCursor::setPos(s, global);
@@ -108,10 +113,12 @@ void TNumEdit::keyPressEvent(QKeyEvent* e) {
         decide();
         return;
     case Qt::Key_PageUp:
-        SetValue(value_ == INT_MAX ? value_ : value_ + 1);
+    case Qt::Key_Up: // the arrows step like the selectors and the fader
+        step(1);
         return;
     case Qt::Key_PageDown:
-        SetValue(value_ == INT_MIN ? value_ : value_ - 1);
+    case Qt::Key_Down:
+        step(-1);
         return;
     case Qt::Key_Escape:
         rewriteText();
@@ -124,6 +131,17 @@ void TNumEdit::keyPressEvent(QKeyEvent* e) {
         t == QStringLiteral("\x1b"))
         return;
     QLineEdit::keyPressEvent(e);
+}
+
+void TNumEdit::step(int by) { SetValue(numedit::clamp(static_cast<long long>(value_) + by, min_, max_)); }
+
+void TNumEdit::wheelEvent(QWheelEvent* e) {
+    if (!isEnabled() || isReadOnly()) {
+        QLineEdit::wheelEvent(e);
+        return;
+    }
+    const int steps = wheelSteps(wheelRest_, e->angleDelta().y());
+    for (int i = 0; i < std::abs(steps); ++i) step(steps > 0 ? 1 : -1);
 }
 
 void TNumEdit::commitText() { SetValue(numedit::clamp(parsedText(), min_, max_)); }
@@ -180,10 +198,7 @@ void TNumEdit::mouseMoveEvent(QMouseEvent* e) {
     moved_ = true;
 }
 
-void TNumEdit::stepByClick() {
-    const long long step = referenceRow_ < height() / 2 ? 1 : -1;
-    SetValue(numedit::clamp(static_cast<long long>(value_) + step, min_, max_));
-}
+void TNumEdit::stepByClick() { step(referenceRow_ < height() / 2 ? 1 : -1); }
 
 void TNumEdit::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) {

@@ -54,8 +54,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
+    // Value + by, clamped; OnChanged when it changed.
+    void step(int by);
     void rewriteText();
     void decide();
     void spinPress(const QPoint& pos);
@@ -71,6 +74,7 @@ private:
     int referenceRow_ = 0;
     bool spinPress_ = false;
     bool swallowRelease_ = false; // the release that ends a double click is no click
+    int wheelRest_ = 0;
 };
 
 } // namespace klv

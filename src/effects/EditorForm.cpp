@@ -1,10 +1,12 @@
 #include "effects/EditorForm.h"
 
 #include "controls/BitPanel.h"
+#include "controls/BPButton.h"
 #include "controls/ListCombo.h"
 #include "controls/NewPaintBox.h"
 #include "controls/NumEdit.h"
 #include "effects/EditorHost.h"
+#include "effects/EffectTypeTable.h"
 #include "effects/GraphPaint.h"
 #include "look/Hints.h"
 #include "look/Theme.h"
@@ -18,6 +20,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <climits>
 
 namespace klv {
 
@@ -110,17 +113,11 @@ void TEditorForm::buildControl(std::size_t index) {
                 b.radios.push_back(r);
             }
             b.radios.front()->setChecked(true);
-            {
-                const QScopedValueRollback<bool> quiet(loading_, true);
-                applyModeRange(b, 0);
-            }
+            applyModeRange(b, 0);
             connect(group, &QButtonGroup::idToggled, this, [this, index, e](int mode, bool on) {
                 if (!on || loading_) return;
-                {
-                    // A narrower range clamps the value: part of this one change.
-                    const QScopedValueRollback<bool> quiet(loading_, true);
-                    applyModeRange(bound_[index], mode);
-                }
+                // The edit takes the mode's range first, keeping its value where it can.
+                applyModeRange(bound_[index], mode);
                 userChanged(bound_[index].desc, e->Value());
             });
         }
@@ -130,6 +127,7 @@ void TEditorForm::buildControl(std::size_t index) {
         auto* c = new TListCombo(panel_);
         c->setObjectName(QString::fromLatin1(d.name));
         c->setGeometry(place);
+        for (const char* item : d.items) c->addItem(QString::fromUtf8(item));
         connect(c, &QComboBox::activated, this, [this, c, index](int item) {
             userChanged(bound_[index].desc, item);
             showItemHelp(c, bound_[index].desc, item);
@@ -141,11 +139,36 @@ void TEditorForm::buildControl(std::size_t index) {
         break;
     }
     case editor::ControlKind::Radio: {
+        // Buttons with places of their own, or a stack downwards from the row's place.
+        auto placeOf = [&d, &place](std::size_t i) {
+            if (i >= d.buttons.size()) return place.translated(0, static_cast<int>(i) * place.height());
+            const editor::Button& bt = d.buttons[i];
+            return QRect(bt.x, bt.y, bt.w, bt.h);
+        };
+        auto nameOf = [&d](std::size_t i) {
+            if (i >= d.buttons.size()) return QString::fromLatin1(d.name) + QString::number(i);
+            return QString::fromLatin1(d.buttons[i].name);
+        };
+        if (d.look == editor::ChoiceLook::LitButtons) {
+            for (std::size_t i = 0; i < d.codes.size(); ++i) {
+                auto* button = new TBPButton(panel_);
+                button->setObjectName(nameOf(i));
+                button->setGeometry(placeOf(i));
+                button->OnClick = [this, index, i](TBPButton*) {
+                    const int chosen = static_cast<int>(i);
+                    showLit(bound_[index], chosen);
+                    userChanged(bound_[index].desc, chosen);
+                };
+                b.lit.push_back(button);
+            }
+            b.widget = b.lit.empty() ? nullptr : b.lit.front();
+            break;
+        }
         auto* group = new QButtonGroup(this);
         for (std::size_t i = 0; i < d.codes.size(); ++i) {
             auto* r = new QRadioButton(panel_);
-            r->setObjectName(QString::fromLatin1(d.name) + QString::number(i));
-            r->setGeometry(place.translated(0, static_cast<int>(i) * place.height()));
+            r->setObjectName(nameOf(i));
+            r->setGeometry(placeOf(i));
             r->setStyleSheet(kRadioStyle);
             group->addButton(r, static_cast<int>(i));
             b.radios.push_back(r);
@@ -160,11 +183,74 @@ void TEditorForm::buildControl(std::size_t index) {
     }
 }
 
-void TEditorForm::applyModeRange(const Bound& b, int mode) {
+void TEditorForm::applyModeRange(Bound& b, int mode) {
     auto* e = static_cast<TNumEdit*>(b.widget);
-    const editor::ShownRange r = editor::shownRange(b.desc, mode);
+    const editor::Range r = editor::modeRange(b.desc, mode);
+    const bool enabled = mode < 0 || mode >= static_cast<int>(b.desc.modes.size()) ||
+                         b.desc.modes[static_cast<std::size_t>(mode)].enabled;
+    const bool wasLoading = loading_;
+    loading_ = true; // the caller stores the value once it is in range
+    e->SetMin(INT_MIN);
     e->SetMax(r.max);
     e->SetMin(r.min);
+    e->setEnabled(enabled);
+    loading_ = wasLoading;
+}
+
+void TEditorForm::showLit(Bound& b, int chosen) {
+    for (std::size_t k = 0; k < b.lit.size(); ++k) b.lit[k]->SetHilite(static_cast<int>(k) == chosen);
+}
+
+void TEditorForm::setChoiceFaces(int byte, const std::vector<ButtonFaces>& faces) {
+    for (Bound& b : bound_) {
+        if (b.desc.byte != byte) continue;
+        for (std::size_t i = 0; i < b.lit.size() && i < faces.size(); ++i) {
+            b.lit[i]->SetUpGlyph(faces[i].up);
+            b.lit[i]->SetDwGlyph(faces[i].down.isNull() ? faces[i].lit : faces[i].down);
+            b.lit[i]->SetLiGlyph(faces[i].lit);
+        }
+    }
+}
+
+std::vector<QWidget*> TEditorForm::choiceButtons(int byte) const {
+    std::vector<QWidget*> out;
+    for (const Bound& b : bound_) {
+        if (b.desc.byte != byte) continue;
+        for (QRadioButton* r : b.radios) out.push_back(r);
+        for (TBPButton* l : b.lit) out.push_back(l);
+    }
+    return out;
+}
+
+TNewPaintBox* TEditorForm::addShelvingEq(const char* name, const QRect& place, int lowByte, int highByte) {
+    TNewPaintBox* box = addGraph(name, place, {lowByte, highByte}, [this, lowByte, highByte](QPainter& g, int W, int H) {
+        graph::drawShelvingEq(g, graph::shelvingEq(amount(lowByte), amount(highByte), W, H));
+    });
+    // The half pressed in decides which shelf moves (the middle column is the
+    // low one's); up raises it.
+    auto shelf = [this, box, &place](int byte, bool rightHalf) {
+        GraphDrag::Channel c = shownChannel(byte, GraphDrag::Axis::Vertical, 12, place.height());
+        c.when = [box, rightHalf](const QPoint& press) { return (press.x() > box->width() / 2) == rightHalf; };
+        return c;
+    };
+    new GraphDrag(box, {shelf(lowByte, false), shelf(highByte, true)});
+    return box;
+}
+
+TNewPaintBox* TEditorForm::addMeter(const char* name, const QRect& place, int byte, const QPixmap& grey,
+                                    const QPixmap& lit) {
+    TNewPaintBox* box = addGraph(name, place, {byte}, [this, byte, grey, lit](QPainter& g, int W, int H) {
+        graph::drawMeter(g, grey, lit, amount(byte), W, H);
+    });
+    GraphDrag::Channel c = shownChannel(byte, GraphDrag::Axis::Horizontal, 0, place.width());
+    c.step = graph::pixelStep(place.width() - 12, 50);
+    new GraphDrag(box, {c});
+    return box;
+}
+
+QLabel* TEditorForm::addTitle(const QRect& place) {
+    title_ = addTitle(QString(), place);
+    return title_;
 }
 
 QWidget* TEditorForm::control(int byte) const {
@@ -253,10 +339,39 @@ TNewPaintBox* TEditorForm::addRamp(const char* name, const QRect& place, int byt
     return box;
 }
 
+TNewPaintBox* TEditorForm::addSlider(const char* name, const QRect& place, int byte, int steps, const QPixmap& knob) {
+    TNewPaintBox* box = addGraph(name, place, {byte}, [this, byte, steps, knob](QPainter& g, int W, int H) {
+        // the groove the knob rides in
+        g.fillRect(QRectF(2, H / 2 - 1, W - 4, 3), QColor(44, 45, 49));
+        g.fillRect(QRectF(2, H / 2 + 1, W - 4, 1), QColor(80, 82, 88));
+        graph::drawSlider(g, knob, std::clamp(amount(byte), 0, steps), steps, W);
+    });
+    new GraphDrag(box, {shownChannel(byte, GraphDrag::Axis::Horizontal, steps, place.width())});
+    return box;
+}
+
+void TEditorForm::drawPanel(const std::vector<artwork::PanelLabel>& labels, std::vector<QRect> windows,
+                            const std::function<void(QPainter&)>& decorate) {
+    for (const editor::ParamDesc& d : params_)
+        if ((d.kind == editor::ControlKind::NumEdit || d.kind == editor::ControlKind::Combo) && d.w > 0)
+            windows.emplace_back(d.x, d.y, d.w, d.h);
+    for (const Graph& g : graphs_)
+        if (!g.bare) windows.push_back(g.box->geometry());
+    // Two forms may name their panels alike: the artwork is cached per form class.
+    const QString key = QString::fromLatin1(metaObject()->className()) + QLatin1Char(':') + panel_->objectName();
+    panel_->SetBitmap(artwork::editorPanel(key, panel_->size(), labels, windows, devicePixelRatioF(), decorate));
+}
+
+void TEditorForm::setBare(TNewPaintBox* graph) {
+    for (Graph& g : graphs_)
+        if (g.box == graph) g.bare = true;
+}
+
 void TEditorForm::TempoSync(int, int) {}
 
 void TEditorForm::Load() {
     loading_ = true;
+    if (title_) title_->setText(QString::fromStdString(typeName(edit().bank(), edit().type())));
     beforeLoad();
     std::vector<editor::Loaded> shown;
     // Showing a patch changes nothing, unless a byte was out of range: the
@@ -290,6 +405,7 @@ void TEditorForm::Load() {
                     r->group()->setExclusive(true);
                 }
             }
+            showLit(b, shown[i].shown);
             break;
         case editor::ControlKind::Graphic:
         case editor::ControlKind::Cleared: break;

@@ -3,8 +3,10 @@
 // control panel (and, in the EXTRA bank, an extended panel), the remembered
 // patch, and controls bound to parameter bytes by a descriptor table.
 
+#include "look/Artwork.h"
 #include "effects/EditorModel.h"
 #include "effects/GraphDrag.h"
+#include "look/Artwork.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -20,6 +22,7 @@ namespace klv {
 
 class EditorHost;
 class TBitPanel;
+class TBPButton;
 class TNewPaintBox;
 class TNumEdit;
 
@@ -48,6 +51,8 @@ public:
     TNumEdit* numEdit(int byte) const;
     // The radio button of store mode `mode` of the value in `byte`, or nullptr.
     QRadioButton* modeRadio(int byte, int mode) const;
+    // The buttons of the Radio row or store modes of `byte` (radio or lit picture buttons).
+    std::vector<QWidget*> choiceButtons(int byte) const;
 
     // A value typed into a numeric edit of this editor but not confirmed yet
     // is stored now (before the panel goes away).
@@ -70,7 +75,7 @@ protected:
     // The panel's background picture, from which graphics copy their part.
     QPixmap panelBackground() const;
 
-    // The type's name in amber in the panel's corner.
+    // A fixed title in amber in the panel's corner.
     QLabel* addTitle(const QString& text, const QRect& place);
 
     // The user changed a bound control: store, notify, repaint.
@@ -90,25 +95,57 @@ protected:
     // it shows the value's amount (see amount) clamped to `clamp` over
     // `divisor`; a drag across the whole width changes the value by `dragRange`.
     TNewPaintBox* addRamp(const char* name, const QRect& place, int byte, int clamp, int divisor, int dragRange);
+    // The slider kind over the value of a bound numeric edit, dragged sideways:
+    // `knob` at the value's amount of `steps` steps; a drag across the whole
+    // width changes the value by `steps`.
+    TNewPaintBox* addSlider(const char* name, const QRect& place, int byte, int steps, const QPixmap& knob);
+    // The panel's artwork: `labels`, a sunken window under every bound field
+    // and every graph added so far (but those marked bare) and under
+    // `windows`, then `decorate`.
+    void drawPanel(const std::vector<artwork::PanelLabel>& labels, std::vector<QRect> windows = {},
+                   const std::function<void(QPainter&)>& decorate = {});
+    // A graph drawn straight on the panel's artwork, without a window of its own.
+    void setBare(TNewPaintBox* graph);
+    // A label at `place` with the name of the type being edited, set on every Load.
+    QLabel* addTitle(const QRect& place);
     // What graphs draw of a bound value: the shown value less its offset (the
     // stored byte, brought into range), or for store modes the shown amount.
     int amount(int byte) const;
+    // A shelving-EQ graph of two bytes shown -12..+12, dragged up and down by
+    // the half of the box that was pressed.
+    TNewPaintBox* addShelvingEq(const char* name, const QRect& place, int lowByte, int highByte);
+
+    // The faces of the lit picture buttons of the Radio row of `byte`, one per
+    // button: up, pressed (the lit face when none), lit.
+    struct ButtonFaces {
+        QPixmap up, down, lit;
+    };
+    void setChoiceFaces(int byte, const std::vector<ButtonFaces>& faces);
+
+    // A meter of `byte` (50 steps): the grey sprite whole, the lit one revealed
+    // from the left (never past its own width). Dragging sideways moves one
+    // step per (W - 12) / 50 pixels.
+    TNewPaintBox* addMeter(const char* name, const QRect& place, int byte, const QPixmap& grey, const QPixmap& lit);
+
 
 private:
     struct Bound {
         editor::ParamDesc desc;
         QWidget* widget = nullptr;
         std::vector<QRadioButton*> radios; // Radio buttons, or the store modes' buttons
+        std::vector<TBPButton*> lit{};     // Radio buttons in the lit-picture look
     };
     struct Graph {
         TNewPaintBox* box;
         std::vector<int> bytes;
+        bool bare = false;
     };
     void buildControl(std::size_t index);
-    // A value's shown range in store mode `mode` (the numeric edit clamps to it).
-    static void applyModeRange(const Bound& b, int mode);
     void showItemHelp(QComboBox* combo, const editor::ParamDesc& d, int index);
     int checkedMode(const Bound& b) const;
+    // The edit takes the Min, Max and enabled state of store mode `mode`.
+    void applyModeRange(Bound& b, int mode);
+    void showLit(Bound& b, int chosen);
 
     EditorHost& host_;
     TBitPanel* panel_;
@@ -117,6 +154,7 @@ private:
     std::vector<editor::ParamDesc> params_;
     std::vector<Bound> bound_;
     std::vector<Graph> graphs_;
+    QLabel* title_ = nullptr;
     bool loading_ = false;
 };
 

@@ -22,9 +22,9 @@ const StoreMode* modeAt(const ParamDesc& d, int mode) {
     return &d.modes[static_cast<std::size_t>(std::clamp<int>(mode, 0, static_cast<int>(d.modes.size()) - 1))];
 }
 
-// Max first, then Min, as the numeric edit clamps.
-int clampShown(const ParamDesc& d, long long wanted, int mode) {
-    const ShownRange r = shownRange(d, mode);
+// Max first, then Min, as the numeric edit clamps; in the range of `mode`.
+int clampShown(const ParamDesc& d, long long wanted, int mode = -1) {
+    const Range r = modeRange(d, mode);
     return static_cast<int>(std::max<long long>(std::min<long long>(wanted, r.max), r.min));
 }
 
@@ -61,9 +61,15 @@ Loaded loadValue(const ParamDesc& d, std::uint8_t byte) {
     return loadValue(single, p);
 }
 
-Loaded loadValue(const ParamDesc& d, const PatchData& patch) {
+Loaded loadValue(const ParamDesc& d, const PatchData& given) {
     Loaded l;
-    const std::uint8_t byte = patch[static_cast<std::size_t>(d.byte)];
+    PatchData patch = given;
+    std::uint8_t& masked = patch[static_cast<std::size_t>(d.byte)];
+    if ((masked & d.loadMask) != masked) {
+        masked = static_cast<std::uint8_t>(masked & d.loadMask);
+        l.masked = true;
+    }
+    const std::uint8_t byte = masked;
     l.byte = byte;
     if (d.lowByte >= 0) l.lowByte = patch[static_cast<std::size_t>(d.lowByte)];
     switch (d.kind) {
@@ -93,6 +99,7 @@ Loaded loadValue(const ParamDesc& d, const PatchData& patch) {
     case ControlKind::Radio: {
         auto it = std::find(d.codes.begin(), d.codes.end(), byte);
         l.shown = it == d.codes.end() ? -1 : static_cast<int>(it - d.codes.begin());
+        if (l.shown < 0 && d.fallback >= 0 && d.fallback < static_cast<int>(d.codes.size())) l.shown = d.fallback;
         break;
     }
     case ControlKind::Graphic:
@@ -104,15 +111,6 @@ Loaded loadValue(const ParamDesc& d, const PatchData& patch) {
         break;
     }
     return l;
-}
-
-ShownRange shownRange(const ParamDesc& d, int mode) {
-    ShownRange r{d.min, d.max};
-    if (const StoreMode* m = modeAt(d, mode)) {
-        r.min = std::max(r.min, m->min);
-        r.max = std::min(r.max, m->max);
-    }
-    return r;
 }
 
 std::uint8_t storeValue(const ParamDesc& d, int shown) {
@@ -128,7 +126,7 @@ void storeShown(const ParamDesc& d, int shown, PatchData& edit, int mode) {
     switch (d.kind) {
     case ControlKind::NumEdit:
         if (const StoreMode* m = modeAt(d, mode)) {
-            const long long v = std::clamp<long long>(shown, m->min, m->max);
+            const long long v = clampShown(d, shown, mode);
             byte = toByte(m->base + static_cast<long long>(m->sign) * v);
         } else if (d.lowByte >= 0 && d.radix > 0) {
             const long long v = std::max<long long>(static_cast<long long>(shown) - d.offset, 0);
@@ -153,6 +151,8 @@ bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<L
     shown.clear();
     for (const ParamDesc& d : table) {
         const Loaded l = loadValue(d, edit);
+        // Not a correction the device or the project hears of either.
+        if (l.masked) edit[static_cast<std::size_t>(d.byte)] = l.byte;
         if (l.corrected) {
             edit[static_cast<std::size_t>(d.byte)] = l.byte;
             if (d.lowByte >= 0) edit[static_cast<std::size_t>(d.lowByte)] = l.lowByte;
@@ -164,6 +164,14 @@ bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<L
     }
     return corrected;
 }
+
+Range modeRange(const ParamDesc& d, int mode) {
+    const StoreMode* m = mode >= 0 ? modeAt(d, mode) : nullptr;
+    if (!m) return {d.min, d.max};
+    return {m->min == INT_MIN ? d.min : m->min, m->max == INT_MAX ? d.max : m->max};
+}
+
+int modeShown(const ParamDesc& d, int mode, int shown) { return clampShown(d, shown, mode); }
 
 std::string formatShown(const ParamDesc& d, int shown) {
     const long long v = static_cast<long long>(shown) * d.textScale;

@@ -53,9 +53,21 @@ struct StoreMode {
     const char* print = nullptr;  // the print line of this mode: shown, then byte - base
     int x = 0, y = 0, w = 0, h = 0; // the radio button on the panel
     const char* caption = nullptr;  // the button's own text, if the panel's picture has none
-    // The shown range in this mode, within the row's min..max: a mode with
-    // fewer steps lowers the edit's Max (and clamps its value) when chosen.
+    // The edit's range while this mode is chosen (a band switch that changes
+    // the attack's Max, a fixed mode that pins the value). A bound left unset
+    // is the row's own Min or Max. A mode may also disable the edit.
     int min = INT_MIN, max = INT_MAX;
+    bool enabled = true;
+};
+
+// How a Radio row's buttons look: radio buttons, or picture buttons of which
+// the chosen one is lit.
+enum class ChoiceLook { RadioButtons, LitButtons };
+
+// A Radio button's own name and place (instead of a stack from the row's place).
+struct Button {
+    const char* name = "";
+    int x = 0, y = 0, w = 0, h = 0;
 };
 
 // A row names only what it sets: `{.name = "RevtEdit", .byte = 4, .min = 1, ...}`.
@@ -86,6 +98,16 @@ struct ParamDesc {
     std::span<const char* const> names{};
     // The print line; its arguments follow from the encoding (see printLine).
     const char* print = nullptr;
+    // Radio: its buttons' names and places, parallel to `codes`, their look,
+    // and the button a byte that no code matches shows (-1: none).
+    std::vector<Button> buttons{};
+    ChoiceLook look = ChoiceLook::RadioButtons;
+    int fallback = -1;
+    // Load keeps only these bits of the byte, reporting no change (a switch
+    // that the device reads from its lowest bit).
+    int loadMask = 0xFF;
+    // Combo: its item texts, when they never change.
+    std::vector<const char*> items{};
 };
 
 // What a control shows for the stored byte(s), and whether showing it had to
@@ -96,6 +118,7 @@ struct Loaded {
     std::uint8_t byte = 0;    // the byte to keep: the corrected one when corrected
     std::uint8_t lowByte = 0; // two-byte values: the low byte to keep
     int mode = -1;            // the store mode shown, -1 without modes
+    bool masked = false;      // loadMask changed the byte (kept without a change report)
 };
 
 Loaded loadValue(const ParamDesc& d, std::uint8_t byte);
@@ -106,14 +129,17 @@ Loaded loadValue(const ParamDesc& d, const PatchData& patch);
 // value with store modes).
 std::uint8_t storeValue(const ParamDesc& d, int shown);
 
-// The shown range of a value in store mode `mode`.
-struct ShownRange {
-    int min = 0, max = 0;
-};
-ShownRange shownRange(const ParamDesc& d, int mode);
-
 // Stores a shown value into its byte(s) of `edit`, through store mode `mode`.
 void storeShown(const ParamDesc& d, int shown, PatchData& edit, int mode = 0);
+
+// The edit's Min and Max while store mode `mode` is chosen.
+struct Range {
+    int min = 0, max = 0;
+};
+Range modeRange(const ParamDesc& d, int mode);
+// The value the edit shows after mode `mode` is chosen while it showed
+// `shown`: the same, moved into the mode's range.
+int modeShown(const ParamDesc& d, int mode, int shown);
 
 // Load of a whole descriptor table: the shown values, and the edit buffer
 // with corrected bytes written back (and Cleared bytes set to 0). True when

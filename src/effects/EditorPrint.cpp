@@ -1,15 +1,41 @@
 #include "effects/EditorPrint.h"
 
+#include "effects/delay/ChoDly.h"
+#include "effects/delay/Del.h"
+#include "effects/delay/DelFla.h"
+#include "effects/delay/DelRev.h"
+#include "effects/delay/MDel.h"
+#include "effects/delay/PanDel.h"
+#include "effects/delay/Rhy.h"
 #include "effects/mixdown/Fin.h"
 #include "effects/mixdown/MixdownMode.h"
 #include "effects/mixdown/MixdownReverb.h"
 #include "effects/reverb/Hall.h"
+#include "effects/remix/Comb.h"
+#include "effects/remix/Cry.h"
+#include "effects/remix/Fpf.h"
+#include "effects/remix/Iso.h"
+#include "effects/remix/LoFi.h"
+#include "effects/remix/Reso.h"
+#include "effects/sfx/Gate.h"
+#include "effects/sfx/PitDel.h"
+#include "effects/sfx/Ring.h"
+#include "effects/sfx/Rot.h"
+#include "effects/sfx/Trip.h"
+#include "effects/sfx/Voc.h"
 
 namespace klv {
 
 PrintFn printFunction(EditorUnit unit) {
     switch (unit) {
     case EditorUnit::Hall: return &hall::print;
+    case EditorUnit::Del: return &del::print;
+    case EditorUnit::MDel: return &mdel::print;
+    case EditorUnit::PanDel: return &pandel::print;
+    case EditorUnit::Rhy: return &rhy::print;
+    case EditorUnit::ChoDly: return &chodly::print;
+    case EditorUnit::DelFla: return &delfla::print;
+    case EditorUnit::DelRev: return &delrev::print;
     case EditorUnit::Fin: return &fin::print;
     case EditorUnit::Pow:
     case EditorUnit::Wide:
@@ -18,6 +44,18 @@ PrintFn printFunction(EditorUnit unit) {
     case EditorUnit::Comp: return &mixmode::printCompLim;
     case EditorUnit::Mic: return &mixmode::printMicSim;
     case EditorUnit::Cabi: return &mixmode::printCabiSim;
+    case EditorUnit::Voc: return &voc::print;
+    case EditorUnit::Ring: return &ring::print;
+    case EditorUnit::Trip: return &trip::print;
+    case EditorUnit::PitDel: return &pitdel::print;
+    case EditorUnit::Rot: return &rot::print;
+    case EditorUnit::Gate: return &gate::print;
+    case EditorUnit::LoFi: return &lofi::print;
+    case EditorUnit::Iso: return &iso::print;
+    case EditorUnit::Comb: return &comb::print;
+    case EditorUnit::Cry: return &cry::print;
+    case EditorUnit::Reso: return &reso::print;
+    case EditorUnit::Fpf: return &fpf::print;
     default: return nullptr; // that editor is not built yet
     }
 }

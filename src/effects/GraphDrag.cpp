@@ -44,15 +44,17 @@ void GraphDrag::move(QMouseEvent* e) {
     bool horizontal = false, vertical = false;
     for (std::size_t i = 0; i < channels_.size(); ++i)
         if (active_[i]) (channels_[i].axis == Axis::Horizontal ? horizontal : vertical) = true;
-    const bool fallBack = horizontal && vertical ? (outX && outY) : horizontal ? outY : outX;
+    const bool twoAxes = horizontal && vertical;
     for (std::size_t i = 0; i < channels_.size(); ++i) {
         if (!active_[i]) continue;
         const Channel& c = channels_[i];
+        const bool ownRule = !twoAxes || c.ownFallBack;
+        const bool fallBack = ownRule ? (c.axis == Axis::Horizontal ? outY : outX) : (outX && outY);
         int value = starts_[i];
         if (!fallBack) {
             int delta = c.axis == Axis::Horizontal ? p.x() - pressAt_.x() : pressAt_.y() - p.y();
             if (c.invert) delta = -delta;
-            value = c.step > 0 ? graph::dragStepValue(starts_[i], delta, c.step, c.lo, c.hi)
+            value = c.step > 0 ? graph::stepValue(starts_[i], delta, c.step, c.lo, c.hi)
                                : graph::dragValue(starts_[i], delta, c.range, c.extent, c.lo, c.hi);
         }
         if (value != c.get()) c.set(value);

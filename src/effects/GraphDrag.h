@@ -26,7 +26,11 @@ public:
         int extent = 1;     // pixels
         int lo = 0, hi = 0; // clamp
         bool invert = false; // dragging left (or down) increases
-        int step = 0;       // > 0: one unit per `step` pixels (delta / step) instead of range / extent
+        int step = 0;        // > 0: one value step per `step` pixels instead of range / extent
+        // In a two-axis drag this channel falls back by its own axis's rule
+        // (a horizontal one when y leaves, a vertical one when x leaves)
+        // instead of only beyond a corner.
+        bool ownFallBack = false;
         std::function<int()> get;      // in the scale the drag computes
         std::function<void(int)> set;  // stores, shows, repaints, notifies
         // Whether a press at this point drags this channel; empty: always.

@@ -18,9 +18,51 @@ Polygon cutoff(int x, int H) {
 
 int sliderX(int p, int n, int W, int knobWidth) { return n != 0 ? (W - knobWidth) * p / n : 0; }
 
-Rect band(int v, int c, int W, int H) {
-    const int h = c != 0 ? ((H - 10) / 2) * std::min(v, c) / c + 5 : 5;
+Rect band(int v, int c, int W, int H) { return band(v, c, c, W, H); }
+
+Rect band(int v, int clamp, int divisor, int W, int H) {
+    const int h = divisor != 0 ? ((H - 10) / 2) * std::min(v, clamp) / divisor + 5 : 5;
     return {0, H / 2 - h, W, H / 2 + h};
+}
+
+LfoGraph lfoGraph(int depth, int clamp, int divisor, int rate, int W, int H) {
+    LfoGraph g;
+    g.band = band(depth, clamp, divisor, W, H);
+    g.wave = rateWave(std::min(rate, 49), kRateFactor, H / 2 - g.band.top, H / 2, W);
+    return g;
+}
+
+FilterShape passFilter(PassFilter kind, int f, int r, int W, int H) {
+    f = std::clamp(f, 0, 29);
+    r = std::clamp(r, 0, 10);
+    const int h = H / 2, p = (H / 2) * r / 10, w = W - 40;
+    const auto dy = [](int y) { return double(y); };
+    FilterShape s;
+    switch (kind) {
+    case PassFilter::Low: {
+        const int x = w * f / 30 + 20;
+        s.block = {0, H - h, x, H};
+        s.peak = {{dy(x - 20), dy(H)}, {dy(x), dy(H - h - p)}, {dy(x + 20), dy(H)}};
+        break;
+    }
+    case PassFilter::Band: {
+        const int x = w * f / 30 + 20;
+        s.peak = {{dy(x + r - 20), dy(H)}, {dy(x), dy(H - h - p)}, {dy(x - r + 20), dy(H)}};
+        break;
+    }
+    case PassFilter::High: {
+        const int x = w * (29 - f) / 30 + 20;
+        s.block = {W - x, H - h, W, H};
+        s.peak = {{dy(W - x + 20), dy(H)}, {dy(W - x), dy(H - h - p)}, {dy(W - x - 20), dy(H)}};
+        break;
+    }
+    }
+    return s;
+}
+
+FilterShape resonanceShape(int r, int W, int H) {
+    const int h = H / 2, p = h * std::clamp(r, 0, 10) / 10, q = (W / 2) / 2;
+    return {{0, H - h, W / 2, H}, {{double(q), double(H)}, {double(2 * q), double(H - h - p)}, {double(3 * q), double(H)}}};
 }
 
 Polyline rateWave(int r, double k, int amplitude, int yc, int W) {
@@ -68,6 +110,12 @@ Polyline clipWave(int c, double q, int amplitude, int yc, int W) {
 
 int meterWidth(int v, int W) { return (v + 1) * W / 50; }
 
+int revealWidth(int v, int steps, int W, int spriteWidth) {
+    if (steps <= 0 || spriteWidth <= 0) return 0;
+    const long long w = (static_cast<long long>(v) + 1) * W / steps;
+    return static_cast<int>(std::clamp<long long>(w, 0, spriteWidth));
+}
+
 ShelvingEq shelvingEq(int lowByte, int highByte, int W, int H) {
     const double h = (H - 1) / 2.0;
     const double y0 = (H - 1) - h;
@@ -91,14 +139,17 @@ ShelvingEq shelvingEq(int lowByte, int highByte, int W, int H) {
     return eq;
 }
 
+int pixelStep(int extent, int steps) { return steps > 0 ? std::max(1, extent / steps) : 1; }
+
+int stepValue(int start, int delta, int step, int lo, int hi) {
+    const long long moved = delta / std::max(1, step);
+    return static_cast<int>(std::clamp<long long>(start + moved, lo, hi));
+}
+
 int dragValue(int start, int delta, int range, int extent, int lo, int hi) {
     const long long moved = extent != 0 ? static_cast<long long>(delta) * range / extent : 0;
     return static_cast<int>(std::clamp<long long>(start + moved, lo, hi));
 }
 
-int dragStepValue(int start, int delta, int step, int lo, int hi) {
-    const long long moved = delta / std::max(step, 1);
-    return static_cast<int>(std::clamp<long long>(start + moved, lo, hi));
-}
 
 } // namespace klv::graph

@@ -44,6 +44,35 @@ Polyline clipWave(int c, double q, int amplitude, int yc, int W);
 // Width of a meter's coloured part for v of 50 steps.
 int meterWidth(int v, int W);
 
+// Width of the part of a lit sprite revealed from the left for v of `steps`
+// steps across W: (v + 1) * W / steps, never outside 0..spriteWidth.
+int revealWidth(int v, int steps, int W, int spriteWidth);
+
+// A band whose half-height is ((H - 10) / 2) * min(v, clamp) / divisor + 5.
+Rect band(int v, int clamp, int divisor, int W, int H);
+
+// An LFO picture: an amber band whose height shows the depth, crossed by a
+// black triangle wave of min(rate, 49) * 20 / 49 + 1 periods.
+struct LfoGraph {
+    Rect band;
+    Polyline wave;
+};
+LfoGraph lfoGraph(int depth, int clamp, int divisor, int rate, int W, int H);
+
+// A filter's shape: a filled block (empty when left == right) and a peak.
+struct FilterShape {
+    Rect block;
+    Polygon peak;
+};
+enum class PassFilter { Low, Band, High };
+// Frequency f and resonance r are bytes (clamped to 0..29 and 0..10): the
+// pass band sits at f, the peak rises with r, and a band-pass peak narrows by
+// a pixel on each side per resonance step.
+FilterShape passFilter(PassFilter kind, int f, int r, int W, int H);
+// A low-pass block over the left half with a peak in its middle that rises
+// with resonance r (clamped to 0..10).
+FilterShape resonanceShape(int r, int W, int H);
+
 struct ShelvingEq {
     Point centreFrom, centreTo; // the white 0 dB line
     Polyline low;               // from the left edge to the middle
@@ -60,10 +89,12 @@ ShelvingEq shelvingEq(int lowByte, int highByte, int W, int H);
 // (press x - x when dragging left increases) or press y - y for vertical ones.
 int dragValue(int start, int delta, int range, int extent, int lo, int hi);
 
-// start + delta / step: one unit for every `step` pixels moved (integer
-// division), clamped to lo..hi. A step below 1 (a box narrower than its
-// steps) counts as 1.
-int dragStepValue(int start, int delta, int step, int lo, int hi);
+// Pixels per step of a drag that moves one step per so many pixels: extent /
+// steps, at least 1 (a narrow box never divides by zero).
+int pixelStep(int extent, int steps);
+
+// start + delta / step (truncated), clamped to lo..hi.
+int stepValue(int start, int delta, int step, int lo, int hi);
 
 // Whether a drag's tested coordinate has left the paint box: then the values
 // fall back to their start values.

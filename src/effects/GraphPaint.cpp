@@ -51,11 +51,33 @@ void drawSlider(QPainter& p, const QPixmap& knob, int position, int steps, int W
     p.drawPixmap(sliderX(position, steps, W, knobWidth), y, knob);
 }
 
-void drawMeter(QPainter& p, const QPixmap& grey, const QPixmap& coloured, int v, int W, int H) {
-    p.drawPixmap(0, 0, grey);
-    const int w = std::clamp(meterWidth(v, W), 0, W);
-    const qreal dpr = coloured.devicePixelRatio();
-    p.drawPixmap(QRectF(0, 0, w, H), coloured, QRectF(0, 0, w * dpr, H * dpr));
+namespace {
+
+qreal logicalWidth(const QPixmap& pm) { return pm.isNull() ? 0 : pm.deviceIndependentSize().width(); }
+
+} // namespace
+
+void drawReveal(QPainter& p, const QPixmap& grey, const QPixmap& lit, int width) {
+    if (!grey.isNull()) p.drawPixmap(0, 0, grey);
+    if (lit.isNull()) return;
+    const QSizeF size = lit.deviceIndependentSize();
+    const qreal w = std::clamp<qreal>(width, 0, size.width());
+    const qreal dpr = lit.devicePixelRatio();
+    p.drawPixmap(QRectF(0, 0, w, size.height()), lit, QRectF(0, 0, w * dpr, size.height() * dpr));
+}
+
+void drawMeter(QPainter& p, const QPixmap& grey, const QPixmap& coloured, int v, int W, int) {
+    drawReveal(p, grey, coloured, revealWidth(v, 50, W, qRound(logicalWidth(coloured))));
+}
+
+void drawLfo(QPainter& p, const LfoGraph& g) {
+    fillRect(p, g.band);
+    strokePolyline(p, g.wave, Qt::black);
+}
+
+void drawFilter(QPainter& p, const FilterShape& s) {
+    if (s.block.right > s.block.left) fillRect(p, s.block);
+    fillPolygon(p, s.peak);
 }
 
 void drawKeyedSprite(QPainter& p, const QPoint& at, const QPixmap& sprite, QPoint keyAt) {

@@ -26,6 +26,16 @@ void drawSlider(QPainter& p, const QPixmap& knob, int position, int steps, int W
 // A meter: the grey sprite whole, then the coloured one up to v of 50 steps.
 void drawMeter(QPainter& p, const QPixmap& grey, const QPixmap& coloured, int v, int W, int H);
 
+// The grey sprite whole, then the left `width` pixels of the lit one (never
+// more than the lit sprite has).
+void drawReveal(QPainter& p, const QPixmap& grey, const QPixmap& lit, int width);
+
+// An LFO picture: amber band, black wave.
+void drawLfo(QPainter& p, const LfoGraph& g);
+
+// A filter shape: amber block and peak.
+void drawFilter(QPainter& p, const FilterShape& s);
+
 // Copies the part of `sprite` from 0,0 to `width` x `height`, leaving out the
 // pixels of its key colour (the colour at `keyAt`). The copy never leaves the
 // sprite: a size larger than the sprite is cut to it.

@@ -69,6 +69,15 @@ std::vector<Bytes> Klv3500::respond(const Bytes& in) {
         bypassed = in[2] >= 0x40;
         return out;
     }
+    // Program change on its channel recalls the patch its table names; an
+    // entry past the 100 memories recalls nothing.
+    if (in.size() >= 2 && in[0] == (0xC0 | channel)) {
+        const std::size_t slot = table[in[1] & 0x7F];
+        if (slot < kSlotCount) current = memory[slot];
+        return out;
+    }
+    // Notes, bends and other controllers are for the instruments on the line.
+    if (in[0] >= 0x80 && in[0] < 0xF0) return out;
     // Identity request for its channel (or for everyone).
     if (in.size() >= 6 && in[0] == 0xF0 && in[1] == 0x7E && in[3] == 0x06 && in[4] == 0x01) {
         if (in[2] == channel || in[2] == 0x7F)

@@ -51,7 +51,8 @@ public:
     std::vector<Bytes> received;
     std::vector<Bytes> sent;
 
-    // The replies to one incoming message (SysEx or a short message).
+    // The replies to one incoming message (SysEx or a short message). Of the
+    // channel messages it acts on bypass and program change on its channel.
     std::vector<Bytes> respond(const Bytes& in);
 
     bool loading() const { return loading_; }

@@ -5,7 +5,9 @@
 //   klv3500-emulator [--api jack|alsa] [--channel 1..16] [--name NAME] [--paced]
 //
 // It opens a virtual input and output port named NAME (default "KLV-3500
-// Emulator") and answers until it is interrupted.
+// Emulator") and answers until it is interrupted. Without --api it takes the
+// first MIDI system that works here (in RtMidi's order: ALSA, then JACK on
+// Linux) and says which.
 
 #include "emulator/Klv3500.h"
 
@@ -18,8 +20,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -78,24 +82,41 @@ int main(int argc, char** argv) {
     Emulator e;
     e.bus.units.front().channel = channel - 1;
     e.paced = paced;
-    try {
-        RtMidiOut out(api, name);
-        RtMidiIn in(api, name, 1024);
-        out.openVirtualPort(name + " out");
-        e.out = &out;
-        in.ignoreTypes(false, true, true);
-        in.setCallback(&onMessage, &e);
-        in.openVirtualPort(name + " in");
-        std::printf("%s: listening on %s, channel %d\n", name.c_str(), RtMidi::getApiDisplayName(in.getCurrentApi()).c_str(),
-                    channel);
-        std::fflush(stdout);
-        while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        in.cancelCallback();
-        in.closePort();
-        out.closePort();
-    } catch (const RtMidiError& err) {
-        std::fprintf(stderr, "klv3500-emulator: %s\n", err.getMessage().c_str());
+
+    // The systems to try: the one asked for, or each one compiled in.
+    std::vector<RtMidi::Api> apis;
+    if (api != RtMidi::UNSPECIFIED) apis.push_back(api);
+    else RtMidi::getCompiledApi(apis);
+    std::unique_ptr<RtMidiOut> out;
+    std::unique_ptr<RtMidiIn> in;
+    std::string failures;
+    for (RtMidi::Api candidate : apis) {
+        if (candidate == RtMidi::RTMIDI_DUMMY) continue;
+        try {
+            auto o = std::make_unique<RtMidiOut>(candidate, name);
+            auto i = std::make_unique<RtMidiIn>(candidate, name, 1024);
+            o->openVirtualPort(name + " out");
+            i->openVirtualPort(name + " in");
+            out = std::move(o);
+            in = std::move(i);
+            break;
+        } catch (const RtMidiError& err) {
+            failures += "  " + RtMidi::getApiDisplayName(candidate) + ": " + err.getMessage() + "\n";
+        }
+    }
+    if (!in) {
+        std::fprintf(stderr, "klv3500-emulator: no MIDI system could open the ports\n%s", failures.c_str());
         return 1;
     }
+    e.out = out.get();
+    in->ignoreTypes(false, true, true);
+    in->setCallback(&onMessage, &e);
+    std::printf("%s: listening on %s, channel %d\n", name.c_str(),
+                RtMidi::getApiDisplayName(in->getCurrentApi()).c_str(), channel);
+    std::fflush(stdout);
+    while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    in->cancelCallback();
+    in->closePort();
+    out->closePort();
     return 0;
 }

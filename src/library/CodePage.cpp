@@ -70,15 +70,22 @@ std::size_t utf8UnitLength(const unsigned char* p, std::size_t left) {
 
 } // namespace
 
-CodePage codePageFor(bool japaneseUI) { return japaneseUI ? CodePage::Cp932 : CodePage::Cp1252; }
+CodePage codePageFor(bool japaneseSystem) { return japaneseSystem ? CodePage::Cp932 : CodePage::Cp1252; }
 
 bool isLeadByte(unsigned char b, CodePage cp) {
     return cp == CodePage::Cp932 && ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC));
 }
 
+bool isTrailByte(unsigned char b, CodePage cp) {
+    return cp == CodePage::Cp932 && b >= 0x40 && b <= 0xFC && b != 0x7F;
+}
+
 std::string toDisplay(const std::string& bytes, CodePage cp) {
+    // A pair the code page leaves undefined shows as one mark; a lead byte
+    // followed by no trail byte (a line break, say) shows alone, and the byte
+    // after it keeps its own meaning.
     return convert(bytes, "UTF-8", iconvName(cp), "\xEF\xBF\xBD", [cp](const unsigned char* p, std::size_t left) {
-        return (isLeadByte(p[0], cp) && left >= 2) ? std::size_t{2} : std::size_t{1};
+        return (left >= 2 && isLeadByte(p[0], cp) && isTrailByte(p[1], cp)) ? std::size_t{2} : std::size_t{1};
     });
 }
 
@@ -90,7 +97,9 @@ std::string cutToBytes(const std::string& bytes, std::size_t maxBytes, CodePage 
     if (bytes.size() <= maxBytes) return bytes;
     std::size_t i = 0;
     while (i < maxBytes) {
-        const std::size_t len = isLeadByte(static_cast<unsigned char>(bytes[i]), cp) ? 2 : 1;
+        const bool pair = i + 1 < bytes.size() && isLeadByte(static_cast<unsigned char>(bytes[i]), cp) &&
+                          isTrailByte(static_cast<unsigned char>(bytes[i + 1]), cp);
+        const std::size_t len = pair ? 2 : 1;
         if (i + len > maxBytes) break;
         i += len;
     }

@@ -1,8 +1,9 @@
 #pragma once
-// Names and memos are stored as bytes of the interface's code page: CP932 when
-// the interface is Japanese, CP1252 otherwise. This layer turns those bytes
-// into display text (UTF-8) and typed text back into bytes, and cuts byte
-// strings to their file fields without splitting a two-byte character.
+// Names and memos are stored as bytes of the system's code page: CP932 on a
+// Japanese system, CP1252 otherwise, whatever the interface language. This
+// layer turns those bytes into display text (UTF-8) and typed text back into
+// bytes, and cuts byte strings to their file fields without splitting a
+// two-byte character.
 
 #include <cstddef>
 #include <string>
@@ -11,7 +12,7 @@ namespace klv {
 
 enum class CodePage { Cp1252, Cp932 };
 
-CodePage codePageFor(bool japaneseUI);
+CodePage codePageFor(bool japaneseSystem);
 
 // Bytes in `cp` to UTF-8. A byte the code page does not define shows as U+FFFD.
 std::string toDisplay(const std::string& bytes, CodePage cp);
@@ -22,6 +23,8 @@ std::string fromDisplay(const std::string& utf8, CodePage cp);
 
 // True when `b` starts a two-byte character in `cp`.
 bool isLeadByte(unsigned char b, CodePage cp);
+// True when `b` can be the second byte of a two-byte character in `cp`.
+bool isTrailByte(unsigned char b, CodePage cp);
 
 // The longest prefix of `bytes` of at most `maxBytes` bytes that ends on a
 // character boundary.

@@ -1,8 +1,10 @@
 #include "library/LearnWin.h"
 
+#include "controls/MenuKeys.h"
 #include "library/Exports.h"
 #include "look/Theme.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -53,6 +55,7 @@ TLearnWin::TLearnWin(PcTable& table, QStringList names, QWidget* parent)
         }
         openEditor(row);
     });
+    LearnGrid->viewport()->installEventFilter(this);
     LearnGrid->setCurrentCell(0, 1);
 }
 
@@ -62,6 +65,7 @@ void TLearnWin::openEditor(int row) {
     editedRow_ = row;
     LearnGrid->openPersistentEditor(LearnGrid->item(row, 1));
     if (QLineEdit* e = editor()) {
+        MenuKeysFirst::install(e, MenuKeysFirst::TextKeys::Kept);
         connect(e, &QLineEdit::textEdited, this, [this, row](const QString& text) {
             LearnGrid->item(row, 1)->setText(text); // column 1 keeps what was typed
             LearnGridSetEditText(row, text);
@@ -92,9 +96,15 @@ void TLearnWin::done(int r) {
     QDialog::done(r);
 }
 
-void TLearnWin::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
+void TLearnWin::FormResize() {
+    // The name column takes the rest of the grid's client width.
     LearnGrid->setColumnWidth(2, qMax(40, LearnGrid->viewport()->width() - kWidths[0] - kWidths[1] - 2));
+}
+
+bool TLearnWin::eventFilter(QObject* watched, QEvent* e) {
+    // The grid's client area has its final width only after the layout ran.
+    if (watched == LearnGrid->viewport() && e->type() == QEvent::Resize) FormResize();
+    return QDialog::eventFilter(watched, e);
 }
 
 } // namespace klv

@@ -30,9 +30,10 @@ public:
 
 protected:
     void done(int r) override;
-    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void FormResize();
     void openEditor(int row);
     PcTable& table_;
     QStringList names_;

@@ -3,6 +3,8 @@
 // the active project and current patch, the commands of the patch list's
 // pop-up menu, and the reports of a list's activation, rename and close.
 
+#include "library/CodePage.h"
+
 #include <QString>
 
 namespace klv {
@@ -13,6 +15,8 @@ class LibraryHost {
 public:
     virtual ~LibraryHost() = default;
     virtual bool japaneseUI() const = 0;
+    // Names and memos are bytes of this code page.
+    virtual CodePage textCodePage() const = 0;
     // A search or a transfer is under way: a project must not close meanwhile.
     virtual bool isBusy() const = 0;
     virtual TPatchWin* activePatchWindow() const = 0;
@@ -27,6 +31,9 @@ public:
     virtual void PatchWindowClosed(TPatchWin* w) = 0;
     // Save As for `w`; false when the user cancelled or the file could not be written.
     virtual bool saveProjectAs(TPatchWin* w) = 0;
+
+    // A hint for the main window's status bar.
+    virtual void showHint(const QString& hint) = 0;
 
     // The patch list's pop-up menu.
     virtual void CopyMenuClick() = 0;

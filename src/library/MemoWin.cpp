@@ -1,5 +1,6 @@
 #include "library/MemoWin.h"
 
+#include "controls/MenuKeys.h"
 #include "library/LibraryHost.h"
 #include "library/PatchWin.h"
 #include "look/Theme.h"
@@ -26,6 +27,7 @@ TMemoWin::TMemoWin(LibraryHost* host)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Memo);
     Memo->setObjectName(QStringLiteral("Memo"));
+    MenuKeysFirst::install(Memo); // Ctrl+A adds a favourite here as everywhere
     connect(Memo, &QPlainTextEdit::textChanged, this, &TMemoWin::limitLength);
 }
 
@@ -49,7 +51,7 @@ void TMemoWin::showMemo(TPatchWin* owner, int slot) {
     owner_ = owner;
     slot_ = owner && slot >= 0 && slot < static_cast<int>(kSlotCount) ? slot : -1;
     const ByteText memo = slot_ >= 0 ? owner->project().Entries[static_cast<std::size_t>(slot_)].Memo : ByteText();
-    QString text = displayText(memo, host_->japaneseUI());
+    QString text = displayText(memo, host_->textCodePage());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     limiting_ = true; // a stored memo is shown whole
@@ -61,7 +63,7 @@ void TMemoWin::showMemo(TPatchWin* owner, int slot) {
 ByteText TMemoWin::memoBytes() const {
     QString text = Memo->toPlainText();
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return typedBytes(text, host_->japaneseUI());
+    return typedBytes(text, host_->textCodePage());
 }
 
 void TMemoWin::FormDeactivate() { flush(); }

@@ -1,5 +1,6 @@
 #include "library/PatchWin.h"
 
+#include "controls/MenuKeys.h"
 #include "controls/NewStringGrid.h"
 #include "effects/EffectTypeTable.h"
 #include "library/Captions.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -58,6 +60,7 @@ TPatchWin::TPatchWin(LibraryHost* host, Project project)
     connect(PatchGrid, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int, int) { PatchGridSelectCell(row + 1, column); });
     connect(PatchGrid, &TNewStringGrid::editorOpened, this, [this](QLineEdit* editor) {
+        MenuKeysFirst::install(editor); // Ctrl+C and Ctrl+V reach the commands, which act on the name
         connect(editor, &QLineEdit::textEdited, this, &TPatchWin::PatchGridSetEditText);
     });
     PatchGrid->installEventFilter(this);
@@ -68,14 +71,13 @@ TPatchWin::TPatchWin(LibraryHost* host, Project project)
         if (dragging_ && overHeader_) dragOverOwn(0);
     });
 
-    // The pop-up menu; its shortcuts work while this window is active.
+    // The pop-up menu. Its shortcuts are those of the main menu's same
+    // commands, which work in every window: they are shown here, not taken twice.
     auto add = [this](const char* name, const char* caption, const char* shortcut, auto handler) {
         QAction* a = PopupMenu->addAction(QString::fromUtf8(caption));
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-        a->setShortcutContext(Qt::WindowShortcut);
         connect(a, &QAction::triggered, this, handler);
-        addAction(a);
         return a;
     };
     add("CopyMenu", "&Copy", "Ctrl+C", [this] { host_->CopyMenuClick(); });
@@ -83,6 +85,8 @@ TPatchWin::TPatchWin(LibraryHost* host, Project project)
     PopupMenu->addSeparator();
     add("AddFavorMenu", "&Add to MyFavorate", "Ctrl+A", [this] { host_->AddFavorMenuClick(); });
     add("SysExBankMenu", "SysEx &Bank", "Ctrl+B", [this] { host_->SysExBankMenuClick(); });
+    // This window has no status bar: the items' hints go to the main window's.
+    PopupMenu->installEventFilter(this);
     PatchGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PatchGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu->popup(PatchGrid->viewport()->mapToGlobal(pos)); });
@@ -126,7 +130,7 @@ void TPatchWin::selectRow(int row) {
 
 void TPatchWin::refreshRow(int slot) {
     const PatchEntry& e = project_.Entries.at(static_cast<std::size_t>(slot));
-    const QString cells[3] = {qs(slotLabel(slot)), displayText(e.Name, host_->japaneseUI()),
+    const QString cells[3] = {qs(slotLabel(slot)), displayText(e.Name, host_->textCodePage()),
                               qs(typeName(e.Data.bank(), e.Data.type()))};
     for (int c = 0; c < 3; ++c) {
         if (auto* item = PatchGrid->item(slot, c)) item->setText(cells[c]);
@@ -173,7 +177,7 @@ void TPatchWin::endNameEditing() { PatchGrid->SetEditorMode(false); }
 void TPatchWin::PatchGridSetEditText(const QString& text) {
     const int row = currentRow();
     if (row < 1) return;
-    project_.Entries[static_cast<std::size_t>(row - 1)].Name = typedBytes(text, host_->japaneseUI());
+    project_.Entries[static_cast<std::size_t>(row - 1)].Name = typedBytes(text, host_->textCodePage());
     host_->patchRenamed(this, row - 1, text);
     markChanged(); // a renamed patch is a change to save
 }
@@ -221,6 +225,10 @@ void TPatchWin::FormResize() {
 // ---------------------------------------------------------------- keys and mouse
 
 bool TPatchWin::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == PopupMenu && e->type() == QEvent::StatusTip) {
+        host_->showHint(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
     if (watched == PatchGrid && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !isEditingName() && currentRow() >= 1) {

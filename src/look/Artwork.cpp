@@ -10,6 +10,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+#include <algorithm>
 #include <functional>
 
 namespace klv::theme {
@@ -154,6 +155,15 @@ QPixmap stripPanel(QSize size, qreal dpr) {
     });
 }
 
+QPixmap toolStrip(QSize size, qreal dpr) {
+    return cached(QStringLiteral("toolstrip"), size, dpr, [size](QPainter& p) {
+        const QRectF r(QPointF(0, 0), size);
+        metal(p, r);
+        p.fillRect(QRectF(0, 0, r.width(), 1), kAmberDim);
+        p.fillRect(QRectF(0, r.height() - 1, r.width(), 1), kBezelDark);
+    });
+}
+
 QPixmap stripButton(ButtonFace face, QSize size, qreal dpr) {
     return cached(QStringLiteral("button%1").arg(int(face)), size, dpr, [face, size](QPainter& p) {
         const QRectF r = QRectF(QPointF(0, 0), size).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -173,9 +183,11 @@ QPixmap stripButton(ButtonFace face, QSize size, qreal dpr) {
             g.setColorAt(1, QColor(28, 29, 31));
             break;
         case ButtonFace::Lit:
-            g.setColorAt(0, QColor(255, 214, 90));
-            g.setColorAt(0.5, kAmber);
-            g.setColorAt(1, QColor(176, 128, 0));
+            // A deep amber lamp: the black caption of a lit button and the
+            // yellow one of a pointed-at button both read on it.
+            g.setColorAt(0, QColor(222, 122, 24));
+            g.setColorAt(0.5, QColor(184, 84, 0));
+            g.setColorAt(1, QColor(134, 58, 0));
             break;
         }
         QPainterPath path;
@@ -190,8 +202,8 @@ QPixmap stripButton(ButtonFace face, QSize size, qreal dpr) {
         if (face == ButtonFace::Lit) {
             // a soft glow from the lamp behind the cap
             QRadialGradient glow(r.center(), r.width() / 2);
-            glow.setColorAt(0, QColor(255, 240, 180, 90));
-            glow.setColorAt(1, QColor(255, 240, 180, 0));
+            glow.setColorAt(0, QColor(255, 150, 40, 40));
+            glow.setColorAt(1, QColor(255, 150, 40, 0));
             p.fillPath(path, glow);
         }
     });
@@ -331,6 +343,103 @@ QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel
         screw(p, QPointF(6, r.height() - 6), 2.5);
         screw(p, QPointF(r.width() - 6, r.height() - 6), 2.5);
     });
+}
+
+QPixmap drawnPixmap(const QString& key, QSize size, qreal dpr, const std::function<void(QPainter&)>& paint) {
+    return cached(key, size, dpr, paint);
+}
+
+PanelLabel labelBefore(const QRect& field, const QString& text, int width) {
+    const int h = 14;
+    return {QRect(field.left() - 4 - width, field.center().y() - h / 2 + 1, width, h), text,
+            Qt::AlignRight | Qt::AlignVCenter};
+}
+
+PanelLabel labelAfter(const QRect& field, const QString& text, int width) {
+    const int h = 14;
+    return {QRect(field.right() + 5, field.center().y() - h / 2 + 1, width, h), text, Qt::AlignLeft | Qt::AlignVCenter};
+}
+
+QPixmap tapButton(bool pressed, qreal dpr) {
+    return cached(QStringLiteral("tap%1").arg(pressed), QSize(54, 31), dpr, [pressed](QPainter& p) {
+        const QRectF well(0, 0, 54, 31);
+        p.fillRect(well, kBlack);
+        // a rubber pad in a dark well; pressed, it sinks and its lamp lights
+        const QRectF pad = well.adjusted(3.5, 3.5, -3.5, -3.5).translated(0, pressed ? 1 : 0);
+        QPainterPath path;
+        path.addRoundedRect(pad, 4, 4);
+        QLinearGradient g(pad.topLeft(), pad.bottomLeft());
+        if (pressed) {
+            g.setColorAt(0, QColor(30, 31, 34));
+            g.setColorAt(1, QColor(58, 60, 64));
+        } else {
+            g.setColorAt(0, QColor(104, 107, 114));
+            g.setColorAt(0.5, QColor(60, 62, 68));
+            g.setColorAt(1, QColor(34, 35, 39));
+        }
+        p.fillPath(path, g);
+        p.setPen(QPen(pressed ? kBezelDark : kBezelLight, 1));
+        p.drawPath(path);
+        if (!pressed) {
+            p.setPen(QPen(QColor(255, 255, 255, 60), 1));
+            p.drawLine(QPointF(pad.left() + 4, pad.top() + 1.5), QPointF(pad.right() - 4, pad.top() + 1.5));
+        }
+        const QRectF lamp(pad.left() + 6, pad.center().y() - 2.5, 5, 5);
+        QRadialGradient lit(lamp.center(), 4);
+        lit.setColorAt(0, pressed ? QColor(255, 236, 150) : QColor(90, 70, 20));
+        lit.setColorAt(1, pressed ? kAmber : QColor(40, 30, 8));
+        p.setPen(Qt::NoPen);
+        p.setBrush(lit);
+        p.drawEllipse(lamp);
+        label(p, pad.adjusted(12, 0, 0, 0), QStringLiteral("TAP"), pressed ? kAmber : QColor(220, 220, 220), 10, true,
+              Qt::AlignCenter, 130);
+    });
+}
+
+void drawNote(QPainter& p, const QRectF& cell, int index, const QColor& colour) {
+    // How each note is drawn: flags on the stem, a dot, a triplet's 3, an open head.
+    struct Shape {
+        int flags;
+        bool dotted, triplet, open, stem;
+    };
+    static constexpr Shape kShapes[] = {
+        {3, false, false, false, true}, {2, false, true, false, true},  {2, false, false, false, true},
+        {1, false, true, false, true},  {2, true, false, false, true},  {1, false, false, false, true},
+        {0, false, true, false, true},  {1, true, false, false, true},  {0, false, false, false, true},
+        {0, true, false, false, true},  {0, false, false, true, true},
+    };
+    const Shape& s = kShapes[std::clamp(index, 0, 10)];
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    // A triplet's note stands a little left, to leave its 3 room beside the flags.
+    const qreal cx = cell.center().x() - (s.triplet ? 5 : 3), bottom = cell.bottom() - 6.5;
+    // the head, tilted as printed notes are
+    p.translate(cx, bottom);
+    p.save();
+    p.rotate(-22);
+    p.setPen(QPen(colour, s.open ? 1.3 : 1));
+    p.setBrush(s.open ? Qt::NoBrush : QBrush(colour));
+    p.drawEllipse(QRectF(-3.6, -2.5, 7.2, 5));
+    p.restore();
+    const qreal stemX = 3.1, top = -15.5;
+    p.setPen(QPen(colour, 1.1));
+    p.drawLine(QPointF(stemX, -1), QPointF(stemX, top));
+    p.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::FlatCap));
+    for (int i = 0; i < s.flags; ++i) {
+        QPainterPath flag;
+        const qreal y = top + i * 3.4;
+        flag.moveTo(stemX, y);
+        flag.cubicTo(stemX + 1, y + 2.5, stemX + 5.5, y + 3, stemX + 4, y + 7);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(flag);
+    }
+    if (s.dotted) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawEllipse(QPointF(7.5, -1), 1.4, 1.4);
+    }
+    p.restore();
+    if (s.triplet) label(p, QRectF(cell.right() - 9, cell.top() + 1, 8, 10), QStringLiteral("3"), colour, 8, true);
 }
 
 QImage backdropTile() {

@@ -3,6 +3,7 @@
 // pixel ratio so that it stays sharp on high-DPI screens.
 
 #include <QBrush>
+#include <QColor>
 #include <QPixmap>
 #include <QSize>
 #include <QRect>
@@ -19,6 +20,7 @@ enum class ButtonFace { Up, Down, Disabled, Lit };
 
 QPixmap stripPanel(QSize size, qreal dpr);                     // the top strip behind number, name and buttons
 QPixmap stripButton(ButtonFace face, QSize size, qreal dpr);   // faces of the strip's buttons
+QPixmap toolStrip(QSize size, qreal dpr);                      // a tool window's plain metal strip of controls
 QPixmap selectorBackground(const QString& title, QSize size, QRect window, qreal dpr, bool faderTrack = false);
 QPixmap mixBar(qreal dpr);                                     // 59 x 13 slider sprite, key colour at 50,7
 QPixmap logo(qreal dpr);                                       // 513 x 107
@@ -31,6 +33,9 @@ struct PanelLabel {
     QString text;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
 };
+// A label `width` wide ending just left of a field, and one starting just right of it (a unit).
+PanelLabel labelBefore(const QRect& field, const QString& text, int width);
+PanelLabel labelAfter(const QRect& field, const QString& text, int width = 30);
 // `pictures`, when given, draws what the panel shows inside its windows
 // (scales, pictures that graphs reveal) after the windows are sunk.
 QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel>& labels,
@@ -39,6 +44,16 @@ QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel
 
 // 7 x 19 knob of the editors' mix sliders.
 QPixmap mixKnob(qreal dpr);
+QPixmap tapButton(bool pressed, qreal dpr);       // 54 x 31, up or pressed
+
+// A note symbol (0 32nd, 1 16th triplet, 2 16th, 3 8th triplet, 4 dotted 16th,
+// 5 8th, 6 quarter triplet, 7 dotted 8th, 8 quarter, 9 dotted quarter,
+// 10 half) centred in `cell`.
+void drawNote(QPainter& p, const QRectF& cell, int index, const QColor& colour);
+
+// Draws through `paint` into a pixmap of logical `size` at `dpr`, cached
+// under `key` (for pictures drawn elsewhere in the look).
+QPixmap drawnPixmap(const QString& key, QSize size, qreal dpr, const std::function<void(QPainter&)>& paint);
 
 // 8 x 8 tile: black with dark grey where column and row are both odd.
 QImage backdropTile();

@@ -22,6 +22,12 @@ inline const QColor kBezelLight{96, 98, 104};
 inline const QColor kBezelDark{6, 6, 8};
 inline const QColor kLcdBack{6, 18, 6};
 inline const QColor kSpriteKey{255, 0, 255}; // the transparent colour of sprites
+// The graphic keyboard's keys.
+inline const QColor kKeyIvory{238, 233, 218};
+inline const QColor kKeyIvoryShade{196, 190, 174};
+inline const QColor kKeyEbony{30, 30, 33};
+inline const QColor kKeyEbonyLight{78, 78, 84};
+inline const QColor kKeyEbonyEdge{8, 8, 9};
 
 // The interface font: a Japanese-capable gothic at the given pixel height.
 QFont uiFont(int pixelSize);

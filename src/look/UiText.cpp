@@ -4,12 +4,8 @@
 
 namespace klv {
 
-QString displayText(const ByteText& bytes, bool japaneseUI) {
-    return qs(toDisplay(bytes, codePageFor(japaneseUI)));
-}
+QString displayText(const ByteText& bytes, CodePage cp) { return qs(toDisplay(bytes, cp)); }
 
-ByteText typedBytes(const QString& text, bool japaneseUI) {
-    return fromDisplay(ss(text), codePageFor(japaneseUI));
-}
+ByteText typedBytes(const QString& text, CodePage cp) { return fromDisplay(ss(text), cp); }
 
 } // namespace klv

@@ -1,6 +1,8 @@
 #include "midi/Midi.h"
 
 #include "midi/DeviceMessages.h"
+#include "midi/GkbdWin.h"
+#include "midi/ShortMessage.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -22,6 +24,9 @@ qint64 nowMs() {
     return clock.elapsed();
 }
 
+// The one graphic keyboard window of the program.
+QPointer<TGkbdWin> g_keyboard;
+
 } // namespace
 
 TMidi::TMidi(std::vector<std::unique_ptr<MidiDriver>> drivers, QObject* parent)
@@ -34,6 +39,7 @@ TMidi::TMidi(std::vector<std::unique_ptr<MidiDriver>> drivers, QObject* parent)
 }
 
 TMidi::~TMidi() {
+    if (g_keyboard) CloseKBD();
     if (out_) CloseMidiOut();
     if (in_) {
         in_->close(); // no more callbacks after this
@@ -113,6 +119,9 @@ int TMidi::OpenMidiOut() {
 
 void TMidi::CloseMidiOut() {
     if (!out_) return;
+    // Held notes stop while the port still takes their note off; the port can
+    // change only after this, as its menu is locked while it is open.
+    Q_EMIT outputClosing();
     out_->close(); // messages already handed over still reach the device
     out_ = nullptr;
     enableMenu(outMenu_, true);
@@ -126,9 +135,27 @@ int TMidi::Send(const std::uint8_t* bytes, int length) {
 
 int TMidi::OutMess(int status, int data1, int data2) {
     if (!out_) return kMidiOk;
-    return out_->send({static_cast<std::uint8_t>(status), static_cast<std::uint8_t>(data1),
-                       static_cast<std::uint8_t>(data2)});
+    std::vector<std::uint8_t> bytes = shortMessageBytes(status, data1, data2);
+    if (bytes.empty()) return kMidiOk; // no status byte: nothing a receiver could read
+    return out_->send(std::move(bytes));
 }
+
+// ---------------------------------------------------------------- the keyboard
+
+void TMidi::OpenKBD() {
+    if (!g_keyboard) g_keyboard = new TGkbdWin(this);
+    if (g_keyboard->isMinimized()) g_keyboard->showNormal();
+    else g_keyboard->show();
+    g_keyboard->raise();
+    g_keyboard->activateWindow();
+}
+
+void TMidi::CloseKBD() {
+    delete g_keyboard.data();
+    g_keyboard = nullptr;
+}
+
+TGkbdWin* TMidi::KeyboardWindow() { return g_keyboard.data(); }
 
 // ---------------------------------------------------------------- input
 

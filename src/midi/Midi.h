@@ -20,6 +20,8 @@ class QMenu;
 
 namespace klv {
 
+class TGkbdWin;
+
 // One receive buffer: its bytes and how many of them a message filled.
 struct MidiHeader {
     std::vector<std::uint8_t> data;
@@ -62,7 +64,14 @@ public:
     const std::uint8_t* GetSysEx(const MidiHeader* header) const { return header->data.data(); }
     int GetBytes(const MidiHeader* header) const { return header->bytesRecorded; }
     int Send(const std::uint8_t* bytes, int length);
+    // Sends the bytes the status calls for (a program change is two bytes).
     int OutMess(int status, int data1, int data2);
+
+    // The graphic keyboard: one window for every instance, playing through
+    // the instance that opened it first. CloseKBD destroys it.
+    void OpenKBD();
+    void CloseKBD();
+    static TGkbdWin* KeyboardWindow();
 
     bool outputOpen() const { return out_ != nullptr; }
     bool inputOpen() const { return in_ != nullptr; }
@@ -71,6 +80,10 @@ public:
     std::size_t heldBuffers() const { return held_.size(); }
     std::vector<std::string> outputNames() const;
     std::vector<std::string> inputNames() const;
+
+Q_SIGNALS:
+    // The output is about to close: what sounds through it must stop now.
+    void outputClosing();
 
 private:
     void arrived(unsigned session, std::vector<std::uint8_t> piece, qint64 atMs);

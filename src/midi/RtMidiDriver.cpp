@@ -1,5 +1,7 @@
 #include "midi/RtMidiDriver.h"
 
+#include "midi/PortNames.h"
+
 #include <RtMidi.h>
 
 #include <utility>
@@ -37,14 +39,18 @@ unsigned findPort(RtMidi& port, const std::string& name, unsigned index) {
     return index < n ? index : n;
 }
 
+// The ports of an API with their indexes, without the program's own.
 template <typename Port>
-std::vector<std::string> portNames(int api, const std::string& client) {
-    std::vector<std::string> names;
+std::vector<std::pair<unsigned, std::string>> portNames(int api, const std::string& client) {
+    std::vector<std::pair<unsigned, std::string>> names;
     try {
         Port probe(static_cast<RtMidi::Api>(api), client);
         probe.setErrorCallback(&quiet, nullptr);
         const unsigned n = probe.getPortCount();
-        for (unsigned i = 0; i < n; ++i) names.push_back(probe.getPortName(i));
+        for (unsigned i = 0; i < n; ++i) {
+            std::string name = probe.getPortName(i);
+            if (!isOwnPort(name, client)) names.emplace_back(i, std::move(name));
+        }
     } catch (const RtMidiError&) {
         // This API cannot work here (no ALSA sequencer, say): it offers no ports.
     }
@@ -143,15 +149,15 @@ RtMidiDriver::RtMidiDriver(int api, std::string clientName) : api_(api), client_
 
 std::vector<std::unique_ptr<MidiOutput>> RtMidiDriver::outputs() {
     std::vector<std::unique_ptr<MidiOutput>> v;
-    const auto names = portNames<RtMidiOut>(api_, client_);
-    for (unsigned i = 0; i < names.size(); ++i) v.push_back(std::make_unique<RtOutput>(api_, client_, i, names[i]));
+    for (auto& [index, name] : portNames<RtMidiOut>(api_, client_))
+        v.push_back(std::make_unique<RtOutput>(api_, client_, index, std::move(name)));
     return v;
 }
 
 std::vector<std::unique_ptr<MidiInput>> RtMidiDriver::inputs() {
     std::vector<std::unique_ptr<MidiInput>> v;
-    const auto names = portNames<RtMidiIn>(api_, client_);
-    for (unsigned i = 0; i < names.size(); ++i) v.push_back(std::make_unique<RtInput>(api_, client_, i, names[i]));
+    for (auto& [index, name] : portNames<RtMidiIn>(api_, client_))
+        v.push_back(std::make_unique<RtInput>(api_, client_, index, std::move(name)));
     return v;
 }
 

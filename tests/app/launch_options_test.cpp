@@ -19,7 +19,8 @@ TEST(LaunchOptions, FirstArgumentAndSystemLanguage) {
         {{"/E"}, kLanguageJapanese, false, false, ""},
         {{"-e"}, kLanguageJapanese, true, true, "-e"},   // case-sensitive: a file name
         {{"/e"}, kLanguageEnglish, false, true, "/e"},
-        {{"-E", "more.vlp"}, kLanguageEnglish, false, false, ""},  // only the first counts
+        {{"-E", "more.vlp"}, kLanguageEnglish, false, true, "more.vlp"},  // English, and a project
+        {{"/E", "more.vlp", "other.vlp"}, kLanguageJapanese, false, true, "more.vlp"},
         {{"/home/me/set.vlp"}, kLanguageJapanese, true, true, "/home/me/set.vlp"},
         {{"/home/me/set.vlp", "-E"}, kLanguageJapanese, true, true, "/home/me/set.vlp"},
     };
@@ -30,6 +31,14 @@ TEST(LaunchOptions, FirstArgumentAndSystemLanguage) {
         EXPECT_EQ(o.openProject, c.open) << label;
         EXPECT_EQ(o.projectPath, c.path) << label;
     }
+}
+
+TEST(LaunchOptions, NamesAndMemosFollowTheSystemNotTheEnglishSwitch) {
+    EXPECT_EQ(parseLaunch({}, kLanguageJapanese).textCodePage, CodePage::Cp932);
+    EXPECT_EQ(parseLaunch({"-E"}, kLanguageJapanese).textCodePage, CodePage::Cp932);
+    EXPECT_EQ(parseLaunch({"/E", "song.vlp"}, kLanguageJapanese).textCodePage, CodePage::Cp932);
+    EXPECT_EQ(parseLaunch({}, kLanguageEnglish).textCodePage, CodePage::Cp1252);
+    EXPECT_EQ(parseLaunch({"song.vlp"}, 0).textCodePage, CodePage::Cp1252);
 }
 
 TEST(LaunchOptions, SecondInstanceMessageFollowsSystemLanguageOnly) {

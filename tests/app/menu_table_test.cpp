@@ -38,6 +38,9 @@ TEST(MenuTable, CaptionsHintsAndShortcutsInBothLanguages) {
         {"PrevWindowMenu", "&Previous Window", "前のウインドウへ移動(&P)", "Switch to previous window",
          "前のウインドウへ移動します", "Ctrl+Shift+Tab"},
         {"MidiMenu", "&MIDI", "&MIDI", "", "", ""},
+        // Like the rest of the MIDI menu its caption stays English; its hint speaks both languages.
+        {"KbdMenu", "Graphic &KBD", "Graphic &KBD", "Open the Graphic Keyboard", "グラフィックキーボードを開きます",
+         "Ctrl+K"},
         {"WindowMenu", "&Window", "&Window", "", "", ""},
         {"OHomeMenu", "&ORVO Home Page", "&ORVO Home Page", "", "", ""},
     };
@@ -95,4 +98,14 @@ TEST(MenuTable, HintParts) {
     EXPECT_EQ(longHint("|only long"), "only long");
     EXPECT_EQ(shortHint("|only long"), "");
     EXPECT_EQ(longHint("plain"), "plain");
+}
+
+TEST(MenuTable, NoTwoCommandsShareAShortcut) {
+    const auto m = mainMenuTable(defaultHelpLinks());
+    std::vector<std::string> seen;
+    for (const auto& s : m) {
+        if (s.shortcut.empty()) continue;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), s.shortcut), 0) << s.name << " " << s.shortcut;
+        seen.push_back(s.shortcut);
+    }
 }

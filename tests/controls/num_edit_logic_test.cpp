@@ -1,10 +1,12 @@
 #include "controls/NumEditLogic.h"
+#include "controls/StepInput.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace klv::numedit;
 
@@ -56,4 +58,22 @@ TEST(NumEditLogic, SpinZoneGeometry) {
     EXPECT_EQ(holdRow(true, 20), 9);
     EXPECT_EQ(holdRow(false, 20), 11);
     EXPECT_EQ(holdColumn(40), 36);
+}
+
+TEST(StepInput, WheelNotchesStepByOneAndFineWheelsAddUp) {
+    struct Case {
+        std::vector<int> deltas;
+        std::vector<int> steps;
+    };
+    const Case cases[] = {
+        {{120, 120, -120}, {1, 1, -1}},
+        {{240}, {2}},
+        {{40, 40, 40, 40}, {0, 0, 1, 0}},         // a fine wheel: three events make a notch
+        {{60, -30, -120}, {0, 0, -1}},            // turning back starts afresh
+        {{-100, -20, -119}, {0, -1, 0}},
+    };
+    for (const Case& c : cases) {
+        int rest = 0;
+        for (std::size_t i = 0; i < c.deltas.size(); ++i) EXPECT_EQ(klv::wheelSteps(rest, c.deltas[i]), c.steps[i]) << i;
+    }
 }

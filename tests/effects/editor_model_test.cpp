@@ -235,9 +235,9 @@ TEST(EditorModel, AStoreModeWithFewerStepsNarrowsTheShownRange) {
                       .max = 4,
                       .modes = {{.name = "A", .base = -1, .from = 0, .to = 3},
                                 {.name = "B", .base = 3, .from = 4, .to = 255, .max = 3}}};
-    EXPECT_EQ(shownRange(d, 0).max, 4);
-    EXPECT_EQ(shownRange(d, 1).max, 3);
-    EXPECT_EQ(shownRange(d, 1).min, 1);
+    EXPECT_EQ(modeRange(d, 0).max, 4);
+    EXPECT_EQ(modeRange(d, 1).max, 3);
+    EXPECT_EQ(modeRange(d, 1).min, 1);
     const Loaded high = loadValue(d, bytes({{3, 200}}));
     EXPECT_EQ(high.mode, 1);
     EXPECT_EQ(high.shown, 3);
@@ -266,4 +266,93 @@ TEST(EditorModel, ClearedBytesAndGraphicsAreNoCorrection) {
     std::ostringstream out;
     printAll(out, table, edit);
     EXPECT_EQ(out.str(), "three (21)\n");
+}
+
+namespace {
+
+// A byte split by two store modes with ranges of their own, as a band switch
+// with an attack: 0..4 in the first (shown 1..5), 5.. in the second (1..6).
+ParamDesc split() {
+    ParamDesc d = num(3, 0, 1, 6);
+    d.modes = {{.name = "A", .base = -1, .from = 0, .to = 4, .print = "A %1u\n", .min = 1, .max = 5},
+               {.name = "B", .base = 4, .from = 5, .to = 255, .print = "B %1u\n", .min = 1, .max = 6}};
+    return d;
+}
+
+int stored(const ParamDesc& d, int mode, int shown) {
+    PatchData p;
+    storeShown(d, shown, p, mode);
+    return p[static_cast<std::size_t>(d.byte)];
+}
+
+} // namespace
+
+TEST(EditorModel, StoreModesWithRangesOfTheirOwn) {
+    struct Case {
+        std::uint8_t byte;
+        int mode, shown;
+        bool corrected;
+        std::uint8_t kept;
+    };
+    const Case cases[] = {
+        {0, 0, 1, false, 0},  {4, 0, 5, false, 4},  {5, 1, 1, false, 5},
+        {10, 1, 6, false, 10}, {11, 1, 6, true, 10}, {255, 1, 6, true, 10},
+    };
+    for (const Case& c : cases) {
+        const Loaded l = loadValue(split(), c.byte);
+        EXPECT_EQ(l.mode, c.mode) << int(c.byte);
+        EXPECT_EQ(l.shown, c.shown) << int(c.byte);
+        EXPECT_EQ(l.corrected, c.corrected) << int(c.byte);
+        EXPECT_EQ(l.byte, c.kept) << int(c.byte);
+    }
+    // Choosing the other mode keeps the shown value inside its range.
+    EXPECT_EQ(modeShown(split(), 0, 6), 5);
+    EXPECT_EQ(stored(split(), 0, 5), 4);
+    EXPECT_EQ(stored(split(), 1, 5), 9);
+    EXPECT_EQ(modeRange(split(), 1).max, 6);
+    EXPECT_EQ(modeRange(num(3, 0, 2, 9), -1).min, 2); // without modes: the parameter's range
+    // A fixed mode of one disabled value under a variable one.
+    ParamDesc mode = num(3, 0, 2, 11);
+    mode.modes = {{.base = -1, .from = 0, .to = 0, .min = 1, .max = 1, .enabled = false},
+                  {.base = -1, .from = 1, .to = 255, .min = 2, .max = 11}};
+    EXPECT_EQ(loadValue(mode, 0).shown, 1);
+    EXPECT_FALSE(loadValue(mode, 0).corrected);
+    EXPECT_EQ(modeShown(mode, 1, 1), 2);
+    EXPECT_EQ(stored(mode, 1, 2), 1);
+    EXPECT_EQ(loadValue(mode, 5).shown, 6);
+    std::ostringstream out;
+    PatchData p;
+    p[3] = 9;
+    printAll(out, {split()}, p);
+    EXPECT_EQ(out.str(), "B 5\n");
+}
+
+TEST(EditorModel, LoadMaskKeepsBitsWithoutReportingAChange) {
+    ParamDesc d;
+    d.kind = ControlKind::Radio;
+    d.byte = 3;
+    d.codes = {0, 1};
+    d.loadMask = 1;
+    PatchData edit;
+    edit[3] = 3;
+    std::vector<Loaded> shown;
+    EXPECT_FALSE(loadAll({d}, edit, shown));
+    EXPECT_EQ(edit[3], 1);
+    EXPECT_EQ(shown[0].shown, 1);
+    EXPECT_TRUE(shown[0].masked);
+    edit[3] = 2;
+    EXPECT_FALSE(loadAll({d}, edit, shown));
+    EXPECT_EQ(edit[3], 0);
+}
+
+TEST(EditorModel, RadioFallbackForBytesNoCodeMatches) {
+    ParamDesc d;
+    d.kind = ControlKind::Radio;
+    d.codes = {1, 0};
+    EXPECT_EQ(loadValue(d, 0).shown, 1);
+    EXPECT_EQ(loadValue(d, 7).shown, -1);
+    d.fallback = 0; // any byte but 0 counts as the first button
+    EXPECT_EQ(loadValue(d, 7).shown, 0);
+    EXPECT_FALSE(loadValue(d, 7).corrected);
+    EXPECT_EQ(loadValue(d, 7).byte, 7); // and stays as it is
 }

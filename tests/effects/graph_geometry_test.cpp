@@ -112,10 +112,58 @@ TEST(GraphGeometry, DragValueProductBeforeDivisionThenClamp) {
     EXPECT_FALSE(outside(0, 40));
 }
 
-TEST(GraphGeometry, DragStepValueCountsWholeStepsThenClamps) {
-    EXPECT_EQ(dragStepValue(10, 9, 4, 0, 29), 12);   // 9 / 4 = 2
-    EXPECT_EQ(dragStepValue(10, -9, 4, 0, 29), 8);   // truncates towards zero
-    EXPECT_EQ(dragStepValue(10, 500, 4, 0, 29), 29);
-    EXPECT_EQ(dragStepValue(10, -500, 4, 0, 29), 0);
-    EXPECT_EQ(dragStepValue(3, 5, 0, 0, 29), 8);     // a step of 0 counts as 1
+TEST(GraphGeometry, RevealStaysInsideTheLitSprite) {
+    EXPECT_EQ(revealWidth(0, 50, 141, 133), 2);
+    EXPECT_EQ(revealWidth(49, 50, 141, 133), 133); // 141 would leave the sprite
+    EXPECT_EQ(revealWidth(10, 30, 141, 141), 51);
+    EXPECT_EQ(revealWidth(255, 30, 141, 141), 141);
+    EXPECT_EQ(revealWidth(5, 0, 141, 141), 0);
+}
+
+TEST(GraphGeometry, PixelStepNeverZero) {
+    EXPECT_EQ(pixelStep(141 - 12, 50), 2);
+    EXPECT_EQ(pixelStep(141, 30), 4);
+    EXPECT_EQ(pixelStep(20, 50), 1); // a narrow box
+    EXPECT_EQ(pixelStep(-12, 50), 1);
+    EXPECT_EQ(stepValue(38, 10, 2, 1, 50), 43);
+    EXPECT_EQ(stepValue(10, 8, 4, 0, 29), 12);
+    EXPECT_EQ(stepValue(10, -3, 4, 0, 29), 10); // truncated towards zero
+    EXPECT_EQ(stepValue(10, 9, 0, 0, 29), 19);
+}
+
+TEST(GraphGeometry, LfoGraphBandAndPeriods) {
+    // H 49: half 19. Depth 30 of clamp 30, divisor 29: 19 * 30 / 29 + 5 = 24.
+    const LfoGraph g = lfoGraph(30, 30, 29, 0, 141, 49);
+    EXPECT_EQ(g.band, (Rect{0, 0, 141, 48}));
+    EXPECT_EQ(lfoGraph(0, 30, 30, 0, 141, 49).band, (Rect{0, 19, 141, 29}));
+    EXPECT_EQ(lfoGraph(200, 29, 29, 0, 141, 49).band, lfoGraph(29, 29, 29, 0, 141, 49).band);
+    EXPECT_EQ(cycles(lfoGraph(0, 30, 30, 0, 141, 49).wave, 24, 141), 1);
+    EXPECT_EQ(cycles(lfoGraph(0, 30, 30, 255, 141, 49).wave, 24, 141), 21);
+    EXPECT_EQ(lfoGraph(30, 30, 0, 0, 141, 49).band, (Rect{0, 19, 141, 29})); // no divisor: the thinnest band
+}
+
+TEST(GraphGeometry, PassFilterShapes) {
+    // W 141 (W' 101), H 49 (h 24); f 15: x = 101 * 15 / 30 + 20 = 70.
+    const FilterShape lpf = passFilter(PassFilter::Low, 15, 10, 141, 49);
+    EXPECT_EQ(lpf.block, (Rect{0, 25, 70, 49}));
+    EXPECT_EQ(lpf.peak, (Polygon{{50, 49}, {70, 1}, {90, 49}}));
+    const FilterShape hpf = passFilter(PassFilter::High, 15, 0, 141, 49);
+    // x = 101 * 14 / 30 + 20 = 67: the block on the right from W - x = 74.
+    EXPECT_EQ(hpf.block, (Rect{74, 25, 141, 49}));
+    EXPECT_EQ(hpf.peak, (Polygon{{94, 49}, {74, 25}, {54, 49}}));
+    const FilterShape bpf1 = passFilter(PassFilter::Band, 15, 0, 141, 49);
+    const FilterShape bpf11 = passFilter(PassFilter::Band, 15, 10, 141, 49);
+    EXPECT_EQ(bpf1.block.right, bpf1.block.left); // no block
+    EXPECT_EQ(bpf1.peak, (Polygon{{50, 49}, {70, 25}, {90, 49}}));
+    EXPECT_EQ(bpf11.peak, (Polygon{{60, 49}, {70, 1}, {80, 49}}));
+    EXPECT_LT(bpf11.peak[2].x - bpf11.peak[0].x, bpf1.peak[2].x - bpf1.peak[0].x); // narrower as it rises
+    // Out-of-range bytes take the nearest shape.
+    EXPECT_EQ(passFilter(PassFilter::Low, 255, 255, 141, 49).peak, passFilter(PassFilter::Low, 29, 10, 141, 49).peak);
+}
+
+TEST(GraphGeometry, ResonanceShape) {
+    const FilterShape s = resonanceShape(5, 141, 49);
+    EXPECT_EQ(s.block, (Rect{0, 25, 70, 49}));
+    EXPECT_EQ(s.peak, (Polygon{{35, 49}, {70, 13}, {105, 49}})); // p = 24 * 5 / 10 = 12
+    EXPECT_EQ(resonanceShape(99, 141, 49).peak[1].y, 1);
 }

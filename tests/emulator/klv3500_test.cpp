@@ -194,3 +194,34 @@ TEST(BuiltinDevice, PacedAnswersTakeTheirWireTime) {
     lock.unlock();
     ins[0]->close();
 }
+
+TEST(Emulator, ProgramChangeRecallsThePatchItsTableNames) {
+    emu::Klv3500 unit(2);
+    unit.table[5] = 42;
+    unit.table[6] = 100; // past the memories: recalls nothing
+    EXPECT_TRUE(unit.respond({0xC2, 5}).empty());
+    EXPECT_EQ(unit.current, unit.memory[42]);
+    unit.respond({0xC2, 6});
+    EXPECT_EQ(unit.current, unit.memory[42]);
+    unit.respond({0xC3, 0}); // another channel
+    EXPECT_EQ(unit.current, unit.memory[42]);
+    unit.respond({0xC2, 0x80 | 1}); // a data byte is 7 bits
+    EXPECT_EQ(unit.current, unit.memory[unit.table[1]]);
+}
+
+TEST(Emulator, NotesBendsAndOtherControllersChangeNothing) {
+    emu::Klv3500 unit(0);
+    const PatchData current = unit.current;
+    const auto memory = unit.memory;
+    const std::vector<Bytes> messages = {
+        {0x90, 60, 100}, {0x80, 60, 64}, {0x90, 62, 0}, {0xE0, 0, 127}, {0xB0, 0, 3},  {0xB0, 7, 100},
+        {0xA0, 60, 10},  {0xD0, 5},      {0x90},        {0xC0},         {0xB0, 0x50}, {0xF8},
+    };
+    for (const Bytes& m : messages) EXPECT_TRUE(unit.respond(m).empty()) << int(m[0]);
+    EXPECT_EQ(unit.current, current);
+    EXPECT_EQ(unit.memory, memory);
+    EXPECT_FALSE(unit.bypassed);
+    EXPECT_EQ(unit.received.size(), messages.size());
+    // It still answers afterwards.
+    EXPECT_EQ(classify(unit.respond(patchRequest(0, 127)).at(0)).patch, current);
+}

@@ -6,7 +6,26 @@
 #include "effects/mixdown/Fin.h"
 #include "effects/mixdown/MixdownMode.h"
 #include "effects/mixdown/MixdownReverb.h"
+#include "effects/remix/Comb.h"
+#include "effects/remix/Cry.h"
+#include "effects/remix/Fpf.h"
+#include "effects/remix/Iso.h"
+#include "effects/remix/LoFi.h"
+#include "effects/remix/Reso.h"
+#include "effects/delay/ChoDly.h"
+#include "effects/delay/Del.h"
+#include "effects/delay/DelFla.h"
+#include "effects/delay/DelRev.h"
+#include "effects/delay/MDel.h"
+#include "effects/delay/PanDel.h"
+#include "effects/delay/Rhy.h"
 #include "effects/reverb/Hall.h"
+#include "effects/sfx/Gate.h"
+#include "effects/sfx/PitDel.h"
+#include "effects/sfx/Ring.h"
+#include "effects/sfx/Rot.h"
+#include "effects/sfx/Trip.h"
+#include "effects/sfx/Voc.h"
 
 namespace klv::fuzz {
 
@@ -29,6 +48,25 @@ const std::vector<EditorRow>& editorRows() {
         {.unit = EditorUnit::Comp, .params = &mixmodeParams<mixmode::Kind::CompLim>},
         {.unit = EditorUnit::Mic, .params = &mixmodeParams<mixmode::Kind::MicSim>},
         {.unit = EditorUnit::Cabi, .params = &mixmodeParams<mixmode::Kind::CabiSim>},
+        {.unit = EditorUnit::Voc, .params = &voc::params},
+        {.unit = EditorUnit::Ring, .params = &ring::params},
+        {.unit = EditorUnit::Trip, .params = &trip::params},
+        {.unit = EditorUnit::PitDel, .params = &pitdel::params},
+        {.unit = EditorUnit::Rot, .params = &rot::params},
+        {.unit = EditorUnit::Gate, .params = &gate::params},
+        {.unit = EditorUnit::LoFi, .params = &lofi::params},
+        {.unit = EditorUnit::Iso, .params = &iso::params},
+        {.unit = EditorUnit::Comb, .params = &comb::params},
+        {.unit = EditorUnit::Cry, .params = &cry::params},
+        {.unit = EditorUnit::Reso, .params = &reso::params},
+        {.unit = EditorUnit::Fpf, .params = &fpf::params},
+        {.unit = EditorUnit::Del, .params = &del::params},
+        {.unit = EditorUnit::MDel, .params = &mdel::params},
+        {.unit = EditorUnit::PanDel, .params = &pandel::params},
+        {.unit = EditorUnit::Rhy, .params = &rhy::params},
+        {.unit = EditorUnit::ChoDly, .params = &chodly::params},
+        {.unit = EditorUnit::DelFla, .params = &delfla::params},
+        {.unit = EditorUnit::DelRev, .params = &delrev::params},
     };
     return rows;
 }

@@ -35,6 +35,28 @@ TEST(CodePage, UnrepresentableAndBrokenInputNeverFails) {
     EXPECT_EQ(toDisplay("a\x81" "b", CodePage::Cp1252), "a\xEF\xBF\xBD" "b"); // undefined in CP1252
 }
 
+TEST(CodePage, AnInvalidLeadByteShowsAloneAndKeepsTheNextByte) {
+    struct Case {
+        const char* bytes;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        {"\x82\x0A" "A", "\xEF\xBF\xBD\nA"},           // a lead byte before a line break
+        {"\x82\r\n", "\xEF\xBF\xBD\r\n"},
+        {"\x81\x7F" "B", "\xEF\xBF\xBD\x7F" "B"},         // 7F is never a trail byte
+        {"\x83\x7A\x9F", "\xE3\x83\x9B\xEF\xBF\xBD"}, // ホ, then a lead byte cut at the end
+        {"\x85\x40" "C", "\xEF\xBF\xBD" "C"},            // a well-formed pair CP932 leaves undefined
+    };
+    for (const auto& c : cases) EXPECT_EQ(toDisplay(c.bytes, CodePage::Cp932), c.utf8) << c.utf8;
+
+    // Shown and typed back, the memo keeps its line break: nothing is lost but the invalid byte.
+    const std::string back = fromDisplay(toDisplay("ab\x82\r\ncd", CodePage::Cp932), CodePage::Cp932);
+    EXPECT_EQ(back, "ab?\r\ncd");
+    // A cut may fall between such a lead byte and the byte after it.
+    const std::string memo = std::string(kMaxMemoBytes - 1, 'x') + "\x82\x0A";
+    EXPECT_EQ(cutMemo(memo, CodePage::Cp932).size(), kMaxMemoBytes);
+}
+
 TEST(CodePage, CutNeverSplitsATwoByteCharacter) {
     // 40 two-byte characters and one more: 82 bytes. 81 bytes would split the last one.
     std::string name;

@@ -153,19 +153,36 @@ private Q_SLOTS:
         QTest::mouseMove(b, QPoint(120, 10)); // off the button, still held
         QVERIFY(!b->isPressed());
         QCOMPARE(b->currentFace(), TBPButton::Face::Up);
+        // Still the pointed button until the release: no leave while held.
+        QVERIFY(b->isHover());
+        QCOMPARE(b->currentCaptionColor(), b->PointColor);
+        QCOMPARE(leaves, 0);
         QTest::mouseMove(b, QPoint(30, 12)); // back on
         QVERIFY(b->isPressed());
+        QCOMPARE(enters, 1);
         QTest::mouseMove(b, QPoint(120, 10));
         QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(120, 10));
         QCOMPARE(clicks, 0); // released off the button
         QVERIFY(!b->isPressed());
+        // The release outside leaves the button: exactly one OnLeave.
+        QCOMPARE(leaves, 1);
+        QCOMPARE(enters, 1);
+        QVERIFY(!b->isHover());
+        QCOMPARE(b->currentCaptionColor(), QColor(Qt::black));
 
+        QTest::mouseMove(&host, QPoint(150, 45));
+        QCOMPARE(leaves, 1);
         QTest::mouseMove(b, QPoint(20, 10));
+        QCOMPARE(enters, 2);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, 10));
         QCOMPARE(clicks, 1);
+        // The release on the button enters it again: one OnEnter, no OnLeave.
+        QCOMPARE(enters, 3);
+        QCOMPARE(leaves, 1);
+        QVERIFY(b->isHover());
         QTest::mouseMove(&host, QPoint(190, 50));
         QTest::mouseMove(&host, QPoint(195, 55));
-        QCOMPARE(enters - leaves, 0);
+        QCOMPARE(leaves, 2); // once, however far it goes
         QVERIFY(!b->isHover());
     }
 

@@ -96,9 +96,10 @@ private Q_SLOTS:
     }
 
     void firstPickAfterStartGivesTheDefaults() {
-        // A project whose first patch is a delay: the reverb editor has not been shown yet.
+        // A project whose first patch has no editor built: the reverb editor has not been shown yet.
         Project p = newProject();
-        p.Entries[0].Data.setBank(1);
+        p.Entries[0].Data.setBank(6);
+        p.Entries[0].Data.setType(2); // 20TAP DLY
         p.Entries[0].Data.setMix(77);
         const auto bytes = serializeProject(p, CodePage::Cp1252);
         const QString path = dir_.filePath(QStringLiteral("delay-first.vlp"));
@@ -111,7 +112,7 @@ private Q_SLOTS:
         s.launch.projectPath = path.toStdString();
         start(s);
         QCOMPARE(main().EditorPanel, nullptr);
-        clickRow(main().BankSel, 0, 7); // REVERB, type 0: HALL
+        clickRow(main().BankSel, 0, 7); // REVERB, type 2: PLATE
         QCOMPARE(main().EditorPanel, hall_->GetPanel());
         QCOMPARE(int(main().EditBuffer.mix()), 20);
         QCOMPARE(edit(4)->Value(), 16);
@@ -139,8 +140,9 @@ private Q_SLOTS:
 
     void dimensionShowsRowEight() {
         start(setup());
-        clickRow(main().BankSel, 3, 7); // SFX, type 0: VOCODER (no editor yet)
-        QCOMPARE(main().EditorPanel, nullptr);
+        clickRow(main().BankSel, 3, 7); // SFX, type 0: VOCODER, an editor of its own
+        QVERIFY(main().EditorPanel != nullptr);
+        QCOMPARE(main().EditorPanel->objectName(), QStringLiteral("VocEdit"));
         clickRow(main().TypeSel, 5, 8); // DIMENSION
         QCOMPARE(main().EditorPanel, hall_->GetPanel());
         QCOMPARE(chara()->itemText(0), QStringLiteral(" 1:SuperWide"));

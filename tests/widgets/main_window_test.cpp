@@ -244,8 +244,11 @@ private Q_SLOTS:
         TMainWin main(s);
         main.show();
         QCOMPARE(main.PatchWindows.size(), 1);
-        QCOMPARE(prompter.asked.size(), 1);
+        // Said over the Control Panel once it is on screen, not beside a lone list.
+        QTRY_COMPARE(prompter.asked.size(), 1);
         QCOMPARE(prompter.asked[0].text, QStringLiteral("-eは開けませんでした。"));
+        QCOMPARE(prompter.asked[0].parent.data(), &main);
+        QVERIFY(prompter.asked[0].parentShown);
         QCOMPARE(main.PatchWindows[0]->windowTitle(), QStringLiteral("-e"));
         QCOMPARE(main.PatchWindows[0]->project().Entries[0].Name, std::string("(new)"));
         closeAll(main);

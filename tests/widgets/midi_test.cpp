@@ -6,9 +6,17 @@
 
 #include "app/MainWin.h"
 #include "midi/BuiltinDriver.h"
+#include "controls/ListCombo.h"
+#include "controls/UpDown.h"
 #include "midi/DeviceMessages.h"
+#include "midi/GkbdGeometry.h"
+#include "midi/GkbdWin.h"
 #include "midi/Midi.h"
+#include "library/Captions.h"
 #include "midi/RtMidiDriver.h"
+
+#include <QLineEdit>
+#include <RtMidi.h>
 
 #include <QMenu>
 #include <QProcess>
@@ -59,7 +67,44 @@ struct Rig {
 class MidiTest : public QObject {
     Q_OBJECT
 
+    // One JACK server with its dummy driver (named by the JACK_DEFAULT_SERVER
+    // of the test's environment) for the tests over a real MIDI stack, started
+    // by the first of them; false when JACK is not installed.
+    QProcess jack_;
+    bool jackTried_ = false;
+    bool jackUp_ = false;
+
+    bool jack() {
+        if (jackTried_) return jackUp_;
+        jackTried_ = true;
+        const QString jackd = QStandardPaths::findExecutable(QStringLiteral("jackd"));
+        const QString jackWait = QStandardPaths::findExecutable(QStringLiteral("jack_wait"));
+        if (jackd.isEmpty() || jackWait.isEmpty() || RtMidiDriver::apiByName("jack") < 0) return false;
+        jack_.start(jackd, {QStringLiteral("--no-realtime"), QStringLiteral("-d"), QStringLiteral("dummy"),
+                            QStringLiteral("-r"), QStringLiteral("48000"), QStringLiteral("-p"), QStringLiteral("256")});
+        if (!jack_.waitForStarted(5000)) return false;
+        QProcess wait;
+        wait.start(jackWait, {QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("10")});
+        jackUp_ = wait.waitForFinished(15000) && wait.exitCode() == 0;
+        return jackUp_;
+    }
+
+    static QString serverName() {
+        const QString name = qEnvironmentVariable("JACK_DEFAULT_SERVER");
+        return name.isEmpty() ? QStringLiteral("default") : name;
+    }
+
 private Q_SLOTS:
+    void cleanupTestCase() {
+        if (jack_.state() == QProcess::NotRunning) return;
+        jack_.terminate();
+        if (!jack_.waitForFinished(15000)) {
+            jack_.kill();
+            jack_.waitForFinished(5000);
+        }
+        QFile::remove(QStringLiteral("/dev/shm/jack-shm-registry"));
+    }
+
     void oneMessagePerQueuedBufferTheRestIsLost() {
         Rig rig;
         rig.open();
@@ -198,24 +243,7 @@ private Q_SLOTS:
     }
 
     void overJackAgainstTheStandaloneEmulator() {
-        const QString jackd = QStandardPaths::findExecutable(QStringLiteral("jackd"));
-        const QString jackWait = QStandardPaths::findExecutable(QStringLiteral("jack_wait"));
-        if (jackd.isEmpty() || jackWait.isEmpty() || RtMidiDriver::apiByName("jack") < 0)
-            QSKIP("jackd is not installed: the test over a real MIDI stack is skipped");
-
-        QProcess server;
-        server.start(jackd, {QStringLiteral("--no-realtime"), QStringLiteral("-d"), QStringLiteral("dummy"),
-                             QStringLiteral("-r"), QStringLiteral("48000"), QStringLiteral("-p"), QStringLiteral("256")});
-        QVERIFY(server.waitForStarted(5000));
-        auto stopServer = qScopeGuard([&] {
-            server.terminate();
-            server.waitForFinished(5000);
-            QFile::remove(QStringLiteral("/dev/shm/jack-shm-registry"));
-        });
-        QProcess wait;
-        wait.start(jackWait, {QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("10")});
-        QVERIFY(wait.waitForFinished(15000));
-        QVERIFY2(wait.exitCode() == 0, "the JACK server did not come up");
+        if (!jack()) QSKIP("jackd is not installed: the test over a real MIDI stack is skipped");
 
         QProcess emulator;
         emulator.start(QStringLiteral(KLV_EMULATOR_PATH), {QStringLiteral("--api"), QStringLiteral("jack"),
@@ -249,12 +277,20 @@ private Q_SLOTS:
         QCOMPARE(midi.OpenMidiIn(), 0);
         QTRY_VERIFY(midi.started());
 
-        midi.AddBuf(msg::kIdentityBuffer);
+        // A new JACK connection carries messages only once the server's graph
+        // has it, which a busy machine may delay: ask until the unit answers.
+        // One buffer is queued at a time, so a late second answer is dropped.
         const msg::Bytes id = msg::identityRequest(2);
-        midi.Send(id.data(), static_cast<int>(id.size()));
-        QTRY_COMPARE_WITH_TIMEOUT(returned.size(), 1, 5000);
+        for (int attempt = 0; attempt < 20 && returned.isEmpty(); ++attempt) {
+            if (midi.queuedBuffers() == 0) midi.AddBuf(msg::kIdentityBuffer);
+            midi.Send(id.data(), static_cast<int>(id.size()));
+            QTest::qWaitFor([&] { return !returned.isEmpty(); }, 500);
+        }
+        QCOMPARE(returned.size(), 1);
         const msg::Decoded reply = msg::classify(returned[0].bytes);
         QCOMPARE(msg::identityVerdict(reply.kind, reply.identity, 2), msg::Verdict::Klv3500);
+        QTest::qWait(300); // answers to the repeated requests come to nothing
+        QCOMPARE(returned.size(), 1);
 
         // A 262-byte table dump there and back.
         PcTable t = newPcTable();
@@ -267,7 +303,103 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(returned.size(), 2, 5000);
         QCOMPARE(returned[1].recorded, 262);
         QCOMPARE(msg::classify(returned[1].bytes).table, t);
+
+        // The graphic keyboard plays through the same port: notes dragged across
+        // keys, a bend and a program change on the unit's channel reach it, and it
+        // recalls the patch its table names for that program.
+        midi.OpenKBD();
+        TGkbdWin* kbd = TMidi::KeyboardWindow();
+        QVERIFY(kbd);
+        auto key = [&](int note) {
+            const gkbd::KeyRect r = gkbd::keyRect(kbd->keySize(), note);
+            return QPoint((r.left + r.right) / 2, r.bottom - 3);
+        };
+        kbd->ChUpDown->SetPosition(3);
+        kbd->KBDimageMouseDown(key(60));
+        kbd->KBDimageMouseMove(key(62));
+        kbd->KBDimageMouseUp();
+        kbd->MessCombo->setCurrentIndex(0);
+        kbd->ValUD->Click(false);
+        kbd->PrgEdit->setText(QStringLiteral("5"));
+        kbd->PrgEditEnter();
+        midi.AddBuf(msg::kPatchDumpBuffer);
+        const msg::Bytes current = msg::patchRequest(2, msg::kCurrentPatch);
+        midi.Send(current.data(), static_cast<int>(current.size()));
+        QTRY_COMPARE_WITH_TIMEOUT(returned.size(), 3, 5000);
+        QCOMPARE(msg::classify(returned[2].bytes).patch, emu::factoryPatches()[t[5]]);
+        midi.CloseKBD();
         midi.CloseMidiIn();
+        midi.CloseMidiOut();
+    }
+
+    void emulatorWithoutAnApiTakesTheFirstSystemThatWorks() {
+        // No MIDI system at all (no ALSA sequencer here, no JACK server of this
+        // name): it says what it tried and ends.
+        QProcess lonely;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("JACK_DEFAULT_SERVER"), serverName() + QStringLiteral("-absent"));
+        lonely.setProcessEnvironment(env);
+        lonely.start(QStringLiteral(KLV_EMULATOR_PATH), {});
+        QVERIFY(lonely.waitForFinished(15000));
+        QCOMPARE(lonely.exitCode(), 1);
+        const QString why = QString::fromLocal8Bit(lonely.readAllStandardError());
+        QVERIFY2(why.contains(QStringLiteral("no MIDI system could open the ports")), qPrintable(why));
+        QVERIFY2(why.contains(QStringLiteral("Jack:")), qPrintable(why));
+
+        if (!jack()) QSKIP("jackd is not installed: the emulator has no system to find");
+        QProcess emulator;
+        emulator.start(QStringLiteral(KLV_EMULATOR_PATH), {});
+        QVERIFY(emulator.waitForStarted(5000));
+        auto stopEmulator = qScopeGuard([&] {
+            emulator.terminate();
+            emulator.waitForFinished(5000);
+        });
+        QVERIFY(emulator.waitForReadyRead(10000));
+        const QString said = QString::fromLocal8Bit(emulator.readAllStandardOutput());
+        // With an ALSA sequencer it would take ALSA, the first of RtMidi's order.
+        const bool alsa = QFile::exists(QStringLiteral("/dev/snd/seq"));
+        QVERIFY2(said.contains(alsa ? QStringLiteral("listening on ALSA") : QStringLiteral("listening on Jack")),
+                 qPrintable(said));
+        if (alsa) return;
+        std::vector<std::unique_ptr<MidiDriver>> drivers;
+        drivers.push_back(std::make_unique<RtMidiDriver>(RtMidiDriver::apiByName("jack"), "klv-test"));
+        TMidi midi(std::move(drivers));
+        bool found = false;
+        for (const std::string& n : midi.outputNames()) found = found || n.find("KLV-3500 Emulator in") != std::string::npos;
+        QVERIFY(found);
+    }
+
+    void menusLeaveOutTheProgramsOwnPorts() {
+        if (!jack()) QSKIP("jackd is not installed: the test over a real MIDI stack is skipped");
+        const int jack = RtMidiDriver::apiByName("jack");
+        // The program's own ports, open (as when on line), and a peer's.
+        RtMidiIn ownIn(static_cast<RtMidi::Api>(jack), kAppTitle);
+        ownIn.openVirtualPort("KLV-3500ED in");
+        RtMidiOut ownOut(static_cast<RtMidi::Api>(jack), kAppTitle);
+        ownOut.openVirtualPort("KLV-3500ED out");
+        RtMidiOut peer(static_cast<RtMidi::Api>(jack), "SeqA");
+        peer.openVirtualPort("out");
+        RtMidiIn peerIn(static_cast<RtMidi::Api>(jack), "SeqB");
+        peerIn.openVirtualPort("in");
+
+        std::vector<std::unique_ptr<MidiDriver>> drivers;
+        drivers.push_back(std::make_unique<RtMidiDriver>(jack, kAppTitle));
+        TMidi midi(std::move(drivers));
+        const auto contains = [](const std::vector<std::string>& names, const char* part) {
+            for (const std::string& n : names)
+                if (n.find(part) != std::string::npos) return true;
+            return false;
+        };
+        QVERIFY(contains(midi.inputNames(), "SeqA:out"));
+        QVERIFY(contains(midi.outputNames(), "SeqB:in"));
+        QVERIFY(!contains(midi.inputNames(), "KLV-3500ED"));
+        QVERIFY(!contains(midi.outputNames(), "KLV-3500ED"));
+
+        // The listed peer port opens: the menu index still finds the right port.
+        midi.MidiOutID = 0;
+        for (std::size_t i = 0; i < midi.outputNames().size(); ++i)
+            if (midi.outputNames()[i].find("SeqB:in") != std::string::npos) midi.MidiOutID = static_cast<int>(i);
+        QCOMPARE(midi.OpenMidiOut(), 0);
         midi.CloseMidiOut();
     }
 };

@@ -326,6 +326,26 @@ private Q_SLOTS:
         QVERIFY(main().action(QStringLiteral("ExitMenu"))->isEnabled());
     }
 
+    void channelMenuStaysUsableDuringATransfer() {
+        goOnLineFast();
+        withUnits([](emu::Bus& b) { b.units.front().misbehave.silent = true; }); // the transfer waits
+        prompter_->answers = {PromptAnswer::Yes};
+        bool checked = false;
+        QTimer::singleShot(50, this, [&] {
+            QVERIFY(main().Busy);
+            QVERIFY(main().action(QStringLiteral("ChanMenu"))->isEnabled());
+            QAction* current = main().action(QStringLiteral("Chan%1Menu").arg(main().DeviceChannel + 1));
+            QVERIFY(current->isEnabled());
+            current->trigger();
+            QVERIFY(current->isChecked());
+            checked = true;
+            main().ProgressWin->Abortbtn->click();
+        });
+        main().UploadBtnClick();
+        QVERIFY(checked);
+        QVERIFY(main().action(QStringLiteral("ChanMenu"))->isEnabled());
+    }
+
     void commandStateFollowsProjectAndLine() {
         main().updateCommandState();
         QVERIFY(main().action(QStringLiteral("SaveAsMenu"))->isEnabled());

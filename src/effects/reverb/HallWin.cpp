@@ -39,45 +39,13 @@ QPixmap hallArtwork(qreal dpr) {
 
 THallWin::THallWin(EditorHost& host)
     : TEditorForm(host, QStringLiteral("HallEdit"), hall::defaults(), hall::params()),
-      RevtPaint(new TNewPaintBox(GetPanel())), EqPaint(new TNewPaintBox(GetPanel())),
-      TitleLabel(addTitle(QString(), QRect(16, 12, 200, 16))) {
+      TitleLabel(addTitle(QRect(16, 12, 200, 16))) {
     setObjectName(QStringLiteral("HallWin"));
     GetPanel()->SetBitmap(hallArtwork(devicePixelRatioF()));
 
-    RevtPaint->setObjectName(QStringLiteral("RevtPaint"));
-    RevtPaint->setGeometry(kRevtRect);
-    RevtPaint->setCursor(Qt::PointingHandCursor);
-    RevtPaint->OnPaint = [this](TNewPaintBox*, QPainter& p) { RevtPaintPaint(p); };
-    EqPaint->setObjectName(QStringLiteral("EqPaint"));
-    EqPaint->setGeometry(kEqRect);
-    EqPaint->setCursor(Qt::PointingHandCursor);
-    EqPaint->OnPaint = [this](TNewPaintBox*, QPainter& p) { EqPaintPaint(p); };
-
     // Time: dragging right lengthens it, 30 steps across the graph.
-    GraphDrag::Channel time;
-    time.axis = GraphDrag::Axis::Horizontal;
-    time.range = 30;
-    time.extent = kRevtRect.width();
-    time.lo = 1;
-    time.hi = 30;
-    time.get = [this] { return edit()[hall::kTimeByte] + 1; };
-    time.set = [this](int v) { numEdit(hall::kTimeByte)->SetValue(v); };
-    timeDrag_ = new GraphDrag(RevtPaint, {time});
-
-    // EQ: the half pressed in decides which shelf moves, up raises it.
-    auto shelf = [this](int byte, bool rightHalf) {
-        GraphDrag::Channel c;
-        c.axis = GraphDrag::Axis::Vertical;
-        c.range = 12;
-        c.extent = kEqRect.height();
-        c.lo = -12;
-        c.hi = 12;
-        c.get = [this, byte] { return edit()[static_cast<std::size_t>(byte)] - 12; };
-        c.set = [this, byte](int v) { numEdit(byte)->SetValue(v); };
-        c.when = [this, rightHalf](const QPoint& press) { return (press.x() > EqPaint->width() / 2) == rightHalf; };
-        return c;
-    };
-    eqDrag_ = new GraphDrag(EqPaint, {shelf(hall::kLowByte, false), shelf(hall::kHighByte, true)});
+    RevtPaint = addRamp("RevtPaint", kRevtRect, hall::kTimeByte, 29, 30, 30);
+    EqPaint = addShelvingEq("EqPaint", kEqRect, hall::kLowByte, hall::kHighByte);
 }
 
 void THallWin::beforeLoad() {
@@ -91,25 +59,6 @@ void THallWin::beforeLoad() {
 QString THallWin::itemHelp(const editor::ParamDesc&, int index) const {
     const hall::Character& c = hall::character(hall::rowOf(edit()), index);
     return QString::fromUtf8(host().japaneseUI() ? c.helpJa : c.helpEn);
-}
-
-void THallWin::repaintGraphics(int byte) {
-    if (byte < 0 || byte == hall::kTimeByte) RevtPaint->update();
-    if (byte < 0 || byte == hall::kLowByte || byte == hall::kHighByte) EqPaint->update();
-}
-
-void THallWin::RevtPaintPaint(QPainter& p) {
-    graph::paintGraph(RevtPaint, p, panelBackground(), RevtPaint->pos(), [this](QPainter& g, int W, int H) {
-        g.setRenderHint(QPainter::Antialiasing);
-        graph::fillPolygon(g, graph::ramp(edit()[hall::kTimeByte], 29, 30, W, H));
-    });
-}
-
-void THallWin::EqPaintPaint(QPainter& p) {
-    graph::paintGraph(EqPaint, p, panelBackground(), EqPaint->pos(), [this](QPainter& g, int W, int H) {
-        g.setRenderHint(QPainter::Antialiasing);
-        graph::drawShelvingEq(g, graph::shelvingEq(edit()[hall::kLowByte], edit()[hall::kHighByte], W, H));
-    });
 }
 
 } // namespace klv

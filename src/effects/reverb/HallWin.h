@@ -9,7 +9,6 @@ class QLabel;
 namespace klv {
 
 class TNewPaintBox;
-class GraphDrag;
 
 class THallWin : public TEditorForm {
     Q_OBJECT
@@ -23,13 +22,6 @@ public:
 protected:
     void beforeLoad() override;
     QString itemHelp(const editor::ParamDesc& d, int index) const override;
-    void repaintGraphics(int byte) override;
-
-private:
-    void RevtPaintPaint(QPainter& p);
-    void EqPaintPaint(QPainter& p);
-    GraphDrag* timeDrag_;
-    GraphDrag* eqDrag_;
 };
 
 } // namespace klv

@@ -46,9 +46,9 @@ TEST(MixdownMode, ByteThreePacksTheModeAndItsAmount) {
     // above 10 loads as the second mode's last amount.
     for (Kind k : {Kind::CompLim, Kind::MicSim, Kind::CabiSim}) {
         const editor::ParamDesc& d = mixmode::params(k)[0];
-        EXPECT_EQ(editor::shownRange(d, 0).max, 6);
-        EXPECT_EQ(editor::shownRange(d, 1).max, 5);
-        EXPECT_EQ(editor::shownRange(d, 1).min, 1);
+        EXPECT_EQ(editor::modeRange(d, 0).max, 6);
+        EXPECT_EQ(editor::modeRange(d, 1).max, 5);
+        EXPECT_EQ(editor::modeRange(d, 1).min, 1);
         struct Case {
             std::uint8_t byte;
             int mode, amount;

@@ -92,7 +92,7 @@ TEST(Hall, DefaultsAndOutOfRangeBytesPrintWithoutFault) {
 }
 
 TEST(Hall, TypesWithoutAnEditorPrintNothing) {
-    EXPECT_EQ(printed(patch(1, 0, 0, 0, 0, 0)), "");
+    EXPECT_EQ(printed(patch(6, 2, 0, 0, 0, 0)), ""); // 20TAP DLY
     EXPECT_EQ(printed(patch(7, 0, 0, 0, 0, 0)), "");
     EXPECT_EQ(printed(patch(0, 8, 0, 0, 0, 0)), "");
 }

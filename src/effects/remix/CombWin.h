@@ -1,0 +1,17 @@
+#pragma once
+// The COMB editor's form: the lit frequency bar and the feedback ramp.
+
+#include "effects/EditorForm.h"
+
+namespace klv {
+
+class TCombWin : public TEditorForm {
+    Q_OBJECT
+public:
+    explicit TCombWin(EditorHost& host);
+
+    TNewPaintBox* FreqPaint;
+    TNewPaintBox* FBPaint;
+};
+
+} // namespace klv

@@ -1,0 +1,17 @@
+#pragma once
+// The LPF, BPF and HPF editor's form: the filter shape of the type, and the LFO picture.
+
+#include "effects/EditorForm.h"
+
+namespace klv {
+
+class TFpfWin : public TEditorForm {
+    Q_OBJECT
+public:
+    explicit TFpfWin(EditorHost& host);
+
+    TNewPaintBox* FreqPaint;
+    TNewPaintBox* DpPaint;
+};
+
+} // namespace klv

@@ -1,0 +1,17 @@
+#pragma once
+// The Lo-Fi EFX editor's form: the distortion wave and the tone cut-off, both draggable.
+
+#include "effects/EditorForm.h"
+
+namespace klv {
+
+class TLoFiWin : public TEditorForm {
+    Q_OBJECT
+public:
+    explicit TLoFiWin(EditorHost& host);
+
+    TNewPaintBox* DistPaint;
+    TNewPaintBox* TonePaint;
+};
+
+} // namespace klv

@@ -1,0 +1,18 @@
+#pragma once
+// The GATE REVERB and REVERSE editor: threshold, time ramp and shelving EQ.
+
+#include "effects/EditorModel.h"
+#include "library/PatchData.h"
+
+#include <ostream>
+#include <vector>
+
+namespace klv::gate {
+
+constexpr int kThresholdByte = 3, kTimeByte = 4, kLowByte = 5, kHighByte = 6;
+
+const editor::Defaults& defaults();
+const std::vector<editor::ParamDesc>& params();
+void print(std::ostream& out, const PatchData& patch);
+
+} // namespace klv::gate

@@ -1,0 +1,17 @@
+#pragma once
+// The GATE REVERB and REVERSE editor's form: threshold, time ramp and shelving EQ.
+
+#include "effects/EditorForm.h"
+
+namespace klv {
+
+class TGateWin : public TEditorForm {
+    Q_OBJECT
+public:
+    explicit TGateWin(EditorHost& host);
+
+    TNewPaintBox* RevtPaint;
+    TNewPaintBox* EqPaint;
+};
+
+} // namespace klv

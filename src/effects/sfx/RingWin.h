@@ -1,0 +1,17 @@
+#pragma once
+// The RING-MOD editor's form: delay mode list, frequency meter and shelving EQ.
+
+#include "effects/EditorForm.h"
+
+namespace klv {
+
+class TRingWin : public TEditorForm {
+    Q_OBJECT
+public:
+    explicit TRingWin(EditorHost& host);
+
+    TNewPaintBox* FreqPaint;
+    TNewPaintBox* EqPaint;
+};
+
+} // namespace klv

@@ -1,0 +1,21 @@
+#include "midi/PortNames.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace klv {
+
+bool isOwnPort(const std::string& portName, const std::string& clientName) {
+    const std::size_t colon = portName.find(':');
+    if (clientName.empty() || colon == std::string::npos) return false;
+    const std::string client = portName.substr(0, colon);
+    if (client == clientName) return true;
+    // "name-01": the name, a dash and digits only.
+    if (client.size() <= clientName.size() + 1 || client.compare(0, clientName.size(), clientName) != 0 ||
+        client[clientName.size()] != '-')
+        return false;
+    return std::all_of(client.begin() + static_cast<std::ptrdiff_t>(clientName.size()) + 1, client.end(),
+                       [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+} // namespace klv
