@@ -3,6 +3,9 @@
 
 #include "EditorFuzzTable.h"
 
+#include "effects/mixdown/Fin.h"
+#include "effects/mixdown/MixdownMode.h"
+#include "effects/mixdown/MixdownReverb.h"
 #include "effects/remix/Comb.h"
 #include "effects/remix/Cry.h"
 #include "effects/remix/Fpf.h"
@@ -26,9 +29,25 @@
 
 namespace klv::fuzz {
 
+namespace {
+
+using Table = const std::vector<editor::ParamDesc>&;
+template <mixverb::Kind K> Table mixverbParams() { return mixverb::params(K); }
+template <mixmode::Kind K> Table mixmodeParams() { return mixmode::params(K); }
+
+} // namespace
+
 const std::vector<EditorRow>& editorRows() {
     static const std::vector<EditorRow> rows = {
         {.unit = EditorUnit::Hall, .params = &hall::params},
+        {.unit = EditorUnit::Fin, .params = &fin::params},
+        {.unit = EditorUnit::Pow, .params = &mixverbParams<mixverb::Kind::PowerBoost>},
+        {.unit = EditorUnit::Wide, .params = &mixverbParams<mixverb::Kind::WideImage>},
+        {.unit = EditorUnit::Boost, .params = &mixverbParams<mixverb::Kind::BoostEq>},
+        {.unit = EditorUnit::Vocal, .params = &mixverbParams<mixverb::Kind::VocalPrs>},
+        {.unit = EditorUnit::Comp, .params = &mixmodeParams<mixmode::Kind::CompLim>},
+        {.unit = EditorUnit::Mic, .params = &mixmodeParams<mixmode::Kind::MicSim>},
+        {.unit = EditorUnit::Cabi, .params = &mixmodeParams<mixmode::Kind::CabiSim>},
         {.unit = EditorUnit::Voc, .params = &voc::params},
         {.unit = EditorUnit::Ring, .params = &ring::params},
         {.unit = EditorUnit::Trip, .params = &trip::params},

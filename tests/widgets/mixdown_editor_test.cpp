@@ -8,6 +8,7 @@
 #include "controls/ListCombo.h"
 #include "controls/NewPaintBox.h"
 #include "controls/NumEdit.h"
+#include "effects/EditorPrint.h"
 #include "effects/EditorSet.h"
 #include "effects/mixdown/FinWin.h"
 #include "effects/mixdown/MixdownModeWin.h"
@@ -20,6 +21,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sstream>
 
 using namespace klv;
 
@@ -237,6 +240,22 @@ private Q_SLOTS:
                 QVERIFY(!project().Changed);
             }
         }
+    }
+
+    void printedEditOneLineFollowsThePrintedPatchNotTheEditor() {
+        start();
+        showMixdown(0, 5, {8, 7, 12, 12}); // the editor shows Limiter
+        PatchData other = slot(0);
+        other[3] = 2; // a compressor patch elsewhere in the project
+        std::ostringstream out;
+        printParameters(out, other);
+        QVERIFY(out.str().rfind("    Edit 1  : Compressor  Release  3 ( 3)\n", 0) == 0);
+        showMixdown(1, 6, {1, 7, 12, 12}); // MIC SIM showing Vocal
+        other = slot(1);
+        other[3] = 7;
+        out.str({});
+        printParameters(out, other);
+        QVERIFY(out.str().rfind("    Edit 1  : Inst.  Enhance  2 ( 8)\n", 0) == 0);
     }
 
     void modeByteAboveTenLoadsAsTheLastAmountOfTheSecondMode() {

@@ -1,6 +1,5 @@
 #include "effects/mixdown/FinWin.h"
 
-#include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
 #include "effects/EditorHost.h"
 #include "effects/GraphDrag.h"
@@ -18,34 +17,12 @@ namespace {
 
 const QRect kFinRect(16, 83, 297, 49);
 
-QRect place(int byte) {
-    const editor::ParamDesc& d = fin::params()[static_cast<std::size_t>(byte - fin::kCharacterByte)];
-    return {d.x, d.y, d.w, d.h};
-}
-
-QPixmap finArtwork(qreal dpr) {
-    using artwork::PanelLabel;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const std::vector<PanelLabel> labels = {
-        {QRect(150, 8, 164, 14), QStringLiteral("BAND MIX  50 = 0dB"), right},
-        {QRect(10, 28, 62, 14), QStringLiteral("CHARA"), right},
-        {QRect(20, 61, 42, 14), QStringLiteral("LOW"), right},
-        {QRect(128, 61, 43, 14), QStringLiteral("MID"), right},
-        {QRect(232, 61, 44, 14), QStringLiteral("HIGH"), right},
-    };
-    const std::vector<QRect> windows = {place(fin::kCharacterByte), place(fin::kLowByte), place(fin::kMidByte),
-                                        place(fin::kHighByte), kFinRect};
-    return artwork::editorPanel(QStringLiteral("FinEdit"), QSize(330, 140), labels, windows, dpr,
-                                [](QPainter& p) { mixdown::drawScale(p, kFinRect, 4, 34 / 2); });
-}
-
 } // namespace
 
 TFinWin::TFinWin(EditorHost& host)
     : TEditorForm(host, QStringLiteral("FinEdit"), fin::defaults(), fin::params()) {
     setObjectName(QStringLiteral("FinWin"));
-    GetPanel()->SetBitmap(finArtwork(devicePixelRatioF()));
-    addTitle(QStringLiteral("FINAL"), QRect(16, 6, 120, 16));
+    addTitle(QRect(16, 6, 120, 16));
     auto* combo = static_cast<QComboBox*>(control(fin::kCharacterByte));
     for (int i = 0; i < fin::kCharacters; ++i) combo->addItem(QString::fromUtf8(fin::character(i).name));
 
@@ -71,6 +48,17 @@ TFinWin::TFinWin(EditorHost& host)
     };
     bandDrag_ = new GraphDrag(FinPaint, {band(fin::kLowByte, graph::Band::Low), band(fin::kMidByte, graph::Band::Mid),
                                          band(fin::kHighByte, graph::Band::High)});
+
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    drawPanel(
+        {
+            {QRect(150, 8, 164, 14), QStringLiteral("BAND MIX  50 = 0dB"), right},
+            {QRect(10, 28, 62, 14), QStringLiteral("CHARA"), right},
+            {QRect(20, 61, 42, 14), QStringLiteral("LOW"), right},
+            {QRect(128, 61, 43, 14), QStringLiteral("MID"), right},
+            {QRect(232, 61, 44, 14), QStringLiteral("HIGH"), right},
+        },
+        {}, [](QPainter& p) { mixdown::drawScale(p, kFinRect, 4, 34 / 2); });
 }
 
 QString TFinWin::itemHelp(const editor::ParamDesc&, int index) const {

@@ -25,7 +25,6 @@ public:
 private:
     mixmode::Kind kind_;
     GraphDrag* levelDrag_ = nullptr;
-    GraphDrag* eqDrag_ = nullptr;
 };
 
 class TCompWin : public TMixModeWin {

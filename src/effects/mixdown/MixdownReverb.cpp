@@ -59,7 +59,7 @@ const std::vector<editor::ParamDesc>& params(Kind kind) {
     return tables[static_cast<std::size_t>(kind)];
 }
 
-int timeStep(Kind kind, int W) { return W / variant(kind).timeSteps; }
+int timeStep(Kind kind, int W) { return graph::pixelStep(W, variant(kind).timeSteps); }
 
 graph::Polyline intensityLine(Kind kind, int intensityByte, int W, int H) {
     const double m = H / 2;

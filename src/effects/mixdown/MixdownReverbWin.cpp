@@ -1,6 +1,5 @@
 #include "effects/mixdown/MixdownReverbWin.h"
 
-#include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
 #include "effects/GraphDrag.h"
 #include "effects/GraphPaint.h"
@@ -22,46 +21,16 @@ const QRect kMixRect(170, 34, 142, 19);
 struct Look {
     const char* panel;
     const char* form;
-    const char* title;
 };
 
 const Look& look(Kind kind) {
     static const Look kLooks[] = {
-        {"PowEdit", "PowWin", "POWER BOOST"},
-        {"WideEdit", "WideWin", "WIDE IMAGE"},
-        {"BoostEdit", "BoostWin", "BOOST EQ"},
-        {"VocalEdit", "VocalWin", "VOCAL PRS."},
+        {"PowEdit", "PowWin"},
+        {"WideEdit", "WideWin"},
+        {"BoostEdit", "BoostWin"},
+        {"VocalEdit", "VocalWin"},
     };
     return kLooks[static_cast<std::size_t>(kind)];
-}
-
-QRect place(Kind kind, int byte) {
-    const editor::ParamDesc& d = mixverb::params(kind)[static_cast<std::size_t>(byte - mixverb::kCharacterByte)];
-    return {d.x, d.y, d.w, d.h};
-}
-
-QPixmap reverbArtwork(Kind kind, qreal dpr) {
-    using artwork::PanelLabel;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const std::vector<PanelLabel> labels = {
-        {QRect(10, 36, 94, 14), QStringLiteral("REV CHARA"), right},
-        {QRect(200, 15, 81, 14), QStringLiteral("REV MIX"), right},
-        {QRect(30, 62, 90, 14), QStringLiteral("INTENSITY"), right},
-        {QRect(190, 62, 86, 14), QStringLiteral("REV TIME"), right},
-    };
-    const std::vector<QRect> windows = {place(kind, mixverb::kCharacterByte), place(kind, mixverb::kTimeByte),
-                                        place(kind, mixverb::kMixByte),       place(kind, mixverb::kIntensityByte),
-                                        kRtRect,                              kIntRect,
-                                        kMixRect};
-    return artwork::editorPanel(QString::fromLatin1(look(kind).panel), QSize(330, 140), labels, windows, dpr,
-                                [kind](QPainter& p) {
-                                    mixdown::drawSliderTrack(p, kMixRect);
-                                    mixdown::drawScale(p, kRtRect, 4, 6);
-                                    // WIDE IMAGE's graph is a picture its mask reveals.
-                                    if (kind == Kind::WideImage)
-                                        mixdown::drawStereoPicture(p, kIntRect, (79 + 92 + 1) / 2.0);
-                                    else mixdown::drawScale(p, kIntRect, 4, 6);
-                                });
 }
 
 } // namespace
@@ -70,8 +39,7 @@ TMixReverbWin::TMixReverbWin(EditorHost& host, Kind kind)
     : TEditorForm(host, QString::fromLatin1(look(kind).panel), mixverb::defaults(kind), mixverb::params(kind)),
       MixImage(artwork::mixKnob(devicePixelRatioF())), kind_(kind) {
     setObjectName(QString::fromLatin1(look(kind).form));
-    GetPanel()->SetBitmap(reverbArtwork(kind, devicePixelRatioF()));
-    addTitle(QString::fromLatin1(look(kind).title), QRect(16, 10, 150, 16));
+    addTitle(QRect(16, 10, 150, 16));
 
     // A decay that grows longer with the reverb time; a drag counts whole
     // steps of a thirty-first (BOOST EQ: a thirtieth) of the width.
@@ -105,6 +73,21 @@ TMixReverbWin::TMixReverbWin(EditorHost& host, Kind kind)
                                                           mixverb::kMaxIntensity, kIntRect.width())
                                            : shownChannel(mixverb::kIntensityByte, GraphDrag::Axis::Vertical,
                                                           mixverb::kMaxIntensity, kIntRect.height())});
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    drawPanel(
+        {
+            {QRect(10, 36, 94, 14), QStringLiteral("REV CHARA"), right},
+            {QRect(200, 15, 81, 14), QStringLiteral("REV MIX"), right},
+            {QRect(30, 62, 90, 14), QStringLiteral("INTENSITY"), right},
+            {QRect(190, 62, 86, 14), QStringLiteral("REV TIME"), right},
+        },
+        {}, [kind](QPainter& p) {
+            mixdown::drawSliderTrack(p, kMixRect);
+            mixdown::drawScale(p, kRtRect, 4, 6);
+            // WIDE IMAGE's graph is a picture its mask reveals.
+            if (kind == Kind::WideImage) mixdown::drawStereoPicture(p, kIntRect, (79 + 92 + 1) / 2.0);
+            else mixdown::drawScale(p, kIntRect, 4, 6);
+        });
 }
 
 } // namespace klv
