@@ -12,6 +12,7 @@
 #include "library/PatchWin.h"
 #include "library/ProjectFile.h"
 #include "look/Artwork.h"
+#include "look/PlaceWindow.h"
 #include "look/Prompt.h"
 #include "look/Theme.h"
 #include "look/UiText.h"
@@ -39,6 +40,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace klv {
 
@@ -121,15 +124,15 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
     PendingSend = false;
     PatchWindows.clear();
 
-    // The window spans the top of the screen.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    // The window spans the top of the screen, frame and title bar included.
     const int clientHeight = menuBar()->sizeHint().height() + kStripHeight + kEditAreaHeight +
                              statusBar()->sizeHint().height();
-    // 640 x 260 with the frame; the frame's title bar takes about 31 of it.
-    setMinimumSize(640, 229);
-    resize(screenWidth, clientHeight);
-    move(screen ? screen->availableGeometry().topLeft() : QPoint(0, 0));
+    placeByFrame(this, [this, clientHeight](const placement::Frame& f, const placement::Box& area) {
+        // 640 x 260 with the frame (its title bar takes about 31 of it), as far
+        // as a small screen (or a large scale factor) leaves room.
+        setMinimumSize(std::min(640, area.width - f.left - f.right), std::min(229, clientHeight));
+        return placement::keepOnArea({area.x, area.y, area.width, clientHeight + f.top + f.bottom}, area);
+    });
 
     setAcceptDrops(true);
 }
@@ -369,7 +372,22 @@ void TMainWin::FormShow() {
         FileNewExecute();
     }
     ShowEditor();
+    placeBelow(MemoWin, QPoint(314, 0), QSize(275, 205));
     MemoWin->show();
+}
+
+void TMainWin::placeBelow(QWidget* w, QPoint offset, QSize clientSize) {
+    // Below the Control Panel's frame: its client height plus the frame the
+    // window manager gives every window of the program.
+    constexpr int kLeastListHeight = 120;
+    QPointer<TMainWin> self(this);
+    placeByFrame(w, [self, offset, clientSize](const placement::Frame& f, const placement::Box& area) {
+        const int top = self ? placedFrame(self).top() + self->height() + f.top + f.bottom : area.y;
+        const int left = self ? placedFrame(self).left() : area.x;
+        const placement::Box frame = placement::frameOf({0, 0, clientSize.width(), clientSize.height()}, f);
+        return placement::keepOnArea({left + offset.x(), top + 1 + offset.y(), frame.width, frame.height}, area,
+                                     kLeastListHeight + f.top + f.bottom);
+    });
 }
 
 void TMainWin::whenOnScreen(std::function<void()> f) {

@@ -249,6 +249,9 @@ public:
     // writable (a portable copy), else in the user's data folder.
     static QString defaultFavoritesPath();
 
+    // Places `w` (a patch list, the memo window) under the main window's
+    // frame, `offset` from its lower left corner, with a client of `clientSize`.
+    void placeBelow(QWidget* w, QPoint offset, QSize clientSize);
     // Runs `f` once the main window is on screen (at once when it is).
     void whenOnScreen(std::function<void()> f);
 

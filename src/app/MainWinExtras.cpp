@@ -8,6 +8,7 @@
 #include "library/LearnWin.h"
 #include "library/MemoWin.h"
 #include "library/PatchWin.h"
+#include "look/PlaceWindow.h"
 #include "look/Prompt.h"
 #include "look/UiText.h"
 
@@ -104,6 +105,7 @@ void TMainWin::PCTableMenuClick() {
             textKey = textKey || QKeySequence::keyBindings(key).contains(a->shortcut());
         if (!textKey) learn.addAction(a);
     }
+    centreWindow(&learn, QSize(342, 452));
     learnWin_ = &learn;
     if (learnWinOpened) learnWinOpened(&learn);
     learn.exec();

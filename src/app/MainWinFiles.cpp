@@ -25,8 +25,7 @@ TPatchWin* TMainWin::createPatchWindow(Project project) {
     auto* w = new TPatchWin(this, std::move(project));
     // Below the Control Panel, each further window 20 pixels right and down.
     const int step = 20 * static_cast<int>(PatchWindows.size());
-    const int top = isVisible() ? frameGeometry().bottom() + 1 : 269;
-    w->move(frameGeometry().left() + step, top + step);
+    placeBelow(w, QPoint(step, step), QSize(310, 207));
     ActivePatchWindow = w;
     AddPatchWindow(w);
     w->show();

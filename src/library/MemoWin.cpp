@@ -18,8 +18,7 @@ TMemoWin::TMemoWin(LibraryHost* host)
       Memo(new QPlainTextEdit(this)), host_(host) {
     setObjectName(QStringLiteral("MemoWin"));
     setWindowTitle(QStringLiteral("Memo"));
-    resize(275, 205);
-    move(314, 269);
+    resize(275, 205); // the main window places it
     QFont f = theme::uiFont(12);
     f.setStyleHint(QFont::SansSerif);
     setFont(f);

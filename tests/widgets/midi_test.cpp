@@ -281,10 +281,10 @@ private Q_SLOTS:
         // has it, which a busy machine may delay: ask until the unit answers.
         // One buffer is queued at a time, so a late second answer is dropped.
         const msg::Bytes id = msg::identityRequest(2);
-        for (int attempt = 0; attempt < 20 && returned.isEmpty(); ++attempt) {
+        for (int attempt = 0; attempt < 20; ++attempt) {
             if (midi.queuedBuffers() == 0) midi.AddBuf(msg::kIdentityBuffer);
             midi.Send(id.data(), static_cast<int>(id.size()));
-            (void)QTest::qWaitFor([&] { return !returned.isEmpty(); }, 500);
+            if (QTest::qWaitFor([&] { return !returned.isEmpty(); }, 500)) break;
         }
         QCOMPARE(returned.size(), 1);
         const msg::Decoded reply = msg::classify(returned[0].bytes);
