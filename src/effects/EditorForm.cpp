@@ -6,10 +6,12 @@
 #include "controls/ListCombo.h"
 #include "controls/NumEdit.h"
 #include "effects/EditorHost.h"
+#include "effects/EffectTypeTable.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 
 namespace klv {
@@ -66,6 +68,8 @@ void TEditorForm::buildControl(std::size_t index) {
         auto* c = new TListCombo(panel_);
         c->setObjectName(QString::fromLatin1(d.name));
         c->setGeometry(place);
+        // A fixed list comes from the table; lists that depend on the type are filled by beforeLoad.
+        for (const char* item : d.items) c->addItem(QString::fromUtf8(item));
         connect(c, &QComboBox::activated, this, [this, c, index](int item) {
             userChanged(bound_[index].desc, item);
             showItemHelp(c, bound_[index].desc, item);
@@ -102,12 +106,36 @@ QWidget* TEditorForm::control(int byte) const {
 TNumEdit* TEditorForm::numEdit(int byte) const { return qobject_cast<TNumEdit*>(control(byte)); }
 
 void TEditorForm::userChanged(const editor::ParamDesc& d, int shown) {
-    edit()[static_cast<std::size_t>(d.byte)] = editor::storeValue(d, shown);
+    editor::storeShown(d, shown, edit());
     host_.ParameterChanged();
     repaintGraphics(d.byte);
 }
 
+GraphDrag::Channel TEditorForm::bindDrag(int byte, GraphDrag::Channel c, DragScale scale) {
+    int offset = 0;
+    for (const editor::ParamDesc& d : params_)
+        if (d.byte == byte) offset = d.offset;
+    if (scale == DragScale::Shown) {
+        c.get = [this, byte] { return numEdit(byte)->Value(); };
+        c.set = [this, byte](int v) { numEdit(byte)->SetValue(v); };
+    } else {
+        c.get = [this, byte] { return int(edit()[static_cast<std::size_t>(byte)]); };
+        c.set = [this, byte, offset](int v) { numEdit(byte)->SetValue(v + offset); };
+    }
+    return c;
+}
+
+QLabel* TEditorForm::addTitle(const QRect& place) {
+    title_ = new QLabel(panel_);
+    title_->setObjectName(QStringLiteral("TitleLabel"));
+    title_->setGeometry(place);
+    title_->setFont(theme::uiFont(12));
+    title_->setStyleSheet(QStringLiteral("QLabel { color: #efb700; background: transparent; }"));
+    return title_;
+}
+
 void TEditorForm::Load() {
+    if (title_) title_->setText(QString::fromStdString(typeName(edit().bank(), edit().type())));
     beforeLoad();
     std::vector<editor::Loaded> shown;
     // Showing a patch changes nothing, unless a byte was out of range: the

@@ -4,6 +4,7 @@
 // patch, and controls bound to parameter bytes by a descriptor table.
 
 #include "effects/EditorModel.h"
+#include "effects/GraphDrag.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QRadioButton;
 
 namespace klv {
@@ -60,6 +62,17 @@ protected:
     // The user changed a bound control: store, notify, repaint.
     void userChanged(const editor::ParamDesc& d, int shown);
 
+    // The scale a graph's drag computes in: stored bytes, or the values the
+    // control shows.
+    enum class DragScale { Stored, Shown };
+    // Completes `c` for the numeric edit of `byte`: the drag starts from the
+    // byte (or the edit's value) and sets the edit, whose change handler then
+    // stores, notifies and repaints, as a user's edit does.
+    GraphDrag::Channel bindDrag(int byte, GraphDrag::Channel c, DragScale scale = DragScale::Stored);
+
+    // A label at `place` that shows the edited type's name; Load keeps it current.
+    QLabel* addTitle(const QRect& place);
+
 private:
     struct Bound {
         editor::ParamDesc desc;
@@ -75,6 +88,7 @@ private:
     editor::SavedPatch saved_;
     std::vector<editor::ParamDesc> params_;
     std::vector<Bound> bound_;
+    QLabel* title_ = nullptr;
     bool loading_ = false;
 };
 

@@ -51,6 +51,11 @@ void drawSlider(QPainter& p, const QPixmap& knob, int position, int steps, int W
     p.drawPixmap(sliderX(position, steps, W, knobWidth), 0, knob);
 }
 
+void drawBarSlider(QPainter& p, const QPixmap& frame, const QPixmap& bar, int y) {
+    p.drawPixmap(0, 0, frame);
+    p.drawPixmap(2, y, bar);
+}
+
 void drawMeter(QPainter& p, const QPixmap& grey, const QPixmap& coloured, int v, int W, int H) {
     p.drawPixmap(0, 0, grey);
     const int w = std::clamp(meterWidth(v, W), 0, W);
