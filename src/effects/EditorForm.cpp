@@ -4,14 +4,17 @@
 #include "app/MenuTable.h"
 #include "controls/BitPanel.h"
 #include "controls/ListCombo.h"
+#include "controls/NewPaintBox.h"
 #include "controls/NumEdit.h"
 #include "effects/EditorHost.h"
 #include "effects/EffectTypeTable.h"
+#include "effects/GraphPaint.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 
 namespace klv {
@@ -123,6 +126,21 @@ GraphDrag::Channel TEditorForm::bindDrag(int byte, GraphDrag::Channel c, DragSca
         c.set = [this, byte, offset](int v) { numEdit(byte)->SetValue(v + offset); };
     }
     return c;
+}
+
+TNewPaintBox* TEditorForm::addGraph(const QString& name, const QRect& place,
+                                    std::function<void(QPainter&, int, int)> draw) {
+    auto* box = new TNewPaintBox(panel_);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setCursor(Qt::PointingHandCursor);
+    box->OnPaint = [this, draw = std::move(draw)](TNewPaintBox* self, QPainter& p) {
+        graph::paintGraph(self, p, panelBackground(), self->pos(), [&draw](QPainter& g, int W, int H) {
+            g.setRenderHint(QPainter::Antialiasing);
+            draw(g, W, H);
+        });
+    };
+    return box;
 }
 
 QLabel* TEditorForm::addTitle(const QRect& place) {

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -19,6 +20,7 @@ namespace klv {
 
 class EditorHost;
 class TBitPanel;
+class TNewPaintBox;
 class TNumEdit;
 
 class TEditorForm : public QWidget {
@@ -69,6 +71,11 @@ protected:
     // byte (or the edit's value) and sets the edit, whose change handler then
     // stores, notifies and repaints, as a user's edit does.
     GraphDrag::Channel bindDrag(int byte, GraphDrag::Channel c, DragScale scale = DragScale::Stored);
+
+    // A graph on the panel: a paint box at `place` with the hand cursor whose
+    // paint handler draws through `draw` off screen, over the panel's background.
+    TNewPaintBox* addGraph(const QString& name, const QRect& place,
+                           std::function<void(QPainter& g, int W, int H)> draw);
 
     // A label at `place` that shows the edited type's name; Load keeps it current.
     QLabel* addTitle(const QRect& place);

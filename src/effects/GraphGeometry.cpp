@@ -40,6 +40,11 @@ Rect band(int v, int c, int W, int H) {
     return {0, H / 2 - h, W, H / 2 + h};
 }
 
+AreaWave bandWave(int depth, int c, int rate, int W, int H) {
+    const Rect area = band(depth, c, W, H);
+    return {area, rateWave(rate, kRateFactor, H / 2 - area.top, H / 2, W)};
+}
+
 Polyline rateWave(int r, double k, int amplitude, int yc, int W) {
     const double q = W / ((std::min(r, 49) * k + 1) * 4);
     Polyline line{{0, double(yc)}};

@@ -54,6 +54,16 @@ Polyline rateWave(int r, double k, int amplitude, int yc, int W);
 // Trapezoid wave that becomes squarer as c grows.
 Polyline clipWave(int c, double q, int amplitude, int yc, int W);
 
+// An amber area with a black wave over it: the modulation pictures.
+struct AreaWave {
+    Rect area;
+    Polyline wave;
+};
+
+// A band of `depth` (clamped to c) with a rate wave of `rate` (factor k) over
+// it, as tall as the band's half-thickness and centred on the middle.
+AreaWave bandWave(int depth, int c, int rate, int W, int H);
+
 // Width of a meter's coloured part for v of 50 steps.
 int meterWidth(int v, int W);
 

@@ -150,3 +150,15 @@ TEST(GraphGeometry, OutsideWithAMargin) {
     EXPECT_FALSE(outside(43, 22, 22));
     EXPECT_TRUE(outside(44, 22, 22));
 }
+
+TEST(GraphGeometry, BandWaveSwingsAsFarAsTheBandIsThick) {
+    const AreaWave bw = bandWave(29, 29, 0, 141, 48); // h = 19 * 29 / 29 + 5 = 24
+    EXPECT_EQ(bw.area, (Rect{0, 0, 141, 48}));
+    const auto [lo, hi] = std::minmax_element(bw.wave.begin(), bw.wave.end(), [](auto& a, auto& b) { return a.y < b.y; });
+    EXPECT_EQ(lo->y, 0);
+    EXPECT_EQ(hi->y, 48);
+    const AreaWave thin = bandWave(0, 29, 49, 141, 48); // h = 5, 21 cycles
+    EXPECT_EQ(thin.area, (Rect{0, 19, 141, 29}));
+    EXPECT_EQ(thin.wave[1], (Point{thin.wave[1].x, 19}));
+    EXPECT_EQ(cycles(thin.wave, 24, 141), 21);
+}
