@@ -7,6 +7,8 @@
 #include "app/Theme.h"
 #include "controls/BPButton.h"
 #include "controls/NumEdit.h"
+#include "effects/EditorForm.h"
+#include "effects/EditorRegistry.h"
 #include "effects/EditorSet.h"
 #include "app/MainWin.h"
 #include "controls/BitPanel.h"
@@ -20,6 +22,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -48,6 +51,41 @@ bool shootMainWindow(const QDir& dir, bool japanese, const QString& suffix) {
     ok &= save(main.SpPanel, dir, QStringLiteral("strip"));
     ok &= save(main.AboutBox->BitPanel1, dir, QStringLiteral("about"));
     if (main.ActivePatchWindow) ok &= save(main.ActivePatchWindow, dir, QStringLiteral("patchlist"));
+    for (klv::TPatchWin* w : main.PatchWindows) w->project().Changed = false;
+    main.close();
+    return ok;
+}
+
+// One editor's panel as the main window shows it, with its default values.
+struct PanelShot {
+    int bank, type;
+    const char* name;
+};
+
+bool shootEditorPanels(const QDir& dir, const std::vector<PanelShot>& shots) {
+    QTemporaryDir data;
+    klv::MainWinSetup setup;
+    setup.systemMidi = false;
+    setup.favoritesPath = data.filePath(QStringLiteral("MyFavor.vlf"));
+    setup.showSplash = false;
+    klv::TMainWin main(setup);
+    klv::createEditorForms(main.Editors, main);
+    main.show();
+    QApplication::processEvents(); // the first show opens the new project and shows its first patch
+    bool ok = true;
+    for (const PanelShot& shot : shots) {
+        main.EditBuffer.setBank(static_cast<std::uint8_t>(shot.bank));
+        main.EditBuffer.setType(static_cast<std::uint8_t>(shot.type));
+        main.ShowEditor();
+        klv::TEditorForm* form = main.Editors.formFor(klv::effectType(shot.bank, shot.type));
+        if (!form || !main.EditorPanel) {
+            std::fprintf(stdout, "FAILED no panel for %s\n", shot.name);
+            ok = false;
+            continue;
+        }
+        form->Init();
+        ok &= save(main.EditorPanel, dir, QStringLiteral("panel_") + QString::fromLatin1(shot.name));
+    }
     for (klv::TPatchWin* w : main.PatchWindows) w->project().Changed = false;
     main.close();
     return ok;
@@ -121,5 +159,14 @@ int main(int argc, char** argv) {
     bool ok = shootMainWindow(dir, false, QString());
     ok &= shootMainWindow(dir, true, QStringLiteral("_ja"));
     ok &= shootControls(dir);
+    ok &= shootEditorPanels(dir, {
+                                     {2, 0, "pitch"},
+                                     {2, 1, "chorus"},
+                                     {2, 2, "flanger"},
+                                     {2, 3, "phaser"},
+                                     {2, 4, "trmpan"},
+                                     {2, 5, "chorev"},
+                                     {2, 6, "flgrev"},
+                                 });
     return ok ? 0 : 1;
 }

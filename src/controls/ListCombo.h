@@ -3,6 +3,7 @@
 // backdrop tile, and a signal for the item under the pointer while the list
 // is open (the editors show its help in the status bar).
 
+#include <QColor>
 #include <QComboBox>
 
 namespace klv {
@@ -12,11 +13,18 @@ class TListCombo : public QComboBox {
 public:
     explicit TListCombo(QWidget* parent = nullptr);
 
+    // The colour of the items' text (yellow unless a list says otherwise).
+    QColor textColor() const { return textColor_; }
+    void setTextColor(const QColor& c);
+
 Q_SIGNALS:
     void itemHovered(int index);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor textColor_;
 };
 
 } // namespace klv

@@ -1,5 +1,6 @@
 #include "effects/EditorForm.h"
 
+#include "app/Artwork.h"
 #include "app/Theme.h"
 #include "app/MenuTable.h"
 #include "controls/BitPanel.h"
@@ -141,6 +142,15 @@ TNewPaintBox* TEditorForm::addGraph(const QString& name, const QRect& place,
         });
     };
     return box;
+}
+
+void TEditorForm::setArtwork(const std::vector<artwork::PanelLabel>& labels, const std::vector<QRect>& graphs,
+                             const std::function<void(QPainter&)>& decorate) {
+    std::vector<QRect> windows;
+    for (const editor::ParamDesc& d : params_) windows.emplace_back(d.x, d.y, d.w, d.h);
+    windows.insert(windows.end(), graphs.begin(), graphs.end());
+    panel_->SetBitmap(artwork::editorPanel(panel_->objectName(), panel_->size(), labels, windows, devicePixelRatioF(),
+                                           decorate));
 }
 
 QLabel* TEditorForm::addTitle(const QRect& place) {

@@ -3,6 +3,7 @@
 // control panel (and, in the EXTRA bank, an extended panel), the remembered
 // patch, and controls bound to parameter bytes by a descriptor table.
 
+#include "app/Artwork.h"
 #include "effects/EditorModel.h"
 #include "effects/GraphDrag.h"
 
@@ -48,21 +49,8 @@ public:
     // is stored now (before the panel goes away).
     void commitTypedValue();
 
-protected:
-    // Repaint the graphics that show `byte`; -1 for all of them.
-    virtual void repaintGraphics(int byte);
-    // Fills lists that depend on the type, before the controls are set.
-    virtual void beforeLoad() {}
-    // The help text ("|...") of item `index` of a list, in the interface language.
-    virtual QString itemHelp(const editor::ParamDesc& d, int index) const;
-
-    EditorHost& host() const { return host_; }
+    // Building blocks of a form's graphs, also for the helpers several forms share.
     PatchData& edit() const;
-    // The panel's background picture, from which graphics copy their part.
-    QPixmap panelBackground() const;
-
-    // The user changed a bound control: store, notify, repaint.
-    void userChanged(const editor::ParamDesc& d, int shown);
 
     // The scale a graph's drag computes in: stored bytes, or the values the
     // control shows.
@@ -76,6 +64,27 @@ protected:
     // paint handler draws through `draw` off screen, over the panel's background.
     TNewPaintBox* addGraph(const QString& name, const QRect& place,
                            std::function<void(QPainter& g, int W, int H)> draw);
+
+    // Sets the panel's background: the drawn panel with `labels`, a sunken
+    // window under every bound control and under each of `graphs`, then the
+    // panel's own `decorate` drawing (scales, marks). Cached under the panel's name.
+    void setArtwork(const std::vector<artwork::PanelLabel>& labels, const std::vector<QRect>& graphs,
+                    const std::function<void(QPainter&)>& decorate = {});
+
+protected:
+    // Repaint the graphics that show `byte`; -1 for all of them.
+    virtual void repaintGraphics(int byte);
+    // Fills lists that depend on the type, before the controls are set.
+    virtual void beforeLoad() {}
+    // The help text ("|...") of item `index` of a list, in the interface language.
+    virtual QString itemHelp(const editor::ParamDesc& d, int index) const;
+
+    EditorHost& host() const { return host_; }
+    // The panel's background picture, from which graphics copy their part.
+    QPixmap panelBackground() const;
+
+    // The user changed a bound control: store, notify, repaint.
+    void userChanged(const editor::ParamDesc& d, int shown);
 
     // A label at `place` that shows the edited type's name; Load keeps it current.
     QLabel* addTitle(const QRect& place);

@@ -1,0 +1,23 @@
+#pragma once
+// The CHO+REV editor's form: reverb mix slider and time ramp, chorus depth
+// band and chorus mix slider.
+
+#include "effects/EditorForm.h"
+
+namespace klv {
+
+class TChoRevWin : public TEditorForm {
+    Q_OBJECT
+public:
+    explicit TChoRevWin(EditorHost& host);
+
+    TNewPaintBox* Mix;
+    TNewPaintBox* RtPaint;
+    TNewPaintBox* DpPaint;
+    TNewPaintBox* CMix;
+
+protected:
+    void repaintGraphics(int byte) override;
+};
+
+} // namespace klv

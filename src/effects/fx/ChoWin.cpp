@@ -1,0 +1,42 @@
+#include "effects/fx/ChoWin.h"
+
+#include "controls/NewPaintBox.h"
+#include "effects/GraphPaint.h"
+#include "effects/fx/Cho.h"
+#include "effects/fx/FxGraphs.h"
+
+#include <QPainter>
+
+namespace klv {
+
+namespace {
+
+const QRect kToneRect(171, 84, 141, 45);
+const QRect kDpRect(16, 80, 141, 48);
+
+} // namespace
+
+TChoWin::TChoWin(EditorHost& host) : TEditorForm(host, QStringLiteral("ChoEdit"), cho::defaults(), cho::params()) {
+    setObjectName(QStringLiteral("ChoWin"));
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    setArtwork({{QRect(8, 34, 71, 14), QStringLiteral("PRE DLY"), right},
+                {QRect(8, 60, 45, 14), QStringLiteral("DEPTH"), right},
+                {QRect(84, 60, 39, 14), QStringLiteral("RATE"), right},
+                {QRect(190, 60, 69, 14), QStringLiteral("TONE"), right}},
+               {kToneRect, kDpRect});
+    addTitle(QRect(16, 10, 200, 16));
+
+    TonePaint = addGraph(QStringLiteral("TonePaint"), kToneRect, [this](QPainter& g, int W, int H) {
+        graph::fillPolygon(g, graph::cutoff(cho::toneEdge(edit()[cho::kToneByte], W), H));
+    });
+    new GraphDrag(TonePaint, {bindDrag(cho::kToneByte, {.axis = GraphDrag::Axis::Horizontal, .range = 11,
+                                                        .extent = kToneRect.width() - 20, .lo = 0, .hi = 10})});
+    DpPaint = fxgraph::addBandWave(*this, QStringLiteral("DpPaint"), kDpRect, cho::kDepthByte, cho::kRateByte);
+}
+
+void TChoWin::repaintGraphics(int byte) {
+    if (byte < 0 || byte == cho::kToneByte) TonePaint->update();
+    if (byte < 0 || byte == cho::kDepthByte || byte == cho::kRateByte) DpPaint->update();
+}
+
+} // namespace klv

@@ -1,0 +1,40 @@
+#include "effects/fx/PhaWin.h"
+
+#include "app/Theme.h"
+#include "controls/ListCombo.h"
+#include "controls/NewPaintBox.h"
+#include "effects/fx/FxGraphs.h"
+#include "effects/fx/Pha.h"
+
+
+namespace klv {
+
+namespace {
+
+const QRect kPhaRect(17, 82, 295, 48);
+
+} // namespace
+
+TPhaWin::TPhaWin(EditorHost& host) : TEditorForm(host, QStringLiteral("PhaEdit"), pha::defaults(), pha::params()) {
+    setObjectName(QStringLiteral("PhaWin"));
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    setArtwork({{QRect(16, 35, 56, 14), QStringLiteral("STAGE"), right},
+                {QRect(170, 36, 86, 14), QStringLiteral("FEEDBACK"), right},
+                {QRect(8, 62, 45, 14), QStringLiteral("DEPTH"), right},
+                {QRect(140, 62, 48, 14), QStringLiteral("RATE"), right}},
+               {kPhaRect});
+    addTitle(QRect(16, 10, 200, 16));
+
+    // The stage list: white on black, all eleven stages open at once.
+    auto* stage = static_cast<TListCombo*>(control(pha::kStageByte));
+    stage->setMaxVisibleItems(pha::kStages);
+    stage->setTextColor(theme::kWhite);
+
+    PhaPaint = fxgraph::addBandWave(*this, QStringLiteral("PhaPaint"), kPhaRect, pha::kDepthByte, pha::kRateByte);
+}
+
+void TPhaWin::repaintGraphics(int byte) {
+    if (byte < 0 || byte == pha::kDepthByte || byte == pha::kRateByte || byte == pha::kFeedbackByte) PhaPaint->update();
+}
+
+} // namespace klv
