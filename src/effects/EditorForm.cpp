@@ -1,8 +1,5 @@
 #include "effects/EditorForm.h"
 
-#include "app/Artwork.h"
-#include "app/Theme.h"
-#include "app/MenuTable.h"
 #include "controls/BitPanel.h"
 #include "controls/ListCombo.h"
 #include "controls/NewPaintBox.h"
@@ -10,15 +7,32 @@
 #include "effects/EditorHost.h"
 #include "effects/EffectTypeTable.h"
 #include "effects/GraphPaint.h"
+#include "look/Hints.h"
+#include "look/Theme.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
-#include <QPainter>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace klv {
+
+namespace {
+
+// Radio buttons in the panels' look: a sunken round window lit amber when on.
+const QString kRadioStyle = QStringLiteral(
+    "QRadioButton { background: transparent; spacing: 0px; }"
+    "QRadioButton::indicator { width: 11px; height: 11px; border-radius: 7px; background: black;"
+    " border-top: 2px solid #060608; border-left: 2px solid #060608;"
+    " border-bottom: 2px solid #606268; border-right: 2px solid #606268; }"
+    "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.4, fy:0.4,"
+    " stop:0 #ffe27a, stop:0.55 #efb700, stop:0.62 black, stop:1 black); }");
+
+} // namespace
 
 TEditorForm::TEditorForm(EditorHost& host, const QString& panelName, const editor::Defaults& defaults,
                          std::vector<editor::ParamDesc> params, QSize extPanelSize)
@@ -60,12 +74,32 @@ void TEditorForm::buildControl(std::size_t index) {
         e->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; }"));
         e->SetMin(d.min);
         e->SetMax(d.max);
-        if (d.format) e->OnSetText = [d](int v) { return QString::fromStdString(editor::formatShown(d, v)); };
+        if (d.format || d.textScale != 1)
+            e->OnSetText = [d](int v) { return QString::fromStdString(editor::formatShown(d, v)); };
+        if (d.textScale != 1)
+            e->OnTextToVal = [d](const QString& t) { return double(editor::parseTyped(d, t.toStdString())); };
         e->SetValue(std::max(d.min, std::min(0, d.max)));
         e->OnChanged = [this, index](TNumEdit* self) {
             if (!loading_) userChanged(bound_[index].desc, self->Value());
         };
         b.widget = e;
+        if (!d.modes.empty()) {
+            // The value's store modes: switching mode stores the shown value anew.
+            auto* group = new QButtonGroup(this);
+            for (std::size_t i = 0; i < d.modes.size(); ++i) {
+                const editor::StoreMode& m = d.modes[i];
+                auto* r = new QRadioButton(panel_);
+                r->setObjectName(QString::fromLatin1(m.name));
+                r->setGeometry(m.x, m.y, m.w, m.h);
+                r->setStyleSheet(kRadioStyle);
+                group->addButton(r, static_cast<int>(i));
+                b.radios.push_back(r);
+            }
+            b.radios.front()->setChecked(true);
+            connect(group, &QButtonGroup::idToggled, this, [this, index, e](int, bool on) {
+                if (on && !loading_) userChanged(bound_[index].desc, e->Value());
+            });
+        }
         break;
     }
     case editor::ControlKind::Combo: {
@@ -73,7 +107,7 @@ void TEditorForm::buildControl(std::size_t index) {
         c->setObjectName(QString::fromLatin1(d.name));
         c->setGeometry(place);
         // A fixed list comes from the table; lists that depend on the type are filled by beforeLoad.
-        for (const char* item : d.items) c->addItem(QString::fromUtf8(item));
+        for (const char* item : d.names) c->addItem(QString::fromUtf8(item));
         connect(c, &QComboBox::activated, this, [this, c, index](int item) {
             userChanged(bound_[index].desc, item);
             showItemHelp(c, bound_[index].desc, item);
@@ -90,6 +124,7 @@ void TEditorForm::buildControl(std::size_t index) {
             auto* r = new QRadioButton(panel_);
             r->setObjectName(QString::fromLatin1(d.name) + QString::number(i));
             r->setGeometry(place.translated(0, static_cast<int>(i) * place.height()));
+            r->setStyleSheet(kRadioStyle);
             group->addButton(r, static_cast<int>(i));
             b.radios.push_back(r);
         }
@@ -98,6 +133,8 @@ void TEditorForm::buildControl(std::size_t index) {
         b.widget = b.radios.empty() ? nullptr : b.radios.front();
         break;
     }
+    case editor::ControlKind::Graphic:
+    case editor::ControlKind::Cleared: break; // no control of its own
     }
 }
 
@@ -109,48 +146,116 @@ QWidget* TEditorForm::control(int byte) const {
 
 TNumEdit* TEditorForm::numEdit(int byte) const { return qobject_cast<TNumEdit*>(control(byte)); }
 
+QRadioButton* TEditorForm::modeRadio(int byte, int mode) const {
+    for (const Bound& b : bound_)
+        if (b.desc.byte == byte && b.desc.kind == editor::ControlKind::NumEdit && mode >= 0 &&
+            mode < static_cast<int>(b.radios.size()))
+            return b.radios[static_cast<std::size_t>(mode)];
+    return nullptr;
+}
+
+int TEditorForm::checkedMode(const Bound& b) const {
+    for (std::size_t k = 0; k < b.radios.size(); ++k)
+        if (b.radios[k]->isChecked()) return static_cast<int>(k);
+    return 0;
+}
+
+void TEditorForm::storeChange(const editor::ParamDesc& d, int shown, int mode) {
+    editor::storeShown(d, shown, edit(), mode);
+}
+
 void TEditorForm::userChanged(const editor::ParamDesc& d, int shown) {
-    editor::storeShown(d, shown, edit());
+    int mode = 0;
+    for (const Bound& b : bound_)
+        if (&b.desc == &d || (b.desc.byte == d.byte && b.desc.kind == d.kind)) mode = checkedMode(b);
+    // The store comes before the notification.
+    storeChange(d, shown, mode);
     host_.ParameterChanged();
     repaintGraphics(d.byte);
 }
 
-GraphDrag::Channel TEditorForm::bindDrag(int byte, GraphDrag::Channel c, DragScale scale) {
-    int offset = 0;
-    for (const editor::ParamDesc& d : params_)
-        if (d.byte == byte) offset = d.offset;
-    if (scale == DragScale::Shown) {
-        c.get = [this, byte] { return numEdit(byte)->Value(); };
-        c.set = [this, byte](int v) { numEdit(byte)->SetValue(v); };
-    } else {
-        c.get = [this, byte] { return int(edit()[static_cast<std::size_t>(byte)]); };
-        c.set = [this, byte, offset](int v) { numEdit(byte)->SetValue(v + offset); };
-    }
-    return c;
-}
-
-TNewPaintBox* TEditorForm::addGraph(const QString& name, const QRect& place,
-                                    std::function<void(QPainter&, int, int)> draw) {
+TNewPaintBox* TEditorForm::addGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw,
+                                    bool handCursor) {
     auto* box = new TNewPaintBox(panel_);
-    box->setObjectName(name);
+    box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(place);
-    box->setCursor(Qt::PointingHandCursor);
+    if (handCursor) box->setCursor(Qt::PointingHandCursor);
     box->OnPaint = [this, draw = std::move(draw)](TNewPaintBox* self, QPainter& p) {
         graph::paintGraph(self, p, panelBackground(), self->pos(), [&draw](QPainter& g, int W, int H) {
             g.setRenderHint(QPainter::Antialiasing);
             draw(g, W, H);
         });
     };
+    graphs_.push_back({box, std::move(bytes)});
     return box;
 }
 
-void TEditorForm::setArtwork(const std::vector<artwork::PanelLabel>& labels, const std::vector<QRect>& graphs,
-                             const std::function<void(QPainter&)>& decorate) {
-    std::vector<QRect> windows;
-    for (const editor::ParamDesc& d : params_) windows.emplace_back(d.x, d.y, d.w, d.h);
-    windows.insert(windows.end(), graphs.begin(), graphs.end());
-    panel_->SetBitmap(artwork::editorPanel(panel_->objectName(), panel_->size(), labels, windows, devicePixelRatioF(),
-                                           decorate));
+GraphDrag::Channel TEditorForm::shownChannel(int byte, GraphDrag::Axis axis, int range, int extent, bool invert) {
+    TNumEdit* e = numEdit(byte);
+    GraphDrag::Channel c;
+    c.axis = axis;
+    c.range = range;
+    c.extent = extent;
+    c.lo = e ? e->Min() : 0;
+    c.hi = e ? e->Max() : 0;
+    c.invert = invert;
+    c.get = [e] { return e ? e->Value() : 0; };
+    c.set = [e](int v) {
+        if (e) e->SetValue(v);
+    };
+    return c;
+}
+
+int TEditorForm::amount(int byte) const {
+    for (const editor::ParamDesc& d : params_)
+        if (d.byte == byte) {
+            const int shown = editor::loadValue(d, edit()).shown;
+            return d.modes.empty() && d.kind == editor::ControlKind::NumEdit ? shown - d.offset : shown;
+        }
+    return edit()[static_cast<std::size_t>(byte)];
+}
+
+TNewPaintBox* TEditorForm::addRamp(const char* name, const QRect& place, int byte, int clamp, int divisor,
+                                   int dragRange) {
+    TNewPaintBox* box = addGraph(name, place, {byte}, [this, byte, clamp, divisor](QPainter& g, int W, int H) {
+        graph::fillPolygon(g, graph::ramp(amount(byte), clamp, divisor, W, H));
+    });
+    new GraphDrag(box, {shownChannel(byte, GraphDrag::Axis::Horizontal, dragRange, place.width())});
+    return box;
+}
+
+TNewPaintBox* TEditorForm::addSlider(const char* name, const QRect& place, int byte, int steps, QSize knob) {
+    TNewPaintBox* box = addGraph(name, place, {byte}, [this, byte, steps, knob](QPainter& g, int W, int) {
+        const QPixmap sprite = artwork::sliderKnob(knob, g.device()->devicePixelRatioF());
+        graph::drawSlider(g, sprite, std::min(amount(byte), steps), steps, W);
+    });
+    new GraphDrag(box, {shownChannel(byte, GraphDrag::Axis::Horizontal, steps, place.width())});
+    return box;
+}
+
+TNewPaintBox* TEditorForm::addBarSlider(const char* name, const QRect& place, int byte,
+                                        std::function<int(int travel)> barY) {
+    return addGraph(name, place, {byte}, [barY = std::move(barY)](QPainter& g, int W, int H) {
+        const qreal dpr = g.device()->devicePixelRatioF();
+        const QSize bar(W - 4, 5);
+        g.setRenderHint(QPainter::Antialiasing, false);
+        // The frame runs a little past the box, as a taller picture cut by it.
+        graph::drawBarSlider(g, artwork::sliderFrame(QSize(W, H + 5), dpr), artwork::sliderBar(bar, dpr),
+                             barY(H - bar.height()));
+    });
+}
+
+TNewPaintBox* TEditorForm::addBandWave(const char* name, const QRect& place, int depthByte, int rateByte) {
+    TNewPaintBox* box = addGraph(name, place, {depthByte, rateByte}, [this, depthByte, rateByte](QPainter& g, int W, int H) {
+        const graph::AreaWave bw = graph::bandWave(amount(depthByte), 29, amount(rateByte), W, H);
+        graph::fillRect(g, bw.area);
+        graph::strokePolyline(g, bw.wave, Qt::black);
+    });
+    new GraphDrag(box,
+                  {shownChannel(depthByte, GraphDrag::Axis::Vertical, 29, place.height() / 2),
+                   shownChannel(rateByte, GraphDrag::Axis::Horizontal, 49, place.width(), true)},
+                  Qt::SizeBDiagCursor);
+    return box;
 }
 
 QLabel* TEditorForm::addTitle(const QRect& place) {
@@ -162,18 +267,35 @@ QLabel* TEditorForm::addTitle(const QRect& place) {
     return title_;
 }
 
+void TEditorForm::setArtwork(const std::vector<artwork::PanelLabel>& labels, const std::vector<QRect>& graphs,
+                             const std::function<void(QPainter&)>& decorate) {
+    std::vector<QRect> windows;
+    for (const editor::ParamDesc& d : params_)
+        if (d.w > 0 && d.h > 0) windows.emplace_back(d.x, d.y, d.w, d.h);
+    windows.insert(windows.end(), graphs.begin(), graphs.end());
+    panel_->SetBitmap(artwork::editorPanel(panel_->objectName(), panel_->size(), labels, windows, devicePixelRatioF(),
+                                           decorate));
+}
+
+void TEditorForm::TempoSync(int, int) {}
+
 void TEditorForm::Load() {
+    loading_ = true;
     if (title_) title_->setText(QString::fromStdString(typeName(edit().bank(), edit().type())));
     beforeLoad();
     std::vector<editor::Loaded> shown;
     // Showing a patch changes nothing, unless a byte was out of range: the
     // corrected byte is written back and the change is reported.
     const bool corrected = editor::loadAll(params_, edit(), shown);
-    loading_ = true;
     for (std::size_t i = 0; i < bound_.size(); ++i) {
         Bound& b = bound_[i];
         switch (b.desc.kind) {
-        case editor::ControlKind::NumEdit: static_cast<TNumEdit*>(b.widget)->SetValue(shown[i].shown); break;
+        case editor::ControlKind::NumEdit:
+            // The mode first, so that the value is shown in it.
+            if (shown[i].mode >= 0 && shown[i].mode < static_cast<int>(b.radios.size()))
+                b.radios[static_cast<std::size_t>(shown[i].mode)]->setChecked(true);
+            static_cast<TNumEdit*>(b.widget)->SetValue(shown[i].shown);
+            break;
         case editor::ControlKind::Combo: {
             auto* c = static_cast<TListCombo*>(b.widget);
             c->setCurrentIndex(shown[i].shown);
@@ -192,6 +314,8 @@ void TEditorForm::Load() {
                 }
             }
             break;
+        case editor::ControlKind::Graphic:
+        case editor::ControlKind::Cleared: break;
         }
     }
     loading_ = false;
@@ -212,7 +336,10 @@ void TEditorForm::commitTypedValue() {
     focused->commitText();
 }
 
-void TEditorForm::repaintGraphics(int) {}
+void TEditorForm::repaintGraphics(int byte) {
+    for (const Graph& g : graphs_)
+        if (byte < 0 || std::find(g.bytes.begin(), g.bytes.end(), byte) != g.bytes.end()) g.box->update();
+}
 
 QString TEditorForm::itemHelp(const editor::ParamDesc&, int) const { return {}; }
 

@@ -3,9 +3,9 @@
 // control panel (and, in the EXTRA bank, an extended panel), the remembered
 // patch, and controls bound to parameter bytes by a descriptor table.
 
-#include "app/Artwork.h"
 #include "effects/EditorModel.h"
 #include "effects/GraphDrag.h"
+#include "look/Artwork.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -35,6 +35,9 @@ public:
     virtual void Load();
     void Save();
     void Init();
+    // Only ST DLY, MN DLY and PAN DLY have one (the type table says which);
+    // nothing in the program calls it yet. The others do nothing.
+    virtual void TempoSync(int command, int value);
     TBitPanel* GetPanel() const { return panel_; }
     TBitPanel* GetExtPanel() const { return extPanel_; }
 
@@ -44,26 +47,66 @@ public:
     // The control bound to a parameter byte, or nullptr.
     QWidget* control(int byte) const;
     TNumEdit* numEdit(int byte) const;
+    // The radio button of store mode `mode` of the value in `byte`, or nullptr.
+    QRadioButton* modeRadio(int byte, int mode) const;
 
     // A value typed into a numeric edit of this editor but not confirmed yet
     // is stored now (before the panel goes away).
     void commitTypedValue();
 
-    // Building blocks of a form's graphs, also for the helpers several forms share.
+protected:
+    // Repaint the graphics that show `byte`; -1 for all of them.
+    virtual void repaintGraphics(int byte);
+    // Fills lists that depend on the type, before the controls are set
+    // (control changes made here store nothing).
+    virtual void beforeLoad() {}
+    // Stores a value the user gave a bound control; through store mode
+    // `mode` for a value with store modes.
+    virtual void storeChange(const editor::ParamDesc& d, int shown, int mode);
+    // The help text ("|...") of item `index` of a list, in the interface language.
+    virtual QString itemHelp(const editor::ParamDesc& d, int index) const;
+
+    EditorHost& host() const { return host_; }
     PatchData& edit() const;
+    // The panel's background picture, from which graphics copy their part.
+    QPixmap panelBackground() const;
 
-    // The scale a graph's drag computes in: stored bytes, or the values the
-    // control shows.
-    enum class DragScale { Stored, Shown };
-    // Completes `c` for the numeric edit of `byte`: the drag starts from the
-    // byte (or the edit's value) and sets the edit, whose change handler then
-    // stores, notifies and repaints, as a user's edit does.
-    GraphDrag::Channel bindDrag(int byte, GraphDrag::Channel c, DragScale scale = DragScale::Stored);
+    // The user changed a bound control: store, notify, repaint.
+    void userChanged(const editor::ParamDesc& d, int shown);
 
-    // A graph on the panel: a paint box at `place` with the hand cursor whose
-    // paint handler draws through `draw` off screen, over the panel's background.
-    TNewPaintBox* addGraph(const QString& name, const QRect& place,
-                           std::function<void(QPainter& g, int W, int H)> draw);
+    // A graphic on the control panel: `draw` paints it off screen over the
+    // panel's background; it is repainted when one of `bytes` changes (by
+    // the default repaintGraphics).
+    using GraphDraw = std::function<void(QPainter&, int W, int H)>;
+    TNewPaintBox* addGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw,
+                           bool handCursor = true);
+    // A drag channel over the value the numeric edit of `byte` shows, in its
+    // scale and clamped to its Min..Max: setting it sets the edit, which
+    // stores, notifies and repaints.
+    GraphDrag::Channel shownChannel(int byte, GraphDrag::Axis axis, int range, int extent, bool invert = false);
+    // The ramp kind over the value of a bound numeric edit, dragged sideways:
+    // it shows the value's amount (see amount) clamped to `clamp` over
+    // `divisor`; a drag across the whole width changes the value by `dragRange`.
+    TNewPaintBox* addRamp(const char* name, const QRect& place, int byte, int clamp, int divisor, int dragRange);
+    // What graphs draw of a bound value: the shown value less its offset (the
+    // stored byte, brought into range), or for store modes the shown amount.
+    int amount(int byte) const;
+    // The slider kind over the value of `byte`: the knob sprite of `knob`'s
+    // size at position amount(byte) (at most `steps`) of `steps`; dragged
+    // sideways, `steps` across the width.
+    TNewPaintBox* addSlider(const char* name, const QRect& place, int byte, int steps, QSize knob);
+    // A vertical slider of `byte`: the frame sprite over the whole box (not the
+    // panel's background), its bar at the y that `barY(travel)` gives for a
+    // travel of the box's height less the bar's. The caller attaches the drag.
+    TNewPaintBox* addBarSlider(const char* name, const QRect& place, int byte, std::function<int(int travel)> barY);
+    // The band kind of `depthByte` (clamp 29) with a black rate wave of
+    // `rateByte` over it, as tall as the band; dragged in two dimensions
+    // (north-east/south-west): up deepens over half the height, left quickens
+    // over the width.
+    TNewPaintBox* addBandWave(const char* name, const QRect& place, int depthByte, int rateByte);
+
+    // A label at `place` that shows the edited type's name; Load keeps it current.
+    QLabel* addTitle(const QRect& place);
 
     // Sets the panel's background: the drawn panel with `labels`, a sunken
     // window under every bound control and under each of `graphs`, then the
@@ -71,32 +114,19 @@ public:
     void setArtwork(const std::vector<artwork::PanelLabel>& labels, const std::vector<QRect>& graphs,
                     const std::function<void(QPainter&)>& decorate = {});
 
-protected:
-    // Repaint the graphics that show `byte`; -1 for all of them.
-    virtual void repaintGraphics(int byte);
-    // Fills lists that depend on the type, before the controls are set.
-    virtual void beforeLoad() {}
-    // The help text ("|...") of item `index` of a list, in the interface language.
-    virtual QString itemHelp(const editor::ParamDesc& d, int index) const;
-
-    EditorHost& host() const { return host_; }
-    // The panel's background picture, from which graphics copy their part.
-    QPixmap panelBackground() const;
-
-    // The user changed a bound control: store, notify, repaint.
-    void userChanged(const editor::ParamDesc& d, int shown);
-
-    // A label at `place` that shows the edited type's name; Load keeps it current.
-    QLabel* addTitle(const QRect& place);
-
 private:
     struct Bound {
         editor::ParamDesc desc;
         QWidget* widget = nullptr;
-        std::vector<QRadioButton*> radios;
+        std::vector<QRadioButton*> radios; // Radio buttons, or the store modes' buttons
+    };
+    struct Graph {
+        TNewPaintBox* box;
+        std::vector<int> bytes;
     };
     void buildControl(std::size_t index);
     void showItemHelp(QComboBox* combo, const editor::ParamDesc& d, int index);
+    int checkedMode(const Bound& b) const;
 
     EditorHost& host_;
     TBitPanel* panel_;
@@ -104,6 +134,7 @@ private:
     editor::SavedPatch saved_;
     std::vector<editor::ParamDesc> params_;
     std::vector<Bound> bound_;
+    std::vector<Graph> graphs_;
     QLabel* title_ = nullptr;
     bool loading_ = false;
 };

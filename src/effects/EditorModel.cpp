@@ -1,11 +1,47 @@
 #include "effects/EditorModel.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <cstdio>
 
 namespace klv::editor {
+
+namespace {
+
+constexpr long long kTypedCap = 1'000'000'000'000LL;
+
+std::uint8_t toByte(long long v) { return static_cast<std::uint8_t>(std::clamp<long long>(v, 0, 255)); }
+
+// Max first, then Min, as the numeric edit clamps.
+int clampShown(const ParamDesc& d, long long wanted) {
+    return static_cast<int>(std::max<long long>(std::min<long long>(wanted, d.max), d.min));
+}
+
+int modeOf(const ParamDesc& d, int byte) {
+    for (std::size_t i = 0; i < d.modes.size(); ++i)
+        if (byte >= d.modes[i].from && byte <= d.modes[i].to) return static_cast<int>(i);
+    return d.modes.empty() ? -1 : 0;
+}
+
+const StoreMode* modeAt(const ParamDesc& d, int mode) {
+    if (d.modes.empty()) return nullptr;
+    return &d.modes[static_cast<std::size_t>(std::clamp<int>(mode, 0, static_cast<int>(d.modes.size()) - 1))];
+}
+
+// The shown value of the stored bytes, before the control clamps it.
+long long rawShown(const ParamDesc& d, const PatchData& patch, int mode) {
+    const int byte = patch[static_cast<std::size_t>(d.byte)];
+    if (const StoreMode* m = modeAt(d, mode)) return static_cast<long long>(m->sign) * (byte - m->base);
+    if (d.lowByte >= 0) return static_cast<long long>(byte) * d.radix + patch[static_cast<std::size_t>(d.lowByte)] + d.offset;
+    if (d.signByte >= 0) return patch[static_cast<std::size_t>(d.signByte)] != 0 ? byte : -byte;
+    return byte + d.offset;
+}
+
+std::string formatted(const char* format, long long a, long long b = 0, long long c = 0) {
+    return formatLine(format, {{a}, {b}, {c}});
+}
+
+} // namespace
 
 SavedPatch::SavedPatch(const Defaults& d) {
     saved_.setMix(d.mix);
@@ -17,16 +53,32 @@ void SavedPatch::init(PatchData& edit) const {
 }
 
 Loaded loadValue(const ParamDesc& d, std::uint8_t byte) {
+    PatchData p;
+    p[static_cast<std::size_t>(d.byte)] = byte;
+    ParamDesc single = d;
+    single.lowByte = -1;
+    return loadValue(single, p);
+}
+
+Loaded loadValue(const ParamDesc& d, const PatchData& patch) {
     Loaded l;
+    const std::uint8_t byte = patch[static_cast<std::size_t>(d.byte)];
     l.byte = byte;
+    if (d.lowByte >= 0) l.lowByte = patch[static_cast<std::size_t>(d.lowByte)];
     switch (d.kind) {
     case ControlKind::NumEdit: {
-        const int wanted = byte + d.offset;
-        // Max first, then Min, as the numeric edit clamps.
-        l.shown = std::max(std::min(wanted, d.max), d.min);
-        if (l.shown != wanted) {
+        l.mode = modeOf(d, byte);
+        const long long wanted = rawShown(d, patch, l.mode);
+        l.shown = clampShown(d, wanted);
+        // Two bytes are also corrected when they are not the quotient and
+        // remainder of their value (a low byte past the radix).
+        PatchData canonical = patch;
+        storeShown(d, l.shown, canonical, l.mode);
+        const std::uint8_t keptLow = d.lowByte >= 0 ? canonical[static_cast<std::size_t>(d.lowByte)] : 0;
+        if (l.shown != wanted || canonical[static_cast<std::size_t>(d.byte)] != byte || keptLow != l.lowByte) {
             l.corrected = true;
-            l.byte = storeValue(d, l.shown);
+            l.byte = canonical[static_cast<std::size_t>(d.byte)];
+            l.lowByte = keptLow;
         }
         break;
     }
@@ -42,46 +94,51 @@ Loaded loadValue(const ParamDesc& d, std::uint8_t byte) {
         l.shown = it == d.codes.end() ? -1 : static_cast<int>(it - d.codes.begin());
         break;
     }
+    case ControlKind::Graphic:
+        // Shown as the nearest item; the byte stays as it is.
+        l.shown = std::clamp<int>(byte, 0, std::max(d.max, 0));
+        break;
+    case ControlKind::Cleared:
+        l.byte = 0;
+        break;
     }
     return l;
-}
-
-Loaded loadValue(const ParamDesc& d, const PatchData& patch) {
-    if (d.encoding != Encoding::SignedPair) return loadValue(d, patch[static_cast<std::size_t>(d.byte)]);
-    const int size = patch[static_cast<std::size_t>(d.byte)];
-    const int wanted = patch[static_cast<std::size_t>(d.signByte)] != 0 ? size : -size;
-    Loaded l;
-    l.shown = std::max(std::min(wanted, d.max), d.min);
-    l.corrected = l.shown != wanted;
-    l.byte = static_cast<std::uint8_t>(l.corrected ? std::abs(l.shown) : size);
-    return l;
-}
-
-void storeShown(const ParamDesc& d, int shown, PatchData& patch) {
-    if (d.encoding == Encoding::SignedPair) {
-        // Zero counts as up, so that every value has one stored form.
-        patch[static_cast<std::size_t>(d.byte)] = static_cast<std::uint8_t>(std::min(std::abs(shown), 255));
-        patch[static_cast<std::size_t>(d.signByte)] = shown < 0 ? 0 : 1;
-        return;
-    }
-    patch[static_cast<std::size_t>(d.byte)] = storeValue(d, shown);
-}
-
-int itemIndex(const ParamDesc& d, int byte) {
-    if (d.items.empty()) return 0;
-    return std::clamp(byte, 0, static_cast<int>(d.items.size()) - 1);
-}
-
-const char* itemText(const ParamDesc& d, int byte) {
-    return d.items.empty() ? "" : d.items[static_cast<std::size_t>(itemIndex(d, byte))];
 }
 
 std::uint8_t storeValue(const ParamDesc& d, int shown) {
-    int v = shown;
-    if (d.kind == ControlKind::NumEdit) v = shown - d.offset;
-    if (d.kind == ControlKind::Radio)
-        v = (shown >= 0 && shown < static_cast<int>(d.codes.size())) ? d.codes[static_cast<std::size_t>(shown)] : 0;
-    return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
+    PatchData p;
+    ParamDesc single = d;
+    single.lowByte = -1;
+    storeShown(single, shown, p);
+    return p[static_cast<std::size_t>(d.byte)];
+}
+
+void storeShown(const ParamDesc& d, int shown, PatchData& edit, int mode) {
+    std::uint8_t& byte = edit[static_cast<std::size_t>(d.byte)];
+    switch (d.kind) {
+    case ControlKind::NumEdit:
+        if (const StoreMode* m = modeAt(d, mode)) {
+            byte = toByte(m->base + static_cast<long long>(m->sign) * shown);
+        } else if (d.signByte >= 0) {
+            // Zero counts as up, so that every value has one stored form.
+            byte = toByte(shown < 0 ? -static_cast<long long>(shown) : shown);
+            edit[static_cast<std::size_t>(d.signByte)] = shown < 0 ? 0 : 1;
+        } else if (d.lowByte >= 0 && d.radix > 0) {
+            const long long v = std::max<long long>(static_cast<long long>(shown) - d.offset, 0);
+            byte = toByte(v / d.radix);
+            edit[static_cast<std::size_t>(d.lowByte)] = toByte(v % d.radix);
+        } else {
+            byte = toByte(static_cast<long long>(shown) - d.offset);
+        }
+        break;
+    case ControlKind::Radio:
+        byte = (shown >= 0 && shown < static_cast<int>(d.codes.size())) ? toByte(d.codes[static_cast<std::size_t>(shown)])
+                                                                         : 0;
+        break;
+    case ControlKind::Combo:
+    case ControlKind::Graphic: byte = toByte(shown); break;
+    case ControlKind::Cleared: byte = 0; break;
+    }
 }
 
 bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<Loaded>& shown) {
@@ -90,19 +147,46 @@ bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<L
     for (const ParamDesc& d : table) {
         const Loaded l = loadValue(d, edit);
         if (l.corrected) {
-            storeShown(d, l.shown, edit);
+            edit[static_cast<std::size_t>(d.byte)] = l.byte;
+            if (d.lowByte >= 0) edit[static_cast<std::size_t>(d.lowByte)] = l.lowByte;
+            // A signed value is corrected as its edit stores it: size and direction.
+            if (d.signByte >= 0) storeShown(d, l.shown, edit, l.mode);
             corrected = true;
         }
+        // Not a correction the device or the project hears of.
+        if (d.kind == ControlKind::Cleared) edit[static_cast<std::size_t>(d.byte)] = 0;
         shown.push_back(l);
     }
     return corrected;
 }
 
 std::string formatShown(const ParamDesc& d, int shown) {
-    if (!d.format) return std::to_string(shown);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, d.format, shown);
-    return buf;
+    const long long v = static_cast<long long>(shown) * d.textScale;
+    if (!d.format) return std::to_string(v);
+    return formatted(d.format, v);
+}
+
+long long parseTyped(const ParamDesc& d, const std::string& text) {
+    const int scale = std::max(d.textScale, 1);
+    std::size_t i = 0, end = text.size();
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (i < end && blank(text[i])) ++i;
+    while (end > i && blank(text[end - 1])) --end;
+    bool negative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == end) return 1;
+    long long v = 0;
+    for (; i < end; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return 1;
+        v = std::min(v * 10 + (c - '0'), kTypedCap); // far past any range; the control clamps it
+    }
+    return (negative ? -v : v) / scale;
+}
+
+const char* itemName(const ParamDesc& d, int index) {
+    if (d.names.empty()) return "";
+    return d.names[static_cast<std::size_t>(std::clamp<int>(index, 0, static_cast<int>(d.names.size()) - 1))];
 }
 
 std::string formatLine(const char* format, const std::vector<FormatArg>& args) {
@@ -127,7 +211,7 @@ std::string formatLine(const char* format, const std::vector<FormatArg>& args) {
             ++c;
             while (*c >= '0' && *c <= '9') ++c;
         }
-        std::string spec(start, c);
+        const std::string spec(start, c);
         while (*c && std::strchr("hlLqjzt", *c)) ++c; // the length is ours to choose
         const char conv = *c ? *c++ : '\0';
         if (conv == '\0') break;
@@ -154,35 +238,32 @@ std::string formatLine(const char* format, const std::vector<FormatArg>& args) {
     return out;
 }
 
-std::string printLine(const ParamDesc& d, const PatchData& patch) {
-    if (!d.print) return {};
-    const int byte = patch[static_cast<std::size_t>(d.byte)];
-    int shown = byte + d.offset;
-    const char* format = d.print;
-    if (d.encoding == Encoding::SignedPair) {
-        const bool up = patch[static_cast<std::size_t>(d.signByte)] != 0;
-        shown = up ? byte : -byte;
-        if (!up && d.printDown) format = d.printDown;
-    } else if (d.kind == ControlKind::Combo) {
-        shown = itemIndex(d, byte);
-    } else if (d.kind == ControlKind::Radio) {
-        shown = loadValue(d, static_cast<std::uint8_t>(byte)).shown;
+void printLine(std::ostream& out, const ParamDesc& d, const PatchData& patch) {
+    const std::uint8_t byte = patch[static_cast<std::size_t>(d.byte)];
+    if (!d.modes.empty()) {
+        const int mode = modeOf(d, byte);
+        const StoreMode* m = modeAt(d, mode);
+        if (m->print) out << formatted(m->print, rawShown(d, patch, mode), byte - m->base);
+        return;
     }
-    std::vector<FormatArg> args;
-    const std::vector<PrintArg> wanted = d.printArgs.empty() ? std::vector<PrintArg>{PrintArg::Shown} : d.printArgs;
-    for (PrintArg a : wanted) {
-        switch (a) {
-        case PrintArg::Shown: args.push_back({shown, nullptr}); break;
-        case PrintArg::Byte: args.push_back({byte, nullptr}); break;
-        case PrintArg::Item: args.push_back({0, itemText(d, byte)}); break;
-        case PrintArg::Number: args.push_back({itemIndex(d, byte) + 1, nullptr}); break;
-        }
+    if (!d.print) return;
+    const long long shown = rawShown(d, patch, -1);
+    if (!d.names.empty()) {
+        out << formatLine(d.print, {{0, itemName(d, byte)}, {byte + d.offset}});
+    } else if (d.signByte >= 0) {
+        const bool down = patch[static_cast<std::size_t>(d.signByte)] == 0;
+        out << formatted(down && d.printDown ? d.printDown : d.print, shown, byte);
+    } else if (d.lowByte >= 0) {
+        out << formatted(d.print, shown, byte, patch[static_cast<std::size_t>(d.lowByte)]);
+    } else if (d.textScale != 1) {
+        out << formatted(d.print, shown * d.textScale, shown);
+    } else {
+        out << formatted(d.print, shown, byte);
     }
-    return formatLine(format, args);
 }
 
 void printAll(std::ostream& out, const std::vector<ParamDesc>& table, const PatchData& patch) {
-    for (const ParamDesc& d : table) out << printLine(d, patch);
+    for (const ParamDesc& d : table) printLine(out, d, patch);
 }
 
 } // namespace klv::editor

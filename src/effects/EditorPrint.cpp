@@ -1,6 +1,6 @@
 #include "effects/EditorPrint.h"
 
-#include "effects/Hall.h"
+#include "effects/reverb/Hall.h"
 #include "effects/fx/Cho.h"
 #include "effects/fx/ChoRev.h"
 #include "effects/fx/Fla.h"

@@ -1,7 +1,7 @@
 #include "effects/EditorSet.h"
 
 #include "effects/EditorRegistry.h"
-#include "effects/HallWin.h"
+#include "effects/reverb/HallWin.h"
 #include "effects/fx/ChoRevWin.h"
 #include "effects/fx/ChoWin.h"
 #include "effects/fx/FlaRevWin.h"

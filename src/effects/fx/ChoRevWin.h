@@ -15,9 +15,6 @@ public:
     TNewPaintBox* RtPaint;
     TNewPaintBox* DpPaint;
     TNewPaintBox* CMix;
-
-protected:
-    void repaintGraphics(int byte) override;
 };
 
 } // namespace klv

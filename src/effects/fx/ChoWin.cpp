@@ -3,7 +3,6 @@
 #include "controls/NewPaintBox.h"
 #include "effects/GraphPaint.h"
 #include "effects/fx/Cho.h"
-#include "effects/fx/FxGraphs.h"
 
 #include <QPainter>
 
@@ -26,17 +25,11 @@ TChoWin::TChoWin(EditorHost& host) : TEditorForm(host, QStringLiteral("ChoEdit")
                {kToneRect, kDpRect});
     addTitle(QRect(16, 10, 200, 16));
 
-    TonePaint = addGraph(QStringLiteral("TonePaint"), kToneRect, [this](QPainter& g, int W, int H) {
-        graph::fillPolygon(g, graph::cutoff(cho::toneEdge(edit()[cho::kToneByte], W), H));
+    TonePaint = addGraph("TonePaint", kToneRect, {cho::kToneByte}, [this](QPainter& g, int W, int H) {
+        graph::fillPolygon(g, graph::cutoff(cho::toneEdge(amount(cho::kToneByte), W), H));
     });
-    new GraphDrag(TonePaint, {bindDrag(cho::kToneByte, {.axis = GraphDrag::Axis::Horizontal, .range = 11,
-                                                        .extent = kToneRect.width() - 20, .lo = 0, .hi = 10})});
-    DpPaint = fxgraph::addBandWave(*this, QStringLiteral("DpPaint"), kDpRect, cho::kDepthByte, cho::kRateByte);
-}
-
-void TChoWin::repaintGraphics(int byte) {
-    if (byte < 0 || byte == cho::kToneByte) TonePaint->update();
-    if (byte < 0 || byte == cho::kDepthByte || byte == cho::kRateByte) DpPaint->update();
+    new GraphDrag(TonePaint, {shownChannel(cho::kToneByte, GraphDrag::Axis::Horizontal, 11, kToneRect.width() - 20)});
+    DpPaint = addBandWave("DpPaint", kDpRect, cho::kDepthByte, cho::kRateByte);
 }
 
 } // namespace klv

@@ -13,9 +13,6 @@ public:
 
     TNewPaintBox* TonePaint;
     TNewPaintBox* DpPaint;
-
-protected:
-    void repaintGraphics(int byte) override;
 };
 
 } // namespace klv

@@ -3,7 +3,6 @@
 #include "controls/NewPaintBox.h"
 #include "effects/GraphPaint.h"
 #include "effects/fx/FlaRev.h"
-#include "effects/fx/FxGraphs.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -15,6 +14,7 @@ namespace {
 const QRect kMixRect(14, 32, 141, 19);
 const QRect kRtRect(11, 80, 141, 48);
 const QRect kFrtRect(177, 80, 141, 48);
+constexpr QSize kMixKnob(7, 19); // MixImage
 
 } // namespace
 
@@ -27,24 +27,16 @@ TFlaRevWin::TFlaRevWin(EditorHost& host)
                 {QRect(180, 32, 84, 14), QStringLiteral("FEEDBACK"), right},
                 {QRect(200, 60, 89, 14), QStringLiteral("FLG RATE"), right}},
                {kMixRect, kRtRect, kFrtRect});
-    // The type's name between the reverb's and the other effect's halves.
+    // The type's name (series or parallel) between the reverb's half and the flanger's.
     addTitle(QRect(116, 59, 72, 16))->setAlignment(Qt::AlignCenter);
 
-    Mix = fxgraph::addKnobSlider(*this, QStringLiteral("Mix"), kMixRect, flarev::kReverbMixByte, 10);
-    RtPaint = fxgraph::addTimeRamp(*this, QStringLiteral("RtPaint"), kRtRect, flarev::kReverbTimeByte);
-    FrtPaint = addGraph(QStringLiteral("FrtPaint"), kFrtRect, [this](QPainter& g, int W, int H) {
-        graph::strokePolyline(g, graph::rateWave(edit()[flarev::kRateByte], graph::kRateFactor, H / 2, H / 2, W));
+    Mix = addSlider("Mix", kMixRect, flarev::kReverbMixByte, 10, kMixKnob);
+    RtPaint = addRamp("RtPaint", kRtRect, flarev::kReverbTimeByte, 29, 30, 30);
+    FrtPaint = addGraph("FrtPaint", kFrtRect, {flarev::kRateByte}, [this](QPainter& g, int W, int H) {
+        graph::strokePolyline(g, graph::rateWave(amount(flarev::kRateByte), graph::kRateFactor, H / 2, H / 2, W));
     });
     // Dragging left quickens the flanger.
-    new GraphDrag(FrtPaint, {bindDrag(flarev::kRateByte, {.axis = GraphDrag::Axis::Horizontal, .range = 49,
-                                                          .extent = kFrtRect.width(), .lo = 0, .hi = 49,
-                                                          .invert = true})});
-}
-
-void TFlaRevWin::repaintGraphics(int byte) {
-    if (byte < 0 || byte == flarev::kReverbMixByte) Mix->update();
-    if (byte < 0 || byte == flarev::kReverbTimeByte) RtPaint->update();
-    if (byte < 0 || byte == flarev::kRateByte) FrtPaint->update();
+    new GraphDrag(FrtPaint, {shownChannel(flarev::kRateByte, GraphDrag::Axis::Horizontal, 49, kFrtRect.width(), true)});
 }
 
 } // namespace klv

@@ -14,9 +14,6 @@ public:
     TNewPaintBox* Mix;
     TNewPaintBox* RtPaint;
     TNewPaintBox* FrtPaint;
-
-protected:
-    void repaintGraphics(int byte) override;
 };
 
 } // namespace klv

@@ -3,7 +3,6 @@
 #include "controls/NewPaintBox.h"
 #include "effects/GraphPaint.h"
 #include "effects/fx/Fla.h"
-#include "effects/fx/FxGraphs.h"
 
 #include <QPainter>
 
@@ -26,32 +25,24 @@ TFlgWin::TFlgWin(EditorHost& host) : TEditorForm(host, QStringLiteral("FlaEdit")
                {kFlaRect});
     addTitle(QRect(16, 10, 200, 16));
 
-    FlaPaint = addGraph(QStringLiteral("FlaPaint"), kFlaRect, [this](QPainter& g, int W, int H) {
-        const PatchData& e = edit();
-        const graph::AreaWave pic = fla::picture(e[fla::kDepthByte], e[fla::kRateByte], e[fla::kManualByte], W, H);
-        graph::fillRect(g, pic.area);
-        graph::strokePolyline(g, pic.wave, Qt::black);
-    });
-    ManuPaint = fxgraph::addBarSlider(*this, QStringLiteral("ManuPaint"), kManuRect,
-                                      [this](int travel) { return fla::manualBarY(edit()[fla::kManualByte], travel); });
+    FlaPaint = addGraph("FlaPaint", kFlaRect, {fla::kFeedbackByte, fla::kDepthByte, fla::kRateByte, fla::kManualByte},
+                        [this](QPainter& g, int W, int H) {
+                            const graph::AreaWave pic = fla::picture(amount(fla::kDepthByte), amount(fla::kRateByte),
+                                                                     amount(fla::kManualByte), W, H);
+                            graph::fillRect(g, pic.area);
+                            graph::strokePolyline(g, pic.wave, Qt::black);
+                        });
+    ManuPaint = addBarSlider("ManuPaint", kManuRect, fla::kManualByte,
+                             [this](int travel) { return fla::manualBarY(amount(fla::kManualByte), travel); });
 
     using Axis = GraphDrag::Axis;
     // Down deepens the picture, left quickens the wave.
     new GraphDrag(FlaPaint,
-                  {bindDrag(fla::kDepthByte, {.axis = Axis::Vertical, .range = 30, .extent = kFlaRect.height() / 2,
-                                              .lo = 0, .hi = 30, .invert = true}),
-                   bindDrag(fla::kRateByte, {.axis = Axis::Horizontal, .range = 49, .extent = kFlaRect.width(),
-                                             .lo = 0, .hi = 49, .invert = true})},
+                  {shownChannel(fla::kDepthByte, Axis::Vertical, 30, kFlaRect.height() / 2, true),
+                   shownChannel(fla::kRateByte, Axis::Horizontal, 49, kFlaRect.width(), true)},
                   Qt::SizeFDiagCursor);
     // The manual drag starts from the manual value; down raises it, as the bar moves down.
-    new GraphDrag(ManuPaint, {bindDrag(fla::kManualByte, {.axis = Axis::Vertical, .range = 30,
-                                                          .extent = kManuRect.height(), .lo = 0, .hi = 29,
-                                                          .invert = true})});
-}
-
-void TFlgWin::repaintGraphics(int byte) {
-    if (byte < 0 || byte == fla::kManualByte) ManuPaint->update();
-    if (byte < 0 || (byte >= fla::kFeedbackByte && byte <= fla::kManualByte)) FlaPaint->update();
+    new GraphDrag(ManuPaint, {shownChannel(fla::kManualByte, Axis::Vertical, 30, kManuRect.height(), true)});
 }
 
 } // namespace klv

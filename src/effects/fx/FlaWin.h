@@ -13,9 +13,6 @@ public:
 
     TNewPaintBox* FlaPaint;
     TNewPaintBox* ManuPaint;
-
-protected:
-    void repaintGraphics(int byte) override;
 };
 
 } // namespace klv

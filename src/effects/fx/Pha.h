@@ -17,7 +17,8 @@ const std::vector<editor::ParamDesc>& params();
 void print(std::ostream& out, const PatchData& patch);
 
 // The stage list's text for a byte; a byte above 10 (never written by the
-// editor) takes the last stage, which the editor then shows and stores.
+// editor) takes the last stage, which the editor then shows and stores; its
+// print line still gives the stored byte + 1 as the number.
 const char* stageText(int byte);
 
 } // namespace klv::pha

@@ -1,11 +1,9 @@
 #include "effects/fx/PhaWin.h"
 
-#include "app/Theme.h"
 #include "controls/ListCombo.h"
 #include "controls/NewPaintBox.h"
-#include "effects/fx/FxGraphs.h"
 #include "effects/fx/Pha.h"
-
+#include "look/Theme.h"
 
 namespace klv {
 
@@ -30,11 +28,7 @@ TPhaWin::TPhaWin(EditorHost& host) : TEditorForm(host, QStringLiteral("PhaEdit")
     stage->setMaxVisibleItems(pha::kStages);
     stage->setTextColor(theme::kWhite);
 
-    PhaPaint = fxgraph::addBandWave(*this, QStringLiteral("PhaPaint"), kPhaRect, pha::kDepthByte, pha::kRateByte);
-}
-
-void TPhaWin::repaintGraphics(int byte) {
-    if (byte < 0 || byte == pha::kDepthByte || byte == pha::kRateByte || byte == pha::kFeedbackByte) PhaPaint->update();
+    PhaPaint = addBandWave("PhaPaint", kPhaRect, pha::kDepthByte, pha::kRateByte);
 }
 
 } // namespace klv

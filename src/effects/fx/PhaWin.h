@@ -12,9 +12,6 @@ public:
     explicit TPhaWin(EditorHost& host);
 
     TNewPaintBox* PhaPaint;
-
-protected:
-    void repaintGraphics(int byte) override;
 };
 
 } // namespace klv

@@ -6,10 +6,6 @@
 
 namespace klv::pitch {
 
-using editor::ControlKind;
-using editor::Encoding;
-using editor::PrintArg;
-
 const editor::Defaults& defaults() {
     static const editor::Defaults d{.mix = 50, .params = {10, 12, 10, 0}}; // tone 11, pitch -12, fine 0
     return d;
@@ -20,12 +16,10 @@ const std::vector<editor::ParamDesc>& params() {
         {.name = "ToneEdit", .byte = kToneByte, .offset = 1, .min = 1, .max = 11,
          .x = 261, .y = 57, .w = 22, .h = 20, .print = "    Edit 1   : Tone %2u\n"},
         {.name = "CoaseEdit", .byte = kSizeByte, .min = -24, .max = 24, .x = 260, .y = 9, .w = 34, .h = 20,
-         .encoding = Encoding::SignedPair, .signByte = kDirectionByte,
-         .print = "    Edit 2&4  : Pitch %2d (%2u:UP) \n", .printDown = "    Edit 2&4  : Pitch %3d (%2u:dn) \n",
-         .printArgs = {PrintArg::Shown, PrintArg::Byte}},
+         .signByte = kDirectionByte, .print = "    Edit 2&4  : Pitch %2d (%2u:UP) \n",
+         .printDown = "    Edit 2&4  : Pitch %3d (%2u:dn) \n"},
         {.name = "FineEdit", .byte = kFineByte, .offset = -10, .min = -10, .max = 10,
-         .x = 108, .y = 57, .w = 28, .h = 20, .print = "    Edit 3   : Fine %3d (%2u)\n",
-         .printArgs = {PrintArg::Shown, PrintArg::Byte}},
+         .x = 108, .y = 57, .w = 28, .h = 20, .print = "    Edit 3   : Fine %3d (%2u)\n"},
     };
     return table;
 }

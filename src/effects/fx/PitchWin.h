@@ -14,9 +14,6 @@ public:
     TNewPaintBox* PitchPaint;
     TNewPaintBox* TonePaint;
     TNewPaintBox* FinePaint;
-
-protected:
-    void repaintGraphics(int byte) override;
 };
 
 } // namespace klv

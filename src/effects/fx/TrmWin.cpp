@@ -1,10 +1,9 @@
 #include "effects/fx/TrmWin.h"
 
-#include "app/Artwork.h"
 #include "controls/NewPaintBox.h"
 #include "effects/GraphPaint.h"
-#include "effects/fx/FxGraphs.h"
 #include "effects/fx/Trm.h"
+#include "look/Artwork.h"
 
 #include <QPainter>
 
@@ -15,6 +14,7 @@ namespace {
 const QRect kDpRect(16, 80, 277, 48);
 const QRect kWidthRect(47, 34, 91, 10);
 const QRect kClipRect(293, 79, 22, 48);
+constexpr int kHandWidth = 11; // WHandImage, 11 x 10
 
 // The width scale runs from tremolo to auto-pan, under the hand's track.
 void decorate(QPainter& p) {
@@ -36,40 +36,31 @@ TTrmWin::TTrmWin(EditorHost& host) : TEditorForm(host, QStringLiteral("TrmEdit")
                {kDpRect, kWidthRect}, decorate);
     addTitle(QRect(16, 10, 200, 16));
 
-    DpPaint = addGraph(QStringLiteral("DpPaint"), kDpRect, [this](QPainter& g, int W, int H) {
-        const PatchData& e = edit();
-        const graph::AreaWave pic = trm::picture(e[trm::kDepthByte], e[trm::kRateByte], e[trm::kClipByte], W, H);
-        graph::fillRect(g, pic.area);
-        graph::strokePolyline(g, pic.wave, Qt::black);
-    });
-    WidthPaint = addGraph(QStringLiteral("WidthPaint"), kWidthRect, [this](QPainter& g, int W, int) {
-        const int x = trm::handX(edit()[trm::kWidthByte], W, fxgraph::kHand.width());
+    DpPaint = addGraph("DpPaint", kDpRect, {trm::kDepthByte, trm::kRateByte, trm::kClipByte},
+                       [this](QPainter& g, int W, int H) {
+                           const graph::AreaWave pic = trm::picture(amount(trm::kDepthByte), amount(trm::kRateByte),
+                                                                    amount(trm::kClipByte), W, H);
+                           graph::fillRect(g, pic.area);
+                           graph::strokePolyline(g, pic.wave, Qt::black);
+                       });
+    // The hand is a keyed sprite: its top-left pixel's colour is see-through.
+    WidthPaint = addGraph("WidthPaint", kWidthRect, {trm::kWidthByte}, [this](QPainter& g, int W, int) {
+        const int x = trm::handX(amount(trm::kWidthByte), W, kHandWidth);
         graph::drawKeyedSprite(g, QPoint(x, 0), artwork::pointingHand(g.device()->devicePixelRatioF()), QPoint(0, 0));
     });
-    ClipPaint = fxgraph::addBarSlider(*this, QStringLiteral("ClipPaint"), kClipRect,
-                                      [this](int travel) { return trm::clipBarY(edit()[trm::kClipByte], travel); });
+    ClipPaint = addBarSlider("ClipPaint", kClipRect, trm::kClipByte,
+                             [this](int travel) { return trm::clipBarY(amount(trm::kClipByte), travel); });
 
     using Axis = GraphDrag::Axis;
     new GraphDrag(DpPaint,
-                  {bindDrag(trm::kDepthByte, {.axis = Axis::Vertical, .range = 9, .extent = kDpRect.height() / 2,
-                                              .lo = 0, .hi = 9}),
-                   bindDrag(trm::kRateByte, {.axis = Axis::Horizontal, .range = 49, .extent = kDpRect.width(),
-                                             .lo = 0, .hi = 49, .invert = true})},
+                  {shownChannel(trm::kDepthByte, Axis::Vertical, 9, kDpRect.height() / 2),
+                   shownChannel(trm::kRateByte, Axis::Horizontal, 49, kDpRect.width(), true)},
                   Qt::SizeBDiagCursor);
-    new GraphDrag(WidthPaint, {bindDrag(trm::kWidthByte, {.axis = Axis::Horizontal, .range = 10,
-                                                          .extent = kWidthRect.width(), .lo = 0, .hi = 10})});
+    new GraphDrag(WidthPaint, {shownChannel(trm::kWidthByte, Axis::Horizontal, 10, kWidthRect.width())});
     // The slider is narrow: the drag keeps following the pointer up to one
     // box width beside it.
-    auto* clip = new GraphDrag(ClipPaint, {bindDrag(trm::kClipByte, {.axis = Axis::Vertical, .range = 10,
-                                                                     .extent = kClipRect.height(), .lo = 0,
-                                                                     .hi = 10})});
+    auto* clip = new GraphDrag(ClipPaint, {shownChannel(trm::kClipByte, Axis::Vertical, 10, kClipRect.height())});
     clip->setFallBackMargin(kClipRect.width());
-}
-
-void TTrmWin::repaintGraphics(int byte) {
-    if (byte < 0 || byte == trm::kWidthByte) WidthPaint->update();
-    if (byte < 0 || byte == trm::kClipByte) ClipPaint->update();
-    if (byte < 0 || byte == trm::kDepthByte || byte == trm::kRateByte || byte == trm::kClipByte) DpPaint->update();
 }
 
 } // namespace klv

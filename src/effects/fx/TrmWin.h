@@ -14,9 +14,6 @@ public:
     TNewPaintBox* DpPaint;
     TNewPaintBox* WidthPaint;
     TNewPaintBox* ClipPaint;
-
-protected:
-    void repaintGraphics(int byte) override;
 };
 
 } // namespace klv

@@ -115,12 +115,13 @@ TEST(FxPrint, StageListTextsAndBytesBeyondIt) {
     const char* texts[] = {"  4(Normal)", "  6(Normal)", "  8(Normal)", " 10(Normal)", " 12(Normal)", "  4(Invert)",
                            "  6(Invert)", "  8(Invert)", " 10(Invert)", " 12(Invert)", " 16(Invert)"};
     for (int i = 0; i < pha::kStages; ++i) EXPECT_STREQ(pha::stageText(i), texts[i]) << i;
-    // A byte the editor never writes names the last stage, with its number,
-    // as the editor then shows and stores it.
+    // A byte the editor never writes names the last stage (the one the editor
+    // then shows and stores); the number still tells the stored byte + 1.
     for (int byte : {11, 128, 255}) {
         EXPECT_STREQ(pha::stageText(byte), " 16(Invert)");
         const std::string s = printed(fx(3, byte, 0, 0, 0));
-        EXPECT_EQ(s.substr(0, s.find('\n') + 1), "    Edit 1  : Stage  16(Invert) (11)\n") << byte;
+        EXPECT_EQ(s.substr(0, s.find('\n') + 1), "    Edit 1  : Stage  16(Invert) (" + std::to_string(byte + 1) + ")\n")
+            << byte;
     }
 }
 
