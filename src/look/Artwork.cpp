@@ -401,6 +401,7 @@ QPixmap pointingHand(qreal dpr) {
             QPainter p(&img);
             p.setRenderHint(QPainter::Antialiasing);
             QPainterPath hand;
+            hand.setFillRule(Qt::WindingFill); // fist and finger as one outline
             hand.addRoundedRect(QRectF(1.5, 0.5, 8.5, 5), 1.5, 1.5);  // the fist
             hand.addRoundedRect(QRectF(3.8, 3, 3, 6.8), 1.3, 1.3);    // the finger, pointing down
             p.setPen(QPen(QColor(40, 40, 40), 0.8));
