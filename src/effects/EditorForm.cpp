@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QRadioButton>
 
+#include <string_view>
+
 namespace klv {
 
 TEditorForm::TEditorForm(EditorHost& host, const QString& panelName, const editor::Defaults& defaults,
@@ -40,13 +42,19 @@ PatchData& TEditorForm::edit() const { return host_.editBuffer(); }
 
 QPixmap TEditorForm::panelBackground() const { return panel_->Bitmap(); }
 
+QPixmap TEditorForm::extPanelBackground() const { return extPanel_ ? extPanel_->Bitmap() : QPixmap(); }
+
+QWidget* TEditorForm::parentFor(const editor::ParamDesc& d) const {
+    return d.ext && extPanel_ ? extPanel_ : panel_;
+}
+
 void TEditorForm::buildControl(std::size_t index) {
     Bound& b = bound_[index];
     const editor::ParamDesc& d = b.desc;
     const QRect place(d.x, d.y, d.w, d.h);
     switch (d.kind) {
     case editor::ControlKind::NumEdit: {
-        auto* e = new TNumEdit(panel_);
+        auto* e = new TNumEdit(parentFor(d));
         e->setObjectName(QString::fromLatin1(d.name));
         e->setGeometry(place);
         e->setFrame(false);
@@ -54,7 +62,10 @@ void TEditorForm::buildControl(std::size_t index) {
         e->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; }"));
         e->SetMin(d.min);
         e->SetMax(d.max);
-        if (d.format) e->OnSetText = [d](int v) { return QString::fromStdString(editor::formatShown(d, v)); };
+        if (d.format || d.text)
+            e->OnSetText = [d](int v) { return QString::fromStdString(editor::formatShown(d, v)); };
+        if (d.text && d.text->parse)
+            e->OnTextToVal = [d](const QString& t) { return editor::parseShown(d, t.toStdString()); };
         e->SetValue(std::max(d.min, std::min(0, d.max)));
         e->OnChanged = [this, index](TNumEdit* self) {
             if (!loading_) userChanged(bound_[index].desc, self->Value());
@@ -63,7 +74,7 @@ void TEditorForm::buildControl(std::size_t index) {
         break;
     }
     case editor::ControlKind::Combo: {
-        auto* c = new TListCombo(panel_);
+        auto* c = new TListCombo(parentFor(d));
         c->setObjectName(QString::fromLatin1(d.name));
         c->setGeometry(place);
         connect(c, &QComboBox::activated, this, [this, c, index](int item) {
@@ -79,7 +90,7 @@ void TEditorForm::buildControl(std::size_t index) {
     case editor::ControlKind::Radio: {
         auto* group = new QButtonGroup(this);
         for (std::size_t i = 0; i < d.codes.size(); ++i) {
-            auto* r = new QRadioButton(panel_);
+            auto* r = new QRadioButton(parentFor(d));
             r->setObjectName(QString::fromLatin1(d.name) + QString::number(i));
             r->setGeometry(place.translated(0, static_cast<int>(i) * place.height()));
             group->addButton(r, static_cast<int>(i));
@@ -103,8 +114,23 @@ TNumEdit* TEditorForm::numEdit(int byte) const { return qobject_cast<TNumEdit*>(
 
 void TEditorForm::userChanged(const editor::ParamDesc& d, int shown) {
     edit()[static_cast<std::size_t>(d.byte)] = editor::storeValue(d, shown);
+    showOnMirrors(d);
     host_.ParameterChanged();
     repaintGraphics(d.byte);
+}
+
+void TEditorForm::showOnMirrors(const editor::ParamDesc& changed) {
+    // Controls that show the same byte (a gain on both panels) follow at
+    // once; they store nothing more, the byte is already written.
+    const bool wasLoading = loading_;
+    loading_ = true;
+    for (Bound& b : bound_) {
+        if (b.desc.byte != changed.byte || std::string_view(b.desc.name) == changed.name) continue;
+        const editor::Loaded l = editor::loadValue(b.desc, edit()[static_cast<std::size_t>(b.desc.byte)]);
+        if (b.desc.kind == editor::ControlKind::NumEdit) static_cast<TNumEdit*>(b.widget)->SetValue(l.shown);
+        else if (b.desc.kind == editor::ControlKind::Combo) static_cast<QComboBox*>(b.widget)->setCurrentIndex(l.shown);
+    }
+    loading_ = wasLoading;
 }
 
 void TEditorForm::Load() {

@@ -56,6 +56,7 @@ protected:
     PatchData& edit() const;
     // The panel's background picture, from which graphics copy their part.
     QPixmap panelBackground() const;
+    QPixmap extPanelBackground() const;
 
     // The user changed a bound control: store, notify, repaint.
     void userChanged(const editor::ParamDesc& d, int shown);
@@ -67,6 +68,8 @@ private:
         std::vector<QRadioButton*> radios;
     };
     void buildControl(std::size_t index);
+    QWidget* parentFor(const editor::ParamDesc& d) const;
+    void showOnMirrors(const editor::ParamDesc& changed);
     void showItemHelp(QComboBox* combo, const editor::ParamDesc& d, int index);
 
     EditorHost& host_;

@@ -67,10 +67,15 @@ bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<L
 }
 
 std::string formatShown(const ParamDesc& d, int shown) {
+    if (d.text && d.text->show) return d.text->show(shown);
     if (!d.format) return std::to_string(shown);
     char buf[64];
     std::snprintf(buf, sizeof buf, d.format, shown);
     return buf;
+}
+
+double parseShown(const ParamDesc& d, const std::string& text) {
+    return d.text && d.text->parse ? d.text->parse(text) : 0.0;
 }
 
 } // namespace klv::editor

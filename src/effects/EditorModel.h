@@ -34,6 +34,14 @@ private:
 
 enum class ControlKind { NumEdit, Combo, Radio };
 
+// A numeric edit's own text: what a value shows and what a typed text gives.
+// `parse` may return any real number (the edit clamps it to Min..Max); it
+// reads what the text begins with, so text that is no number gives 0.
+struct ValueText {
+    std::string (*show)(int shown) = nullptr;
+    double (*parse)(const std::string& text) = nullptr;
+};
+
 struct ParamDesc {
     const char* name = "";   // the control's name, e.g. "RevtEdit"
     int byte = 3;            // the PatchData byte, 3..37
@@ -42,8 +50,10 @@ struct ParamDesc {
     int min = 0;             // NumEdit: shown range; Combo: 0
     int max = 127;           // NumEdit: shown range; Combo: last item index
     const char* format = nullptr; // NumEdit: printf format of the shown value, e.g. "%+3d"
-    std::vector<int> codes;  // Radio: the byte value of each button
+    std::vector<int> codes{};  // Radio: the byte value of each button
     int x = 0, y = 0, w = 0, h = 0; // place on the panel
+    const ValueText* text = nullptr; // NumEdit: its own text, instead of `format`
+    bool ext = false;        // on the extended panel (EXTRA bank) rather than the control panel
 };
 
 // What a control shows for a stored byte, and whether showing it had to
@@ -65,5 +75,8 @@ bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<L
 
 // A shown value formatted as the control shows it.
 std::string formatShown(const ParamDesc& d, int shown);
+
+// The value a typed text gives a control with its own text (not yet clamped).
+double parseShown(const ParamDesc& d, const std::string& text);
 
 } // namespace klv::editor

@@ -18,6 +18,10 @@ Polygon cutoff(int x, int H) {
 
 int sliderX(int p, int n, int W, int knobWidth) { return n != 0 ? (W - knobWidth) * p / n : 0; }
 
+int faderKnobY(int v, int c, int B) { return c > 0 ? (c - std::clamp(v, 0, c)) * B / c : 0; }
+
+int faderValueAt(int y, int c, int B) { return B > 0 ? std::clamp(c - y * c / B, 0, c) : 0; }
+
 Rect band(int v, int c, int W, int H) {
     const int h = c != 0 ? ((H - 10) / 2) * std::min(v, c) / c + 5 : 5;
     return {0, H / 2 - h, W, H / 2 + h};
