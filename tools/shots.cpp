@@ -7,6 +7,7 @@
 #include "app/Theme.h"
 #include "controls/BPButton.h"
 #include "controls/NumEdit.h"
+#include "effects/EditorForm.h"
 #include "effects/EditorSet.h"
 #include "app/MainWin.h"
 #include "controls/BitPanel.h"
@@ -48,6 +49,51 @@ bool shootMainWindow(const QDir& dir, bool japanese, const QString& suffix) {
     ok &= save(main.SpPanel, dir, QStringLiteral("strip"));
     ok &= save(main.AboutBox->BitPanel1, dir, QStringLiteral("about"));
     if (main.ActivePatchWindow) ok &= save(main.ActivePatchWindow, dir, QStringLiteral("patchlist"));
+    for (klv::TPatchWin* w : main.PatchWindows) w->project().Changed = false;
+    main.close();
+    return ok;
+}
+
+// The EXTRA editors in the main window with their extended panels, and each
+// of their panels alone, showing patches with something to see.
+bool shootExtraEditors(const QDir& dir) {
+    QTemporaryDir data;
+    klv::MainWinSetup setup;
+    setup.systemMidi = false;
+    setup.favoritesPath = data.filePath(QStringLiteral("MyFavor.vlf"));
+    setup.showSplash = false;
+    klv::TMainWin main(setup);
+    klv::createEditorForms(main.Editors, main);
+    main.resize(1024, main.height());
+    main.show();
+    QApplication::processEvents();
+    struct Shot {
+        int type;
+        const char* name;
+        std::vector<std::pair<int, int>> bytes;
+    };
+    const Shot shots[] = {
+        {1, "peq", {{3, 8}, {4, 15}, {5, 18}, {6, 9}, {7, 30}, {8, 50}, {9, 14}, {10, 9}, {11, 70},
+                    {12, 20}, {13, 88}, {14, 40}, {15, 6}, {16, 30}, {17, 26}}},
+        {0, "geq", {{3, 7}, {4, 14}, {5, 16}, {6, 10}}},
+    };
+    bool ok = true;
+    for (const Shot& shot : shots) {
+        klv::PatchData& edit = main.EditBuffer;
+        edit.setBank(klv::kExtraBank);
+        edit.setType(static_cast<std::uint8_t>(shot.type));
+        main.ShowEditor();
+        klv::TEditorForm* form = main.Editors.formFor(klv::effectType(klv::kExtraBank, shot.type));
+        form->Init();
+        for (const auto& [byte, value] : shot.bytes) edit[static_cast<std::size_t>(byte)] = static_cast<std::uint8_t>(value);
+        if (shot.type == 0) // a smile curve over the 31 bands
+            for (int k = 0; k < 31; ++k) edit[static_cast<std::size_t>(7 + k)] = static_cast<std::uint8_t>(12 + (k - 15) * (k - 15) / 6);
+        form->Load();
+        const QString name = QString::fromLatin1(shot.name);
+        ok &= save(&main, dir, QStringLiteral("main_") + name);
+        ok &= save(form->GetPanel(), dir, name + QStringLiteral("_panel"));
+        ok &= save(form->GetExtPanel(), dir, name + QStringLiteral("_ext"));
+    }
     for (klv::TPatchWin* w : main.PatchWindows) w->project().Changed = false;
     main.close();
     return ok;
@@ -121,5 +167,6 @@ int main(int argc, char** argv) {
     bool ok = shootMainWindow(dir, false, QString());
     ok &= shootMainWindow(dir, true, QStringLiteral("_ja"));
     ok &= shootControls(dir);
+    ok &= shootExtraEditors(dir);
     return ok ? 0 : 1;
 }

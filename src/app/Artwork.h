@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QPixmap>
 #include <QSize>
+#include <QLineF>
 #include <QRect>
 #include <QString>
 
@@ -30,6 +31,31 @@ struct PanelLabel {
 };
 QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel>& labels,
                     const std::vector<QRect>& windows, qreal dpr);
+
+// A fader on a panel: a slot under its paint box and, with `divisions`
+// above 0, scale marks on both sides at every `divisions`th part of the
+// knob's travel (the box height less `knobHeight`). The slot lies under the
+// paint box, so the box's copy of the background shows it.
+struct FaderSlot {
+    QRect box;
+    int divisions = 4;
+    int knobHeight = 11;
+};
+
+// Everything drawn on a panel that holds faders or scales.
+struct PanelArt {
+    std::vector<PanelLabel> labels;     // amber captions
+    std::vector<QRect> windows;         // sunken black windows
+    std::vector<FaderSlot> faders;
+    std::vector<QLineF> rules;          // thin scale lines
+    std::vector<PanelLabel> scaleTexts; // small grey scale numbers
+};
+QPixmap panel(const QString& key, QSize size, const PanelArt& art, qreal dpr);
+
+QPixmap faderKnob(qreal dpr);                       // 10 x 11, key colour at 0,0
+QPixmap bandBar(qreal dpr);                         // 8 x 9
+// A band selector button, 43 x 20: `image` 0 normal, 1 pressed, 2 selected, 3 both.
+QPixmap selectorButton(const QString& caption, int image, QSize size, qreal dpr);
 
 // 8 x 8 tile: black with dark grey where column and row are both odd.
 QImage backdropTile();

@@ -1,12 +1,16 @@
 #include "effects/EditorPrint.h"
 
 #include "effects/Hall.h"
+#include "effects/extra/Geq.h"
+#include "effects/extra/Peq.h"
 
 namespace klv {
 
 PrintFn printFunction(EditorUnit unit) {
     switch (unit) {
     case EditorUnit::Hall: return &hall::print;
+    case EditorUnit::Geq: return &geq::print;
+    case EditorUnit::Peq: return &peq::print;
     default: return nullptr; // that editor is not built yet
     }
 }
