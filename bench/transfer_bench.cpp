@@ -6,8 +6,8 @@
 //   QT_QPA_PLATFORM=offscreen transfer_bench
 
 #include "app/MainWin.h"
-#include "app/Prompt.h"
 #include "library/PatchWin.h"
+#include "look/Prompt.h"
 #include "midi/BuiltinDriver.h"
 
 #include <QApplication>

@@ -3,15 +3,15 @@
 // Runs anywhere, also without a display (QT_QPA_PLATFORM=offscreen).
 
 #include "app/AboutBox.h"
-#include "app/Artwork.h"
-#include "app/Theme.h"
+#include "app/MainWin.h"
 #include "controls/BPButton.h"
+#include "controls/BitPanel.h"
 #include "controls/NumEdit.h"
 #include "effects/EditorForm.h"
 #include "effects/EditorSet.h"
-#include "app/MainWin.h"
-#include "controls/BitPanel.h"
 #include "library/PatchWin.h"
+#include "look/Artwork.h"
+#include "look/Theme.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "app/AboutBox.h"
 
-#include "app/Artwork.h"
 #include "controls/BitPanel.h"
+#include "look/Artwork.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,15 +1,21 @@
 #include "app/AppStart.h"
 
+#include "app/LaunchOptions.h"
 #include "app/MainWin.h"
-#include "app/Prompt.h"
 #include "app/SingleInstance.h"
-#include "app/UiText.h"
 #include "effects/EditorSet.h"
 #include "library/Captions.h"
+#include "look/Prompt.h"
+#include "look/UiText.h"
 
 #include <QApplication>
+#include <QLocale>
 
 namespace klv {
+
+int systemLanguageId() {
+    return QLocale::system().language() == QLocale::Japanese ? kLanguageJapanese : kLanguageEnglish;
+}
 
 int startApplication(QApplication& app, const QStringList& args) {
     SingleInstance instance;

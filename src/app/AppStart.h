@@ -11,4 +11,7 @@ namespace klv {
 // another copy is running, else the message loop's result.
 int startApplication(QApplication& app, const QStringList& args);
 
+// The system language id: 1041 for Japanese, 1033 otherwise.
+int systemLanguageId();
+
 } // namespace klv

@@ -1,6 +1,6 @@
 #include "app/MainMenu.h"
 
-#include "app/UiText.h"
+#include "look/UiText.h"
 
 #include <QActionGroup>
 #include <QMenu>

@@ -2,11 +2,6 @@
 
 #include "app/AboutBox.h"
 #include "app/IdleHandler.h"
-#include "midi/ProgressWin.h"
-#include "app/Artwork.h"
-#include "app/Prompt.h"
-#include "app/Theme.h"
-#include "app/UiText.h"
 #include "controls/BPButton.h"
 #include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
@@ -16,8 +11,13 @@
 #include "library/MemoWin.h"
 #include "library/PatchWin.h"
 #include "library/ProjectFile.h"
+#include "look/Artwork.h"
+#include "look/Prompt.h"
+#include "look/Theme.h"
+#include "look/UiText.h"
 #include "midi/BuiltinDriver.h"
 #include "midi/Midi.h"
+#include "midi/ProgressWin.h"
 #include "midi/RtMidiDriver.h"
 
 #include <QActionGroup>

@@ -9,6 +9,7 @@
 #include "effects/EditorHost.h"
 #include "effects/EditorRegistry.h"
 #include "library/FavoritesStore.h"
+#include "library/LibraryHost.h"
 #include "library/Records.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ struct MainWinSetup {
     bool showSplash = true;
 };
 
-class TMainWin : public QMainWindow, public EditorHost {
+class TMainWin : public QMainWindow, public EditorHost, public LibraryHost {
     Q_OBJECT
 public:
     explicit TMainWin(const MainWinSetup& setup, QWidget* parent = nullptr);
@@ -134,15 +135,20 @@ public:
     QMenu* menu(const QString& name) const { return menu_.menu(name); }
 
     // ---- operations offered to the other windows
-    void ShowPatch(int index);
+    void ShowPatch(int index) override;
     void ShowEditor();
     QString TypeName(int bank, int type) const;
     void ParameterChanged() override;
 
-    // ---- EditorHost
+    // ---- EditorHost (and LibraryHost)
     PatchData& editBuffer() override { return EditBuffer; }
     bool japaneseUI() const override { return JapaneseUI; }
     void showHint(const QString& hint) override;
+
+    // ---- LibraryHost
+    bool isBusy() const override { return Busy; }
+    TPatchWin* activePatchWindow() const override { return ActivePatchWindow; }
+    void patchRenamed(TPatchWin* w, int slot, const QString& name) override;
 
     // A value typed into the shown editor but not confirmed is stored into
     // the patch it was typed for.
@@ -169,12 +175,12 @@ public:
     void AddPatchWindow(TPatchWin* w);
     void RemovePatchWindow(TPatchWin* w);
     void RebuildWindowMenu();
-    void MarkChanged();
+    void MarkChanged() override;
     void MarkSaved();
 
     // Called by a patch list window when it becomes the active one and when it closes.
-    void PatchWindowActivated(TPatchWin* w);
-    void PatchWindowClosed(TPatchWin* w);
+    void PatchWindowActivated(TPatchWin* w) override;
+    void PatchWindowClosed(TPatchWin* w) override;
 
     // ---- device messages (nothing is sent while the MIDI output is closed)
     void SendPatchDump(int pn, const PatchData& data);
@@ -195,14 +201,14 @@ public:
     // Opens the project file at `path` in a new window; false when it could not be read.
     bool openProject(const QString& path);
     // Save As for `w`; false when the user cancelled or the file could not be written.
-    bool saveProjectAs(TPatchWin* w);
+    bool saveProjectAs(TPatchWin* w) override;
     void openDroppedFiles(const QList<QUrl>& urls);
-    void CopyMenuClick();
-    void PasteMenuClick();
-    void AddFavorMenuClick();
+    void CopyMenuClick() override;
+    void PasteMenuClick() override;
+    void AddFavorMenuClick() override;
     void RecallFavorite(int index);
     void RebuildFavorMenu();
-    void SysExBankMenuClick();
+    void SysExBankMenuClick() override;
     void NameTypeMenuClick();
     void WithParmsMenuClick();
     void AllMenuClick();

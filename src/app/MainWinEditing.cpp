@@ -3,10 +3,7 @@
 
 #include "app/MainWin.h"
 
-#include "app/Artwork.h"
 #include "app/MenuTable.h"
-#include "app/Theme.h"
-#include "app/UiText.h"
 #include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
 #include "controls/ScrollPaint.h"
@@ -15,6 +12,9 @@
 #include "library/Captions.h"
 #include "library/MemoWin.h"
 #include "library/PatchWin.h"
+#include "look/Artwork.h"
+#include "look/Theme.h"
+#include "look/UiText.h"
 
 #include <QLabel>
 #include <QPainter>

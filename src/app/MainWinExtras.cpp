@@ -2,14 +2,14 @@
 
 #include "app/MainWin.h"
 
-#include "app/Prompt.h"
-#include "app/UiText.h"
 #include "library/AtomicFile.h"
 #include "library/Captions.h"
 #include "library/Exports.h"
 #include "library/LearnWin.h"
 #include "library/MemoWin.h"
 #include "library/PatchWin.h"
+#include "look/Prompt.h"
+#include "look/UiText.h"
 
 #include <QAction>
 #include <QMenu>

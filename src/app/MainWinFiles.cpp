@@ -3,12 +3,12 @@
 
 #include "app/MainWin.h"
 
-#include "app/Prompt.h"
-#include "app/UiText.h"
 #include "library/Captions.h"
 #include "library/MemoWin.h"
 #include "library/PatchWin.h"
 #include "library/ProjectFile.h"
+#include "look/Prompt.h"
+#include "look/UiText.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>

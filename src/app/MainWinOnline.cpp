@@ -4,10 +4,10 @@
 #include "app/MainWin.h"
 
 #include "app/IdleHandler.h"
-#include "app/Prompt.h"
-#include "library/Captions.h"
 #include "controls/BPButton.h"
+#include "library/Captions.h"
 #include "library/PatchWin.h"
+#include "look/Prompt.h"
 #include "midi/DeviceMessages.h"
 #include "midi/Midi.h"
 #include "midi/ProgressWin.h"

@@ -3,10 +3,10 @@
 
 #include "app/MainWin.h"
 
-#include "app/Prompt.h"
 #include "library/Captions.h"
-#include "app/UiText.h"
 #include "library/PatchWin.h"
+#include "look/Prompt.h"
+#include "look/UiText.h"
 #include "midi/DeviceMessages.h"
 #include "midi/Midi.h"
 #include "midi/ProgressWin.h"

@@ -7,6 +7,7 @@
 #include "library/MemoWin.h"
 #include "library/PatchWin.h"
 
+#include <QLabel>
 #include <QMenu>
 
 namespace klv {
@@ -52,6 +53,10 @@ void TMainWin::PatchWindowActivated(TPatchWin* w) {
     applyCaptions(w->project().Changed);
     RebuildWindowMenu();
     ShowPatch(w->currentRow() - 1);
+}
+
+void TMainWin::patchRenamed(TPatchWin* w, int slot, const QString& name) {
+    if (ActivePatchWindow == w && CurrentSlot == slot) PatchName->setText(name);
 }
 
 void TMainWin::PatchWindowClosed(TPatchWin* w) {

@@ -5,26 +5,15 @@ namespace klv {
 namespace {
 
 MenuItemDef sub(std::string name, std::string parent, std::string en, std::string ja = {}) {
-    MenuItemDef s;
-    s.name = std::move(name);
-    s.parent = std::move(parent);
-    s.kind = MenuKind::Submenu;
-    s.captionEn = std::move(en);
-    s.captionJa = std::move(ja);
-    return s;
+    return {.name = std::move(name), .parent = std::move(parent), .kind = MenuKind::Submenu,
+            .captionEn = std::move(en), .captionJa = std::move(ja)};
 }
 
 MenuItemDef item(std::string name, std::string parent, std::string en, std::string hintEn, std::string shortcut,
                   std::string ja = {}, std::string hintJa = {}) {
-    MenuItemDef s;
-    s.name = std::move(name);
-    s.parent = std::move(parent);
-    s.captionEn = std::move(en);
-    s.hintEn = std::move(hintEn);
-    s.shortcut = std::move(shortcut);
-    s.captionJa = std::move(ja);
-    s.hintJa = std::move(hintJa);
-    return s;
+    return {.name = std::move(name), .parent = std::move(parent), .captionEn = std::move(en),
+            .hintEn = std::move(hintEn), .shortcut = std::move(shortcut), .captionJa = std::move(ja),
+            .hintJa = std::move(hintJa)};
 }
 
 MenuItemDef disabled(MenuItemDef s) {
@@ -33,11 +22,7 @@ MenuItemDef disabled(MenuItemDef s) {
 }
 
 MenuItemDef sep(std::string parent) {
-    MenuItemDef s;
-    s.parent = std::move(parent);
-    s.kind = MenuKind::Separator;
-    s.captionEn = "-";
-    return s;
+    return {.parent = std::move(parent), .kind = MenuKind::Separator, .captionEn = "-"};
 }
 
 } // namespace
@@ -132,16 +117,6 @@ const std::string& menuCaption(const MenuItemDef& item, bool japaneseUI) {
 
 const std::string& menuHint(const MenuItemDef& item, bool japaneseUI) {
     return (japaneseUI && !item.hintJa.empty()) ? item.hintJa : item.hintEn;
-}
-
-std::string longHint(const std::string& hint) {
-    const auto bar = hint.find('|');
-    return bar == std::string::npos ? hint : hint.substr(bar + 1);
-}
-
-std::string shortHint(const std::string& hint) {
-    const auto bar = hint.find('|');
-    return bar == std::string::npos ? hint : hint.substr(0, bar);
 }
 
 } // namespace klv

@@ -1,7 +1,7 @@
 #include "controls/ListCombo.h"
 
-#include "app/Artwork.h"
-#include "app/Theme.h"
+#include "look/Artwork.h"
+#include "look/Theme.h"
 
 #include <QAbstractItemView>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "effects/EditorForm.h"
 
-#include "app/Theme.h"
-#include "app/MenuTable.h"
 #include "controls/BitPanel.h"
 #include "controls/ListCombo.h"
 #include "controls/NumEdit.h"
 #include "effects/EditorHost.h"
+#include "look/Hints.h"
+#include "look/Theme.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -42,6 +42,9 @@ struct ValueText {
     double (*parse)(const std::string& text) = nullptr;
 };
 
+// A row names only what it sets: `{.name = "RevtEdit", .byte = 4, .min = 1, ...}`.
+// Every member needs a default initialiser, else the warning about missing
+// initialisers fires on every row that leaves it out.
 struct ParamDesc {
     const char* name = "";   // the control's name, e.g. "RevtEdit"
     int byte = 3;            // the PatchData byte, 3..37
@@ -50,7 +53,7 @@ struct ParamDesc {
     int min = 0;             // NumEdit: shown range; Combo: 0
     int max = 127;           // NumEdit: shown range; Combo: last item index
     const char* format = nullptr; // NumEdit: printf format of the shown value, e.g. "%+3d"
-    std::vector<int> codes{};  // Radio: the byte value of each button
+    std::vector<int> codes{}; // Radio: the byte value of each button
     int x = 0, y = 0, w = 0, h = 0; // place on the panel
     const ValueText* text = nullptr; // NumEdit: its own text, instead of `format`
     bool ext = false;        // on the extended panel (EXTRA bank) rather than the control panel

@@ -1,6 +1,6 @@
 #include "effects/EditorPrint.h"
 
-#include "effects/Hall.h"
+#include "effects/reverb/Hall.h"
 #include "effects/extra/Geq.h"
 #include "effects/extra/Peq.h"
 

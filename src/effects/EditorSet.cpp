@@ -1,9 +1,9 @@
 #include "effects/EditorSet.h"
 
 #include "effects/EditorRegistry.h"
-#include "effects/HallWin.h"
 #include "effects/extra/GeqWin.h"
 #include "effects/extra/PeqWin.h"
+#include "effects/reverb/HallWin.h"
 
 #include <memory>
 

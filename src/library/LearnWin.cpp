@@ -1,7 +1,7 @@
 #include "library/LearnWin.h"
 
-#include "app/Theme.h"
 #include "library/Exports.h"
+#include "look/Theme.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

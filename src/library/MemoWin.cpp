@@ -1,9 +1,9 @@
 #include "library/MemoWin.h"
 
-#include "app/MainWin.h"
-#include "app/Theme.h"
-#include "app/UiText.h"
+#include "library/LibraryHost.h"
 #include "library/PatchWin.h"
+#include "look/Theme.h"
+#include "look/UiText.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -11,10 +11,10 @@
 
 namespace klv {
 
-TMemoWin::TMemoWin(TMainWin* main)
+TMemoWin::TMemoWin(LibraryHost* host)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      Memo(new QPlainTextEdit(this)), main_(main) {
+      Memo(new QPlainTextEdit(this)), host_(host) {
     setObjectName(QStringLiteral("MemoWin"));
     setWindowTitle(QStringLiteral("Memo"));
     resize(275, 205);
@@ -49,7 +49,7 @@ void TMemoWin::showMemo(TPatchWin* owner, int slot) {
     owner_ = owner;
     slot_ = owner && slot >= 0 && slot < static_cast<int>(kSlotCount) ? slot : -1;
     const ByteText memo = slot_ >= 0 ? owner->project().Entries[static_cast<std::size_t>(slot_)].Memo : ByteText();
-    QString text = displayText(memo, main_->JapaneseUI);
+    QString text = displayText(memo, host_->japaneseUI());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     limiting_ = true; // a stored memo is shown whole
@@ -61,7 +61,7 @@ void TMemoWin::showMemo(TPatchWin* owner, int slot) {
 ByteText TMemoWin::memoBytes() const {
     QString text = Memo->toPlainText();
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return typedBytes(text, main_->JapaneseUI);
+    return typedBytes(text, host_->japaneseUI());
 }
 
 void TMemoWin::FormDeactivate() { flush(); }

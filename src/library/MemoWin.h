@@ -11,7 +11,7 @@ class QPlainTextEdit;
 
 namespace klv {
 
-class TMainWin;
+class LibraryHost;
 class TPatchWin;
 
 class TMemoWin : public QWidget {
@@ -19,7 +19,7 @@ class TMemoWin : public QWidget {
 public:
     static constexpr int kMaxChars = 250;
 
-    explicit TMemoWin(TMainWin* main);
+    explicit TMemoWin(LibraryHost* host);
 
     QPlainTextEdit* Memo;
 
@@ -39,7 +39,7 @@ protected:
 
 private:
     void limitLength();
-    TMainWin* main_;
+    LibraryHost* host_;
     QPointer<TPatchWin> owner_;
     int slot_ = -1;
     bool limiting_ = false;

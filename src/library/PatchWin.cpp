@@ -1,14 +1,14 @@
 #include "library/PatchWin.h"
 
-#include "app/MainWin.h"
-#include "app/MenuTable.h"
-#include "app/Prompt.h"
-#include "app/Theme.h"
-#include "app/UiText.h"
 #include "controls/NewStringGrid.h"
 #include "effects/EffectTypeTable.h"
 #include "library/Captions.h"
+#include "library/LibraryHost.h"
 #include "library/PatchMoves.h"
+#include "look/Hints.h"
+#include "look/Prompt.h"
+#include "look/Theme.h"
+#include "look/UiText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,9 +31,9 @@ constexpr int kColumnWidths[3] = {30, 154, 95};
 
 } // namespace
 
-TPatchWin::TPatchWin(TMainWin* main, Project project)
+TPatchWin::TPatchWin(LibraryHost* host, Project project)
     : QWidget(nullptr, Qt::Window), PatchGrid(new TNewStringGrid(static_cast<int>(kSlotCount), 3, this)),
-      PopupMenu(new QMenu(this)), main_(main), project_(std::move(project)), headerScroll_(new QTimer(this)) {
+      PopupMenu(new QMenu(this)), host_(host), project_(std::move(project)), headerScroll_(new QTimer(this)) {
     setObjectName(QStringLiteral("PatchWin"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs(project_.Title));
@@ -78,15 +78,15 @@ TPatchWin::TPatchWin(TMainWin* main, Project project)
         addAction(a);
         return a;
     };
-    add("CopyMenu", "&Copy", "Ctrl+C", [this] { main_->CopyMenuClick(); });
-    add("PasteMenu", "&Paste", "Ctrl+V", [this] { main_->PasteMenuClick(); });
+    add("CopyMenu", "&Copy", "Ctrl+C", [this] { host_->CopyMenuClick(); });
+    add("PasteMenu", "&Paste", "Ctrl+V", [this] { host_->PasteMenuClick(); });
     PopupMenu->addSeparator();
-    add("AddFavorMenu", "&Add to MyFavorate", "Ctrl+A", [this] { main_->AddFavorMenuClick(); });
-    add("SysExBankMenu", "SysEx &Bank", "Ctrl+B", [this] { main_->SysExBankMenuClick(); });
+    add("AddFavorMenu", "&Add to MyFavorate", "Ctrl+A", [this] { host_->AddFavorMenuClick(); });
+    add("SysExBankMenu", "SysEx &Bank", "Ctrl+B", [this] { host_->SysExBankMenuClick(); });
     PatchGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PatchGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu->popup(PatchGrid->viewport()->mapToGlobal(pos)); });
-    applyLanguage(main_->JapaneseUI);
+    applyLanguage(host_->japaneseUI());
 
     PatchGrid->setCurrentCell(0, 1);
 }
@@ -126,7 +126,7 @@ void TPatchWin::selectRow(int row) {
 
 void TPatchWin::refreshRow(int slot) {
     const PatchEntry& e = project_.Entries.at(static_cast<std::size_t>(slot));
-    const QString cells[3] = {qs(slotLabel(slot)), displayText(e.Name, main_->JapaneseUI),
+    const QString cells[3] = {qs(slotLabel(slot)), displayText(e.Name, host_->japaneseUI()),
                               qs(typeName(e.Data.bank(), e.Data.type()))};
     for (int c = 0; c < 3; ++c) {
         if (auto* item = PatchGrid->item(slot, c)) item->setText(cells[c]);
@@ -140,7 +140,7 @@ void TPatchWin::refreshAll() {
 
 bool TPatchWin::isActiveForm() const {
     const QWidget* active = QApplication::activeWindow();
-    return active == this || (active == nullptr && main_->ActivePatchWindow == this);
+    return active == this || (active == nullptr && host_->activePatchWindow() == this);
 }
 
 void TPatchWin::PatchGridSelectCell(int row, int column) {
@@ -150,12 +150,12 @@ void TPatchWin::PatchGridSelectCell(int row, int column) {
         PatchGrid->setCurrentCell(row - 1, 1);
         return;
     }
-    if (isActiveForm()) main_->ShowPatch(row - 1);
+    if (isActiveForm()) host_->ShowPatch(row - 1);
 }
 
 void TPatchWin::markChanged() {
-    if (main_->ActivePatchWindow == this) {
-        main_->MarkChanged();
+    if (host_->activePatchWindow() == this) {
+        host_->MarkChanged();
         return;
     }
     project_.Changed = true;
@@ -173,38 +173,38 @@ void TPatchWin::endNameEditing() { PatchGrid->SetEditorMode(false); }
 void TPatchWin::PatchGridSetEditText(const QString& text) {
     const int row = currentRow();
     if (row < 1) return;
-    project_.Entries[static_cast<std::size_t>(row - 1)].Name = typedBytes(text, main_->JapaneseUI);
-    if (main_->ActivePatchWindow == this && main_->CurrentSlot == row - 1) main_->PatchName->setText(text);
+    project_.Entries[static_cast<std::size_t>(row - 1)].Name = typedBytes(text, host_->japaneseUI());
+    host_->patchRenamed(this, row - 1, text);
     markChanged(); // a renamed patch is a change to save
 }
 
 // ---------------------------------------------------------------- window
 
 void TPatchWin::FormActivate() {
-    if (currentRow() >= 1) main_->PatchWindowActivated(this);
+    if (currentRow() >= 1) host_->PatchWindowActivated(this);
 }
 
 bool TPatchWin::FormCloseQuery() {
     if (!project_.Changed) return true;
     const QString path = qs(project_.FilePath);
-    const QString text = main_->JapaneseUI
+    const QString text = host_->japaneseUI()
                              ? QStringLiteral("プロジェクト") + path + QStringLiteral("は保存されていません。\n保存しますか？")
                              : QStringLiteral("This Project ") + path + QStringLiteral(" has not been saved.\nSave this?");
     switch (ask(this, PromptIcon::Question, QString::fromUtf8(kAppTitle), text, PromptButtons::YesNoCancel)) {
     case PromptAnswer::No: return true;
-    case PromptAnswer::Yes: return main_->saveProjectAs(this); // a cancelled dialog keeps the window
+    case PromptAnswer::Yes: return host_->saveProjectAs(this); // a cancelled dialog keeps the window
     default: return false;
     }
 }
 
 void TPatchWin::closeEvent(QCloseEvent* e) {
     // A transfer may be filling this project: it stays open until that ends.
-    if (main_->Busy || !FormCloseQuery()) {
+    if (host_->isBusy() || !FormCloseQuery()) {
         e->ignore();
         return;
     }
     e->accept();
-    main_->PatchWindowClosed(this);
+    host_->PatchWindowClosed(this);
 }
 
 void TPatchWin::changeEvent(QEvent* e) {
@@ -393,7 +393,7 @@ void TPatchWin::makeCurrent(int row) {
     const int before = currentRow();
     selectRow(row);
     // The entry now in the row is the current patch, also when the row was current already.
-    if (before == row && isActiveForm()) main_->ShowPatch(row - 1);
+    if (before == row && isActiveForm()) host_->ShowPatch(row - 1);
 }
 
 } // namespace klv

@@ -17,13 +17,13 @@ class QTimer;
 
 namespace klv {
 
-class TMainWin;
+class LibraryHost;
 class TNewStringGrid;
 
 class TPatchWin : public QWidget {
     Q_OBJECT
 public:
-    TPatchWin(TMainWin* main, Project project);
+    TPatchWin(LibraryHost* host, Project project);
     ~TPatchWin() override;
 
     Project& project() { return project_; }
@@ -85,7 +85,7 @@ private:
     void showPreview(int target);
     void resetPreview();
 
-    TMainWin* main_;
+    LibraryHost* host_;
     Project project_;
     bool armed_ = false;
     bool dragging_ = false;

@@ -1,6 +1,6 @@
 #include "midi/ProgressWin.h"
 
-#include "app/Theme.h"
+#include "look/Theme.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

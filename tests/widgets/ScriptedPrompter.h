@@ -1,7 +1,7 @@
 #pragma once
 // Answers the program's message boxes from a script and keeps what they said.
 
-#include "app/Prompt.h"
+#include "look/Prompt.h"
 
 #include <QList>
 #include <QString>

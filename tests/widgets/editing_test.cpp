@@ -6,7 +6,6 @@
 #include "TestSetup.h"
 
 #include "app/MainWin.h"
-#include "app/Theme.h"
 #include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
 #include "controls/NewStringGrid.h"
@@ -16,6 +15,7 @@
 #include "effects/GraphDrag.h"
 #include "library/MemoWin.h"
 #include "library/PatchWin.h"
+#include "look/Theme.h"
 
 #include <QComboBox>
 #include <QStatusBar>

@@ -9,7 +9,7 @@
 #include "controls/NewPaintBox.h"
 #include "controls/NumEdit.h"
 #include "effects/EditorSet.h"
-#include "effects/HallWin.h"
+#include "effects/reverb/HallWin.h"
 #include "library/PatchWin.h"
 #include "library/ProjectFile.h"
 

@@ -6,11 +6,11 @@
 
 #include "app/AboutBox.h"
 #include "app/MainWin.h"
-#include "app/Theme.h"
 #include "controls/BPButton.h"
 #include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
 #include "library/PatchWin.h"
+#include "look/Theme.h"
 
 #include <QAction>
 #include <QLabel>

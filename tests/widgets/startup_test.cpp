@@ -6,7 +6,7 @@
 #include "app/LaunchOptions.h"
 #include "app/MainWin.h"
 #include "app/SingleInstance.h"
-#include "app/UiText.h"
+#include "look/UiText.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "effects/extra/AttEqForm.h"
 
-#include "app/Artwork.h"
+#include "look/Artwork.h"
 #include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
 #include "controls/NumEdit.h"

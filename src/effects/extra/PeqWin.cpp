@@ -1,7 +1,7 @@
 #include "effects/extra/PeqWin.h"
 
-#include "app/Artwork.h"
-#include "app/Theme.h"
+#include "look/Artwork.h"
+#include "look/Theme.h"
 #include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
 #include "controls/NumEdit.h"

@@ -1,6 +1,6 @@
-#include "app/Artwork.h"
+#include "look/Artwork.h"
 
-#include "app/Theme.h"
+#include "look/Theme.h"
 
 #include <QFontDatabase>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "effects/Hall.h"
+#include "effects/reverb/Hall.h"
 
 #include <algorithm>
 #include <array>
@@ -244,47 +244,23 @@ const Character& character(int row, int index) {
 }
 
 const editor::Defaults& defaults() {
-    static const editor::Defaults d = [] {
-        editor::Defaults x;
-        x.mix = 20;
-        x.params[kTimeByte - 3] = 15;
-        x.params[kLowByte - 3] = 12;
-        x.params[kHighByte - 3] = 12;
-        return x;
-    }();
+    // Parameters from byte 3: character, time, EQ low, EQ high.
+    static const editor::Defaults d{.mix = 20, .params = {0, 15, 12, 12}};
     return d;
 }
 
 const std::vector<editor::ParamDesc>& params() {
     using editor::ControlKind;
-    static const std::vector<editor::ParamDesc> table = [] {
-        editor::ParamDesc chara;
-        chara.name = "CharaCombo";
-        chara.byte = kCharacterByte;
-        chara.kind = ControlKind::Combo;
-        chara.max = kCharacters - 1;
-        chara.x = 100, chara.y = 34, chara.w = 138, chara.h = 18;
-        editor::ParamDesc time;
-        time.name = "RevtEdit";
-        time.byte = kTimeByte;
-        time.offset = 1;
-        time.min = 1;
-        time.max = 30;
-        time.x = 118, time.y = 59, time.w = 32, time.h = 16;
-        editor::ParamDesc low;
-        low.name = "LoEQEdit";
-        low.byte = kLowByte;
-        low.offset = -12;
-        low.min = -12;
-        low.max = 12;
-        low.format = "%+3d";
-        low.x = 214, low.y = 59, low.w = 32, low.h = 16;
-        editor::ParamDesc high = low;
-        high.name = "HiEQEdit";
-        high.byte = kHighByte;
-        high.x = 286;
-        return std::vector<editor::ParamDesc>{chara, time, low, high};
-    }();
+    static const std::vector<editor::ParamDesc> table{
+        {.name = "CharaCombo", .byte = kCharacterByte, .kind = ControlKind::Combo, .max = kCharacters - 1,
+         .x = 100, .y = 34, .w = 138, .h = 18},
+        {.name = "RevtEdit", .byte = kTimeByte, .offset = 1, .min = 1, .max = 30,
+         .x = 118, .y = 59, .w = 32, .h = 16},
+        {.name = "LoEQEdit", .byte = kLowByte, .offset = -12, .min = -12, .max = 12, .format = "%+3d",
+         .x = 214, .y = 59, .w = 32, .h = 16},
+        {.name = "HiEQEdit", .byte = kHighByte, .offset = -12, .min = -12, .max = 12, .format = "%+3d",
+         .x = 286, .y = 59, .w = 32, .h = 16},
+    };
     return table;
 }
 

@@ -15,7 +15,4 @@ inline std::string ss(const QString& s) { return s.toStdString(); }
 QString displayText(const ByteText& bytes, bool japaneseUI);
 ByteText typedBytes(const QString& text, bool japaneseUI);
 
-// The system language id: 1041 for Japanese, 1033 otherwise.
-int systemLanguageId();
-
 } // namespace klv

@@ -1,7 +1,5 @@
-#include "effects/HallWin.h"
+#include "effects/reverb/HallWin.h"
 
-#include "app/Artwork.h"
-#include "app/Theme.h"
 #include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
 #include "controls/NumEdit.h"
@@ -9,7 +7,9 @@
 #include "effects/EffectTypeTable.h"
 #include "effects/GraphDrag.h"
 #include "effects/GraphPaint.h"
-#include "effects/Hall.h"
+#include "effects/reverb/Hall.h"
+#include "look/Artwork.h"
+#include "look/Theme.h"
 
 #include <QComboBox>
 #include <QLabel>

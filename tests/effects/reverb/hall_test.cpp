@@ -1,5 +1,5 @@
 #include "effects/EditorPrint.h"
-#include "effects/Hall.h"
+#include "effects/reverb/Hall.h"
 
 #include <gtest/gtest.h>
 

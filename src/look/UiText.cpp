@@ -1,9 +1,6 @@
-#include "app/UiText.h"
+#include "look/UiText.h"
 
-#include "app/LaunchOptions.h"
 #include "library/CodePage.h"
-
-#include <QLocale>
 
 namespace klv {
 
@@ -13,10 +10,6 @@ QString displayText(const ByteText& bytes, bool japaneseUI) {
 
 ByteText typedBytes(const QString& text, bool japaneseUI) {
     return fromDisplay(ss(text), codePageFor(japaneseUI));
-}
-
-int systemLanguageId() {
-    return QLocale::system().language() == QLocale::Japanese ? kLanguageJapanese : kLanguageEnglish;
 }
 
 } // namespace klv

@@ -1,4 +1,4 @@
-#include "app/Prompt.h"
+#include "look/Prompt.h"
 
 #include <QMessageBox>
 
