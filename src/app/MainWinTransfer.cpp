@@ -93,7 +93,9 @@ void TMainWin::DownloadBtnClick() {
     LastReceived = 0;
     SendBulkLoadStart();
     ProgressWin->ProText->setText(QStringLiteral("Wait reply from KLV-3500..."));
-    while (!ProgressWin->Aborted) {
+    // Abort may come while a request is answered, too: every way out of the
+    // loop through Abort tells the device that the transfer ends.
+    for (;;) {
         QCoreApplication::processEvents();
         waitFor([this] { return LastReceived != 0; }, -1);
         if (ProgressWin->Aborted) {

@@ -31,12 +31,14 @@ long long parseDecimal(const std::string& text) {
     if (i == end) return 0;
     long long v = 0;
     bool saturated = false;
+    // INT_MIN itself is an int: only a magnitude beyond it saturates.
+    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
     for (; i < end; ++i) {
         const char c = text[i];
         if (c < '0' || c > '9') return 0;
         if (!saturated) {
             v = v * 10 + (c - '0');
-            if (v > INT_MAX) saturated = true;
+            if (v > limit) saturated = true;
         }
     }
     if (saturated) return negative ? static_cast<long long>(INT_MIN) - 1 : static_cast<long long>(INT_MAX) + 1;

@@ -2,19 +2,36 @@
 
 #include "controls/BitPanel.h"
 #include "controls/ListCombo.h"
+#include "controls/NewPaintBox.h"
 #include "controls/NumEdit.h"
 #include "effects/EditorHost.h"
+#include "effects/GraphPaint.h"
 #include "look/Hints.h"
 #include "look/Theme.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <string_view>
 
 namespace klv {
+
+namespace {
+
+// Radio buttons in the panels' look: a sunken round window lit amber when on.
+const QString kRadioStyle = QStringLiteral(
+    "QRadioButton { background: transparent; spacing: 0px; }"
+    "QRadioButton::indicator { width: 11px; height: 11px; border-radius: 7px; background: black;"
+    " border-top: 2px solid #060608; border-left: 2px solid #060608;"
+    " border-bottom: 2px solid #606268; border-right: 2px solid #606268; }"
+    "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.4, fy:0.4,"
+    " stop:0 #ffe27a, stop:0.55 #efb700, stop:0.62 black, stop:1 black); }");
+
+} // namespace
 
 TEditorForm::TEditorForm(EditorHost& host, const QString& panelName, const editor::Defaults& defaults,
                          std::vector<editor::ParamDesc> params, QSize extPanelSize)
@@ -62,15 +79,34 @@ void TEditorForm::buildControl(std::size_t index) {
         e->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; }"));
         e->SetMin(d.min);
         e->SetMax(d.max);
-        if (d.format || d.text)
+        if (d.format || d.textScale != 1 || d.text)
             e->OnSetText = [d](int v) { return QString::fromStdString(editor::formatShown(d, v)); };
         if (d.text && d.text->parse)
             e->OnTextToVal = [d](const QString& t) { return editor::parseShown(d, t.toStdString()); };
+        else if (d.textScale != 1)
+            e->OnTextToVal = [d](const QString& t) { return double(editor::parseTyped(d, t.toStdString())); };
         e->SetValue(std::max(d.min, std::min(0, d.max)));
         e->OnChanged = [this, index](TNumEdit* self) {
             if (!loading_) userChanged(bound_[index].desc, self->Value());
         };
         b.widget = e;
+        if (!d.modes.empty()) {
+            // The value's store modes: switching mode stores the shown value anew.
+            auto* group = new QButtonGroup(this);
+            for (std::size_t i = 0; i < d.modes.size(); ++i) {
+                const editor::StoreMode& m = d.modes[i];
+                auto* r = new QRadioButton(panel_);
+                r->setObjectName(QString::fromLatin1(m.name));
+                r->setGeometry(m.x, m.y, m.w, m.h);
+                r->setStyleSheet(kRadioStyle);
+                group->addButton(r, static_cast<int>(i));
+                b.radios.push_back(r);
+            }
+            b.radios.front()->setChecked(true);
+            connect(group, &QButtonGroup::idToggled, this, [this, index, e](int, bool on) {
+                if (on && !loading_) userChanged(bound_[index].desc, e->Value());
+            });
+        }
         break;
     }
     case editor::ControlKind::Combo: {
@@ -93,6 +129,7 @@ void TEditorForm::buildControl(std::size_t index) {
             auto* r = new QRadioButton(parentFor(d));
             r->setObjectName(QString::fromLatin1(d.name) + QString::number(i));
             r->setGeometry(place.translated(0, static_cast<int>(i) * place.height()));
+            r->setStyleSheet(kRadioStyle);
             group->addButton(r, static_cast<int>(i));
             b.radios.push_back(r);
         }
@@ -101,6 +138,8 @@ void TEditorForm::buildControl(std::size_t index) {
         b.widget = b.radios.empty() ? nullptr : b.radios.front();
         break;
     }
+    case editor::ControlKind::Graphic:
+    case editor::ControlKind::Cleared: break; // no control of its own
     }
 }
 
@@ -112,8 +151,30 @@ QWidget* TEditorForm::control(int byte) const {
 
 TNumEdit* TEditorForm::numEdit(int byte) const { return qobject_cast<TNumEdit*>(control(byte)); }
 
+QRadioButton* TEditorForm::modeRadio(int byte, int mode) const {
+    for (const Bound& b : bound_)
+        if (b.desc.byte == byte && b.desc.kind == editor::ControlKind::NumEdit && mode >= 0 &&
+            mode < static_cast<int>(b.radios.size()))
+            return b.radios[static_cast<std::size_t>(mode)];
+    return nullptr;
+}
+
+int TEditorForm::checkedMode(const Bound& b) const {
+    for (std::size_t k = 0; k < b.radios.size(); ++k)
+        if (b.radios[k]->isChecked()) return static_cast<int>(k);
+    return 0;
+}
+
+void TEditorForm::storeChange(const editor::ParamDesc& d, int shown, int mode) {
+    editor::storeShown(d, shown, edit(), mode);
+}
+
 void TEditorForm::userChanged(const editor::ParamDesc& d, int shown) {
-    edit()[static_cast<std::size_t>(d.byte)] = editor::storeValue(d, shown);
+    int mode = 0;
+    for (const Bound& b : bound_)
+        if (&b.desc == &d || (b.desc.byte == d.byte && b.desc.kind == d.kind)) mode = checkedMode(b);
+    // The store comes before the notification.
+    storeChange(d, shown, mode);
     showOnMirrors(d);
     host_.ParameterChanged();
     repaintGraphics(d.byte);
@@ -126,24 +187,81 @@ void TEditorForm::showOnMirrors(const editor::ParamDesc& changed) {
     loading_ = true;
     for (Bound& b : bound_) {
         if (b.desc.byte != changed.byte || std::string_view(b.desc.name) == changed.name) continue;
-        const editor::Loaded l = editor::loadValue(b.desc, edit()[static_cast<std::size_t>(b.desc.byte)]);
+        const editor::Loaded l = editor::loadValue(b.desc, edit());
         if (b.desc.kind == editor::ControlKind::NumEdit) static_cast<TNumEdit*>(b.widget)->SetValue(l.shown);
         else if (b.desc.kind == editor::ControlKind::Combo) static_cast<QComboBox*>(b.widget)->setCurrentIndex(l.shown);
     }
     loading_ = wasLoading;
 }
 
+TNewPaintBox* TEditorForm::addGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw,
+                                    bool handCursor) {
+    auto* box = new TNewPaintBox(panel_);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    if (handCursor) box->setCursor(Qt::PointingHandCursor);
+    box->OnPaint = [this, draw = std::move(draw)](TNewPaintBox* self, QPainter& p) {
+        graph::paintGraph(self, p, panelBackground(), self->pos(), [&draw](QPainter& g, int W, int H) {
+            g.setRenderHint(QPainter::Antialiasing);
+            draw(g, W, H);
+        });
+    };
+    graphs_.push_back({box, std::move(bytes)});
+    return box;
+}
+
+GraphDrag::Channel TEditorForm::shownChannel(int byte, GraphDrag::Axis axis, int range, int extent, bool invert) {
+    TNumEdit* e = numEdit(byte);
+    GraphDrag::Channel c;
+    c.axis = axis;
+    c.range = range;
+    c.extent = extent;
+    c.lo = e ? e->Min() : 0;
+    c.hi = e ? e->Max() : 0;
+    c.invert = invert;
+    c.get = [e] { return e ? e->Value() : 0; };
+    c.set = [e](int v) {
+        if (e) e->SetValue(v);
+    };
+    return c;
+}
+
+int TEditorForm::amount(int byte) const {
+    for (const editor::ParamDesc& d : params_)
+        if (d.byte == byte) {
+            const int shown = editor::loadValue(d, edit()).shown;
+            return d.modes.empty() && d.kind == editor::ControlKind::NumEdit ? shown - d.offset : shown;
+        }
+    return edit()[static_cast<std::size_t>(byte)];
+}
+
+TNewPaintBox* TEditorForm::addRamp(const char* name, const QRect& place, int byte, int clamp, int divisor,
+                                   int dragRange) {
+    TNewPaintBox* box = addGraph(name, place, {byte}, [this, byte, clamp, divisor](QPainter& g, int W, int H) {
+        graph::fillPolygon(g, graph::ramp(amount(byte), clamp, divisor, W, H));
+    });
+    new GraphDrag(box, {shownChannel(byte, GraphDrag::Axis::Horizontal, dragRange, place.width())});
+    return box;
+}
+
+void TEditorForm::TempoSync(int, int) {}
+
 void TEditorForm::Load() {
+    loading_ = true;
     beforeLoad();
     std::vector<editor::Loaded> shown;
     // Showing a patch changes nothing, unless a byte was out of range: the
     // corrected byte is written back and the change is reported.
     const bool corrected = editor::loadAll(params_, edit(), shown);
-    loading_ = true;
     for (std::size_t i = 0; i < bound_.size(); ++i) {
         Bound& b = bound_[i];
         switch (b.desc.kind) {
-        case editor::ControlKind::NumEdit: static_cast<TNumEdit*>(b.widget)->SetValue(shown[i].shown); break;
+        case editor::ControlKind::NumEdit:
+            // The mode first, so that the value is shown in it.
+            if (shown[i].mode >= 0 && shown[i].mode < static_cast<int>(b.radios.size()))
+                b.radios[static_cast<std::size_t>(shown[i].mode)]->setChecked(true);
+            static_cast<TNumEdit*>(b.widget)->SetValue(shown[i].shown);
+            break;
         case editor::ControlKind::Combo: {
             auto* c = static_cast<TListCombo*>(b.widget);
             c->setCurrentIndex(shown[i].shown);
@@ -162,6 +280,8 @@ void TEditorForm::Load() {
                 }
             }
             break;
+        case editor::ControlKind::Graphic:
+        case editor::ControlKind::Cleared: break;
         }
     }
     loading_ = false;
@@ -182,7 +302,10 @@ void TEditorForm::commitTypedValue() {
     focused->commitText();
 }
 
-void TEditorForm::repaintGraphics(int) {}
+void TEditorForm::repaintGraphics(int byte) {
+    for (const Graph& g : graphs_)
+        if (byte < 0 || std::find(g.bytes.begin(), g.bytes.end(), byte) != g.bytes.end()) g.box->update();
+}
 
 QString TEditorForm::itemHelp(const editor::ParamDesc&, int) const { return {}; }
 

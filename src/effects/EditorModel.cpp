@@ -5,6 +5,44 @@
 
 namespace klv::editor {
 
+namespace {
+
+constexpr long long kTypedCap = 1'000'000'000'000LL;
+
+std::uint8_t toByte(long long v) { return static_cast<std::uint8_t>(std::clamp<long long>(v, 0, 255)); }
+
+// Max first, then Min, as the numeric edit clamps.
+int clampShown(const ParamDesc& d, long long wanted) {
+    return static_cast<int>(std::max<long long>(std::min<long long>(wanted, d.max), d.min));
+}
+
+int modeOf(const ParamDesc& d, int byte) {
+    for (std::size_t i = 0; i < d.modes.size(); ++i)
+        if (byte >= d.modes[i].from && byte <= d.modes[i].to) return static_cast<int>(i);
+    return d.modes.empty() ? -1 : 0;
+}
+
+const StoreMode* modeAt(const ParamDesc& d, int mode) {
+    if (d.modes.empty()) return nullptr;
+    return &d.modes[static_cast<std::size_t>(std::clamp<int>(mode, 0, static_cast<int>(d.modes.size()) - 1))];
+}
+
+// The shown value of the stored bytes, before the control clamps it.
+long long rawShown(const ParamDesc& d, const PatchData& patch, int mode) {
+    const int byte = patch[static_cast<std::size_t>(d.byte)];
+    if (const StoreMode* m = modeAt(d, mode)) return static_cast<long long>(m->sign) * (byte - m->base);
+    if (d.lowByte >= 0) return static_cast<long long>(byte) * d.radix + patch[static_cast<std::size_t>(d.lowByte)] + d.offset;
+    return byte + d.offset;
+}
+
+std::string formatted(const char* format, long long a, long long b = 0, long long c = 0) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, format, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
+    return buf;
+}
+
+} // namespace
+
 SavedPatch::SavedPatch(const Defaults& d) {
     saved_.setMix(d.mix);
     std::copy(d.params.begin(), d.params.end(), saved_.bytes.begin() + PatchData::kFirstParam);
@@ -15,16 +53,32 @@ void SavedPatch::init(PatchData& edit) const {
 }
 
 Loaded loadValue(const ParamDesc& d, std::uint8_t byte) {
+    PatchData p;
+    p[static_cast<std::size_t>(d.byte)] = byte;
+    ParamDesc single = d;
+    single.lowByte = -1;
+    return loadValue(single, p);
+}
+
+Loaded loadValue(const ParamDesc& d, const PatchData& patch) {
     Loaded l;
+    const std::uint8_t byte = patch[static_cast<std::size_t>(d.byte)];
     l.byte = byte;
+    if (d.lowByte >= 0) l.lowByte = patch[static_cast<std::size_t>(d.lowByte)];
     switch (d.kind) {
     case ControlKind::NumEdit: {
-        const int wanted = byte + d.offset;
-        // Max first, then Min, as the numeric edit clamps.
-        l.shown = std::max(std::min(wanted, d.max), d.min);
-        if (l.shown != wanted) {
+        l.mode = modeOf(d, byte);
+        const long long wanted = rawShown(d, patch, l.mode);
+        l.shown = clampShown(d, wanted);
+        // Two bytes are also corrected when they are not the quotient and
+        // remainder of their value (a low byte past the radix).
+        PatchData canonical = patch;
+        storeShown(d, l.shown, canonical, l.mode);
+        const std::uint8_t keptLow = d.lowByte >= 0 ? canonical[static_cast<std::size_t>(d.lowByte)] : 0;
+        if (l.shown != wanted || canonical[static_cast<std::size_t>(d.byte)] != byte || keptLow != l.lowByte) {
             l.corrected = true;
-            l.byte = storeValue(d, l.shown);
+            l.byte = canonical[static_cast<std::size_t>(d.byte)];
+            l.lowByte = keptLow;
         }
         break;
     }
@@ -40,27 +94,61 @@ Loaded loadValue(const ParamDesc& d, std::uint8_t byte) {
         l.shown = it == d.codes.end() ? -1 : static_cast<int>(it - d.codes.begin());
         break;
     }
+    case ControlKind::Graphic:
+        // Shown as the nearest item; the byte stays as it is.
+        l.shown = std::clamp<int>(byte, 0, std::max(d.max, 0));
+        break;
+    case ControlKind::Cleared:
+        l.byte = 0;
+        break;
     }
     return l;
 }
 
 std::uint8_t storeValue(const ParamDesc& d, int shown) {
-    int v = shown;
-    if (d.kind == ControlKind::NumEdit) v = shown - d.offset;
-    if (d.kind == ControlKind::Radio)
-        v = (shown >= 0 && shown < static_cast<int>(d.codes.size())) ? d.codes[static_cast<std::size_t>(shown)] : 0;
-    return static_cast<std::uint8_t>(std::clamp(v, 0, 255));
+    PatchData p;
+    ParamDesc single = d;
+    single.lowByte = -1;
+    storeShown(single, shown, p);
+    return p[static_cast<std::size_t>(d.byte)];
+}
+
+void storeShown(const ParamDesc& d, int shown, PatchData& edit, int mode) {
+    std::uint8_t& byte = edit[static_cast<std::size_t>(d.byte)];
+    switch (d.kind) {
+    case ControlKind::NumEdit:
+        if (const StoreMode* m = modeAt(d, mode)) {
+            byte = toByte(m->base + static_cast<long long>(m->sign) * shown);
+        } else if (d.lowByte >= 0 && d.radix > 0) {
+            const long long v = std::max<long long>(static_cast<long long>(shown) - d.offset, 0);
+            byte = toByte(v / d.radix);
+            edit[static_cast<std::size_t>(d.lowByte)] = toByte(v % d.radix);
+        } else {
+            byte = toByte(static_cast<long long>(shown) - d.offset);
+        }
+        break;
+    case ControlKind::Radio:
+        byte = (shown >= 0 && shown < static_cast<int>(d.codes.size())) ? toByte(d.codes[static_cast<std::size_t>(shown)])
+                                                                         : 0;
+        break;
+    case ControlKind::Combo:
+    case ControlKind::Graphic: byte = toByte(shown); break;
+    case ControlKind::Cleared: byte = 0; break;
+    }
 }
 
 bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<Loaded>& shown) {
     bool corrected = false;
     shown.clear();
     for (const ParamDesc& d : table) {
-        const Loaded l = loadValue(d, edit[static_cast<std::size_t>(d.byte)]);
+        const Loaded l = loadValue(d, edit);
         if (l.corrected) {
             edit[static_cast<std::size_t>(d.byte)] = l.byte;
+            if (d.lowByte >= 0) edit[static_cast<std::size_t>(d.lowByte)] = l.lowByte;
             corrected = true;
         }
+        // Not a correction the device or the project hears of.
+        if (d.kind == ControlKind::Cleared) edit[static_cast<std::size_t>(d.byte)] = 0;
         shown.push_back(l);
     }
     return corrected;
@@ -68,10 +156,59 @@ bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<L
 
 std::string formatShown(const ParamDesc& d, int shown) {
     if (d.text && d.text->show) return d.text->show(shown);
-    if (!d.format) return std::to_string(shown);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, d.format, shown);
-    return buf;
+    const long long v = static_cast<long long>(shown) * d.textScale;
+    if (!d.format) return std::to_string(v);
+    return formatted(d.format, v);
+}
+
+long long parseTyped(const ParamDesc& d, const std::string& text) {
+    const int scale = std::max(d.textScale, 1);
+    std::size_t i = 0, end = text.size();
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (i < end && blank(text[i])) ++i;
+    while (end > i && blank(text[end - 1])) --end;
+    bool negative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == end) return 1;
+    long long v = 0;
+    for (; i < end; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return 1;
+        v = std::min(v * 10 + (c - '0'), kTypedCap); // far past any range; the control clamps it
+    }
+    return (negative ? -v : v) / scale;
+}
+
+const char* itemName(const ParamDesc& d, int index) {
+    if (d.names.empty()) return "";
+    return d.names[static_cast<std::size_t>(std::clamp<int>(index, 0, static_cast<int>(d.names.size()) - 1))];
+}
+
+void printLine(std::ostream& out, const ParamDesc& d, const PatchData& patch) {
+    const std::uint8_t byte = patch[static_cast<std::size_t>(d.byte)];
+    if (!d.modes.empty()) {
+        const int mode = modeOf(d, byte);
+        const StoreMode* m = modeAt(d, mode);
+        if (m->print) out << formatted(m->print, rawShown(d, patch, mode), byte - m->base);
+        return;
+    }
+    if (!d.print) return;
+    const long long shown = rawShown(d, patch, -1);
+    if (!d.names.empty()) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf, d.print, itemName(d, byte), static_cast<int>(byte + d.offset));
+        out << buf;
+    } else if (d.lowByte >= 0) {
+        out << formatted(d.print, shown, byte, patch[static_cast<std::size_t>(d.lowByte)]);
+    } else if (d.textScale != 1) {
+        out << formatted(d.print, shown * d.textScale, shown);
+    } else {
+        out << formatted(d.print, shown);
+    }
+}
+
+void printAll(std::ostream& out, const std::vector<ParamDesc>& table, const PatchData& patch) {
+    for (const ParamDesc& d : table) printLine(out, d, patch);
 }
 
 double parseShown(const ParamDesc& d, const std::string& text) {

@@ -1,13 +1,14 @@
 #pragma once
 // What every effect editor shares, apart from widgets: its remembered patch,
 // its default block, and one descriptor per parameter that says how a byte is
-// shown and stored.
+// shown, stored and printed.
 
 #include "library/PatchData.h"
 
 #include <array>
 #include <cstdint>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,25 @@ private:
     PatchData saved_;
 };
 
-enum class ControlKind { NumEdit, Combo, Radio };
+enum class ControlKind {
+    NumEdit,
+    Combo,
+    Radio,
+    Graphic, // set only by a graphic of the form (a note grid): Load keeps the byte, Print names it
+    Cleared, // shown by no control; Load sets it to 0 without a change notification (a sync flag)
+};
+
+// One of the ways a numeric edit's value can be stored, picked by a radio
+// button: byte = base + sign * shown. A stored byte shows the first mode
+// whose from..to holds it.
+struct StoreMode {
+    const char* name = "";        // its radio button, e.g. "NormRadio"
+    int base = 0;
+    int sign = 1;
+    int from = 0, to = 255;
+    const char* print = nullptr;  // the print line of this mode: shown, then byte - base
+    int x = 0, y = 0, w = 0, h = 0; // the radio button on the panel
+};
 
 // A numeric edit's own text: what a value shows and what a typed text gives.
 // `parse` may return any real number (the edit clamps it to Min..Max); it
@@ -49,35 +68,76 @@ struct ParamDesc {
     const char* name = "";   // the control's name, e.g. "RevtEdit"
     int byte = 3;            // the PatchData byte, 3..37
     ControlKind kind = ControlKind::NumEdit;
-    int offset = 0;          // NumEdit: shown = byte + offset
+    int offset = 0;          // NumEdit: shown = byte + offset; Combo, Graphic: the printed number's
     int min = 0;             // NumEdit: shown range; Combo: 0
-    int max = 127;           // NumEdit: shown range; Combo: last item index
-    const char* format = nullptr; // NumEdit: printf format of the shown value, e.g. "%+3d"
-    std::vector<int> codes{}; // Radio: the byte value of each button
+    int max = 127;           // NumEdit: shown range; Combo and Graphic: last item index
+    const char* format = nullptr; // NumEdit: printf format of the shown text, e.g. "%+3d"
+    std::vector<int> codes{};  // Radio: the byte value of each button
     int x = 0, y = 0, w = 0, h = 0; // place on the panel
+
+    // A value over two bytes: shown = byte * radix + lowByte + offset, stored
+    // back as the quotient and remainder (milliseconds as hundreds and rest).
+    int lowByte = -1;
+    int radix = 100;
+    // The text shows value * textScale and a typed number is divided by it;
+    // a text that is no number reads as one step (ten-millisecond steps).
+    int textScale = 1;
+    // Radio-selected ways of storing the value (normal and cross feedback).
+    std::vector<StoreMode> modes{};
+    // Combo and Graphic: the item names Print writes (a byte past the end
+    // takes the last name).
+    std::span<const char* const> names{};
+    // The print line; its arguments follow from the encoding (see printLine).
+    const char* print = nullptr;
+    // NumEdit: its own text (instead of `format` and `textScale`), and whether
+    // it sits on the extended panel (EXTRA bank) rather than the control panel.
     const ValueText* text = nullptr; // NumEdit: its own text, instead of `format`
     bool ext = false;        // on the extended panel (EXTRA bank) rather than the control panel
 };
 
-// What a control shows for a stored byte, and whether showing it had to
-// correct the byte (it was outside the control's range).
+// What a control shows for the stored byte(s), and whether showing it had to
+// correct them (they were outside the control's range).
 struct Loaded {
     int shown = 0;   // NumEdit: value; Combo: item index; Radio: button index, -1 for none
     bool corrected = false;
-    std::uint8_t byte = 0; // the byte to keep: the corrected one when corrected
+    std::uint8_t byte = 0;    // the byte to keep: the corrected one when corrected
+    std::uint8_t lowByte = 0; // two-byte values: the low byte to keep
+    int mode = -1;            // the store mode shown, -1 without modes
 };
 
 Loaded loadValue(const ParamDesc& d, std::uint8_t byte);
+// The same over the patch, for values of two bytes too.
+Loaded loadValue(const ParamDesc& d, const PatchData& patch);
 
-// The byte a control's value is stored as.
+// The byte a single-byte control's value is stored as (through mode 0 for a
+// value with store modes).
 std::uint8_t storeValue(const ParamDesc& d, int shown);
 
+// Stores a shown value into its byte(s) of `edit`, through store mode `mode`.
+void storeShown(const ParamDesc& d, int shown, PatchData& edit, int mode = 0);
+
 // Load of a whole descriptor table: the shown values, and the edit buffer
-// with corrected bytes written back. True when anything was corrected.
+// with corrected bytes written back (and Cleared bytes set to 0). True when
+// anything out of range was corrected.
 bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<Loaded>& shown);
 
 // A shown value formatted as the control shows it.
 std::string formatShown(const ParamDesc& d, int shown);
+
+// The value a typed text gives a control with a text scale: the number read
+// divided by the scale; a text that is no number gives 1.
+long long parseTyped(const ParamDesc& d, const std::string& text);
+
+// The name Print writes for an item index: the nearest entry of `names`.
+const char* itemName(const ParamDesc& d, int index);
+
+// A parameter's print line for `patch`, or nothing without a print format.
+// Arguments by encoding, from the stored bytes as they are (not clamped):
+// one byte: shown; text scale: shown * scale, shown; two bytes: shown, byte,
+// low byte; names: name, shown; store modes: the mode's line with shown and
+// byte - base.
+void printLine(std::ostream& out, const ParamDesc& d, const PatchData& patch);
+void printAll(std::ostream& out, const std::vector<ParamDesc>& table, const PatchData& patch);
 
 // The value a typed text gives a control with its own text (not yet clamped).
 double parseShown(const ParamDesc& d, const std::string& text);

@@ -22,7 +22,25 @@ Klv3500::Klv3500(int ch) : channel(ch & 0x0F), memory(factoryPatches()), table(n
 Bytes Klv3500::reply(Bytes b) {
     if (b.size() > 2 && b[0] == 0xF0 && b[1] == msg::kManufacturer)
         b[2] = static_cast<std::uint8_t>((channel + misbehave.replyChannelOffset) & 0x0F);
+    if (!misbehave.gluedBefore.empty() || !misbehave.gluedAfter.empty()) {
+        Bytes glued = misbehave.gluedBefore;
+        glued.insert(glued.end(), b.begin(), b.end());
+        glued.insert(glued.end(), misbehave.gluedAfter.begin(), misbehave.gluedAfter.end());
+        b = std::move(glued);
+    }
+    if (misbehave.answersBeforeSilence > 0) --misbehave.answersBeforeSilence;
     sent.push_back(b);
+    return b;
+}
+
+Bytes Klv3500::patchAnswer(int ch, int pn) {
+    const PatchData& data = pn == msg::kCurrentPatch ? current : memory[static_cast<std::size_t>(pn)];
+    Bytes b = msg::patchDump(ch, pn, data);
+    if (pn == misbehave.foreignAtPatch) {
+        b[1] = misbehave.foreignManufacturer;
+        b[3] = misbehave.foreignModel;
+    }
+    if (pn == misbehave.cutAtPatch && misbehave.cutTo < b.size()) b.resize(misbehave.cutTo);
     return b;
 }
 
@@ -44,6 +62,7 @@ std::vector<Bytes> Klv3500::respond(const Bytes& in) {
     received.push_back(in);
     std::vector<Bytes> out;
     if (misbehave.silent || in.empty()) return out;
+    if (misbehave.answersBeforeSilence == 0) return out;
 
     // Bypass: control change 80 on its channel.
     if (in.size() == 3 && in[0] == (0xB0 | channel) && in[1] == 0x50) {
@@ -67,8 +86,7 @@ std::vector<Bytes> Klv3500::respond(const Bytes& in) {
         if (in.size() < 7) break;
         const int pn = in[5];
         if (pn == misbehave.wrongKindAtPatch) out.push_back(reply(msg::pcTableRequest(ch)));
-        else if (pn < static_cast<int>(kSlotCount)) out.push_back(reply(msg::patchDump(ch, pn, memory[static_cast<std::size_t>(pn)])));
-        else if (pn == msg::kCurrentPatch) out.push_back(reply(msg::patchDump(ch, pn, current)));
+        else if (pn < static_cast<int>(kSlotCount) || pn == msg::kCurrentPatch) out.push_back(reply(patchAnswer(ch, pn)));
         break;
     }
     case msg::PcTableRequest: out.push_back(reply(msg::pcTableDump(ch, table))); break;

@@ -25,6 +25,14 @@ struct Misbehaviour {
     int loadFirstPatch = 0;              // the first patch number it asks for when loading
     bool sendAllTable = true;            // asks for the table at the end of loading
     bool answerLoadStartWithDump = false; // answers BulkLoadStart with a PatchDump
+    int answersBeforeSilence = -1;       // answers this many more times, then goes silent (-1: never)
+    int foreignAtPatch = -1;             // this patch request is answered by a dump framed with the ids below
+    std::uint8_t foreignManufacturer = 0x41;
+    std::uint8_t foreignModel = msg::kModel;
+    int cutAtPatch = -1;                 // the dump answering this patch request is cut to `cutTo` bytes
+    std::size_t cutTo = 40;
+    Bytes gluedBefore;                   // sent in one piece with every answer: before it
+    Bytes gluedAfter;                    // and after it
 };
 
 class Klv3500 {
@@ -50,6 +58,7 @@ public:
 
 private:
     Bytes reply(Bytes b);
+    Bytes patchAnswer(int ch, int pn);
     void nextLoadStep(std::vector<Bytes>& out);
 
     bool loading_ = false;

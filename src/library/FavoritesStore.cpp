@@ -24,11 +24,15 @@ std::vector<std::uint8_t> FavoritesStore::serialize(CodePage cp) const {
 
 void FavoritesStore::deserialize(const std::vector<std::uint8_t>& bytes) {
     entries_.clear();
+    unreadableCount_ = false;
     if (bytes.size() < 4) return;
     std::uint32_t raw = 0;
     for (int i = 0; i < 4; ++i) raw |= static_cast<std::uint32_t>(bytes[static_cast<std::size_t>(i)]) << (8 * i);
     const auto count = static_cast<std::int32_t>(raw);
-    if (count < 0 || count > kMaxEntries) return;
+    if (count < 0 || count > kMaxEntries) {
+        unreadableCount_ = true;
+        return;
+    }
     for (std::int32_t i = 0; i < count; ++i) {
         const std::size_t at = 4 + static_cast<std::size_t>(i) * kEntryFileSize;
         if (at + kEntryFileSize > bytes.size()) break;
@@ -38,6 +42,7 @@ void FavoritesStore::deserialize(const std::vector<std::uint8_t>& bytes) {
 
 void FavoritesStore::load(const std::string& path) {
     entries_.clear();
+    unreadableCount_ = false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return;
     // Never read more than the largest valid file.
@@ -48,6 +53,7 @@ void FavoritesStore::load(const std::string& path) {
 }
 
 bool FavoritesStore::save(const std::string& path, CodePage cp) const {
+    if (unreadableCount_ && entries_.empty()) return true; // nothing to put in its place
     return writeFileAtomically(path, serialize(cp));
 }
 

@@ -24,14 +24,21 @@ public:
     // store. A file shorter than its count keeps the entries read completely.
     void load(const std::string& path);
 
-    // Replaces the file; false when it could not be written whole.
+    // Replaces the file; false when it could not be written whole. A file
+    // whose count could not be taken is left as it is while the store is
+    // still empty, so that its entries are not lost by merely starting and
+    // closing the program.
     bool save(const std::string& path, CodePage cp) const;
+
+    // True when the last load or deserialize met a count outside 0..16.
+    bool unreadableCount() const { return unreadableCount_; }
 
     std::vector<std::uint8_t> serialize(CodePage cp) const;
     void deserialize(const std::vector<std::uint8_t>& bytes);
 
 private:
     std::vector<PatchEntry> entries_;
+    bool unreadableCount_ = false;
 };
 
 } // namespace klv

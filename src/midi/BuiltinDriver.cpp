@@ -102,6 +102,7 @@ public:
     }
     void close() override { device_->outputOpen = false; }
     int send(std::vector<std::uint8_t> bytes) override {
+        if (device_->outputGone) return kMidiError;
         device_->deliver(std::move(bytes));
         return kMidiOk;
     }

@@ -41,6 +41,8 @@ public:
     void setListener(MidiInputCallback cb); // empty: nobody listens
     std::atomic<bool> outputOpen{false};
     std::atomic<bool> inputOpen{false};
+    // The output port has gone (a cable or interface pulled): sends fail and reach nothing.
+    std::atomic<bool> outputGone{false};
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -97,6 +97,24 @@ Decoded classify(const std::uint8_t* m, std::size_t n) {
     return d;
 }
 
+std::vector<Bytes> splitMessages(const Bytes& piece) {
+    std::vector<Bytes> out;
+    std::size_t i = 0;
+    while (i < piece.size()) {
+        const std::size_t start = i++;
+        if (piece[start] == 0xF0) {
+            while (i < piece.size() && piece[i] < 0x80) ++i;
+            if (i < piece.size() && piece[i] == 0xF7) ++i;
+        } else if (piece[start] >= 0x80) {
+            while (i < piece.size() && piece[i] < 0x80 && i - start < 3) ++i;
+        } else {
+            while (i < piece.size() && piece[i] < 0x80) ++i;
+        }
+        out.emplace_back(piece.begin() + static_cast<std::ptrdiff_t>(start), piece.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return out;
+}
+
 Verdict identityVerdict(int lastReceived, const std::array<std::uint8_t, 10>& reply, int id) {
     if (lastReceived != kIdentityReply) return Verdict::None;
     if (reply[0] != id) return Verdict::None;

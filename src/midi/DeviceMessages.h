@@ -81,6 +81,13 @@ struct Decoded {
 Decoded classify(const std::uint8_t* bytes, std::size_t recorded);
 inline Decoded classify(const Bytes& b) { return classify(b.data(), b.size()); }
 
+// One piece of input as a driver may hand it over, split into its messages:
+// a SysEx runs from F0 to its F7 (another status byte cuts it short), any
+// other status byte starts a short message of up to two data bytes; data
+// bytes without a status byte before them form a message of their own. The
+// parts, joined, are the piece.
+std::vector<Bytes> splitMessages(const Bytes& piece);
+
 enum class Verdict { None, OtherManufacturer, OtherModel, Klv3500 };
 
 // Whether the answer to the identity request for `id` came from a KLV-3500.

@@ -1,5 +1,7 @@
 #include "midi/Midi.h"
 
+#include "midi/DeviceMessages.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QElapsedTimer>
@@ -210,11 +212,20 @@ void TMidi::DeleteBuf(MidiHeader* header) {
     if (it != held_.end()) held_.erase(it);
 }
 
-void TMidi::arrived(unsigned session, std::vector<std::uint8_t> message, qint64 atMs) {
+void TMidi::arrived(unsigned session, std::vector<std::uint8_t> piece, qint64 atMs) {
     if (!in_ || session != session_ || !started_) return; // input stopped or closed meanwhile
     const auto time = static_cast<std::uint32_t>(lastInputTime_ ? atMs - lastInputTime_ : 0);
     lastInputTime_ = atMs;
-    if (message.empty()) return;
+    // A driver may hand over several messages in one piece: each is taken as if it came alone.
+    bool first = true;
+    for (std::vector<std::uint8_t>& message : msg::splitMessages(piece)) {
+        take(std::move(message), first ? time : 0);
+        first = false;
+        if (!in_ || !started_) return; // a handler stopped the input
+    }
+}
+
+void TMidi::take(std::vector<std::uint8_t> message, std::uint32_t time) {
     if (message[0] != 0xF0) {
         // A short message.
         std::uint32_t packed = 0;

@@ -73,7 +73,8 @@ public:
     std::vector<std::string> inputNames() const;
 
 private:
-    void arrived(unsigned session, std::vector<std::uint8_t> message, qint64 atMs);
+    void arrived(unsigned session, std::vector<std::uint8_t> piece, qint64 atMs);
+    void take(std::vector<std::uint8_t> message, std::uint32_t time);
     void MmOpen(unsigned session);
     void MmLong(std::unique_ptr<MidiHeader> header, std::uint32_t time);
     void fillMenu(QMenu* menu, const std::vector<std::string>& names, int checked, bool out);

@@ -26,6 +26,8 @@ TEST(NumEditLogic, ParseDecimal) {
         {"12a", 0},   {"1.5", 0},  {"-", 0},     {"--1", 0}, {"0x10", 0},
         {"99999999999999999999999", static_cast<long long>(INT_MAX) + 1},
         {"-99999999999999999999999", static_cast<long long>(INT_MIN) - 1},
+        {"2147483647", INT_MAX},      {"2147483648", static_cast<long long>(INT_MAX) + 1},
+        {"-2147483648", INT_MIN},     {"-2147483649", static_cast<long long>(INT_MIN) - 1},
     };
     for (const auto& c : cases) EXPECT_EQ(parseDecimal(c.text), c.value) << c.text;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 using namespace klv;
 using namespace klv::editor;
 
@@ -103,4 +105,142 @@ TEST(EditorModel, StoreAndFormat) {
     radio.kind = ControlKind::Radio;
     radio.codes = {0, 4, 8};
     EXPECT_EQ(storeValue(radio, 2), 8);
+}
+
+namespace {
+
+const ParamDesc kMilliseconds{.name = "TimeEdit", .byte = 4, .min = 1, .max = 1486, .lowByte = 5, .radix = 100,
+                              .print = "Delay Time %4umsec (%2u:%2u)\n"};
+const ParamDesc kBpm{.name = "BpmEdit", .byte = 4, .offset = 40, .min = 41, .max = 250, .lowByte = 5, .radix = 10,
+                     .print = "BPM %3ubpm (%2u:%1u)\n"};
+const ParamDesc kTenMs{.name = "DtEdit", .byte = 5, .offset = 1, .min = 1, .max = 75, .format = "%3u", .textScale = 10,
+                       .print = "Delay Time %3umsec (%2u)\n"};
+const ParamDesc kFeedback{
+    .name = "FBEdit",
+    .byte = 6,
+    .min = 0,
+    .max = 15,
+    .modes = {{.name = "NormRadio", .base = 15, .sign = 1, .from = 15, .to = 255, .print = "Normal %2u (%2u)\n"},
+              {.name = "CrossRadio", .base = 15, .sign = -1, .from = 0, .to = 14, .print = "Cross %2u (%3d)\n"}}};
+
+PatchData bytes(std::initializer_list<std::pair<int, int>> values) {
+    PatchData p;
+    for (auto [i, v] : values) p[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v);
+    return p;
+}
+
+std::string printed(const ParamDesc& d, const PatchData& p) {
+    std::ostringstream out;
+    printLine(out, d, p);
+    return out.str();
+}
+
+} // namespace
+
+TEST(EditorModel, TwoByteValuesAtTheirEdges) {
+    struct Case {
+        const ParamDesc* d;
+        int hi, lo;
+        int shown;
+        bool corrected;
+        int keptHi, keptLo;
+    };
+    const Case cases[] = {
+        {&kMilliseconds, 14, 86, 1486, false, 14, 86}, // the longest time
+        {&kMilliseconds, 14, 87, 1486, true, 14, 86},
+        {&kMilliseconds, 255, 255, 1486, true, 14, 86},
+        {&kMilliseconds, 0, 1, 1, false, 0, 1},
+        {&kMilliseconds, 0, 0, 1, true, 0, 1},         // 0 ms is below the range
+        {&kMilliseconds, 3, 150, 450, true, 4, 50},    // a low byte past its radix is put right
+        {&kMilliseconds, 9, 99, 999, false, 9, 99},
+        {&kBpm, 8, 0, 120, false, 8, 0},
+        {&kBpm, 0, 1, 41, false, 0, 1},
+        {&kBpm, 0, 0, 41, true, 0, 1},
+        {&kBpm, 21, 0, 250, false, 21, 0},
+        {&kBpm, 21, 9, 250, true, 21, 0},
+    };
+    for (const Case& c : cases) {
+        const Loaded l = loadValue(*c.d, bytes({{4, c.hi}, {5, c.lo}}));
+        EXPECT_EQ(l.shown, c.shown) << c.d->name << " " << c.hi << ":" << c.lo;
+        EXPECT_EQ(l.corrected, c.corrected) << c.d->name << " " << c.hi << ":" << c.lo;
+        EXPECT_EQ(l.byte, c.keptHi) << c.d->name << " " << c.hi << ":" << c.lo;
+        EXPECT_EQ(l.lowByte, c.keptLo) << c.d->name << " " << c.hi << ":" << c.lo;
+    }
+    PatchData p;
+    storeShown(kMilliseconds, 1486, p);
+    EXPECT_EQ(p[4], 14);
+    EXPECT_EQ(p[5], 86);
+    storeShown(kBpm, 123, p);
+    EXPECT_EQ(p[4], 8);
+    EXPECT_EQ(p[5], 3);
+    EXPECT_EQ(printed(kMilliseconds, bytes({{4, 14}, {5, 86}})), "Delay Time 1486msec (14:86)\n");
+    EXPECT_EQ(printed(kBpm, bytes({{4, 8}, {5, 0}})), "BPM 120bpm ( 8:0)\n");
+}
+
+TEST(EditorModel, TenMillisecondStepsShowAndReadTheirText) {
+    EXPECT_EQ(formatShown(kTenMs, 1), " 10");
+    EXPECT_EQ(formatShown(kTenMs, 75), "750");
+    ParamDesc plain = kTenMs;
+    plain.format = nullptr;
+    EXPECT_EQ(formatShown(plain, 99), "990");
+    struct Case {
+        const char* text;
+        long long value;
+    };
+    const Case cases[] = {{"250", 25}, {" 120 ", 12}, {"255", 25}, {"abc", 1}, {"", 1},
+                          {"12abc", 1}, {"-30", -3},  {"0", 0}};
+    for (const Case& c : cases) EXPECT_EQ(parseTyped(kTenMs, c.text), c.value) << c.text;
+    EXPECT_GT(parseTyped(kTenMs, "99999999999999999999999"), 75); // saturates, for the edit to clamp
+    PatchData p;
+    storeShown(kTenMs, 25, p);
+    EXPECT_EQ(p[5], 24);
+    EXPECT_EQ(printed(kTenMs, bytes({{5, 24}})), "Delay Time 250msec (25)\n");
+    EXPECT_EQ(printed(kTenMs, bytes({{5, 0}})), "Delay Time  10msec ( 1)\n");
+}
+
+TEST(EditorModel, StoreModesPickTheModeFromTheByte) {
+    struct Case {
+        int byte, mode, shown;
+        bool corrected;
+        int kept;
+    };
+    const Case cases[] = {
+        {15, 0, 0, false, 15}, {14, 1, 1, false, 14}, {30, 0, 15, false, 30}, {0, 1, 15, false, 0},
+        {23, 0, 8, false, 23}, {31, 0, 15, true, 30}, {255, 0, 15, true, 30},
+    };
+    for (const Case& c : cases) {
+        const Loaded l = loadValue(kFeedback, bytes({{6, c.byte}}));
+        EXPECT_EQ(l.mode, c.mode) << c.byte;
+        EXPECT_EQ(l.shown, c.shown) << c.byte;
+        EXPECT_EQ(l.corrected, c.corrected) << c.byte;
+        EXPECT_EQ(l.byte, c.kept) << c.byte;
+    }
+    PatchData p;
+    storeShown(kFeedback, 10, p, 1);
+    EXPECT_EQ(p[6], 5);
+    storeShown(kFeedback, 10, p, 0);
+    EXPECT_EQ(p[6], 25);
+    storeShown(kFeedback, 10, p, 7); // a mode past the last is the last
+    EXPECT_EQ(p[6], 5);
+    EXPECT_EQ(printed(kFeedback, bytes({{6, 5}})), "Cross 10 (-10)\n");
+    EXPECT_EQ(printed(kFeedback, bytes({{6, 14}})), "Cross  1 ( -1)\n");
+    EXPECT_EQ(printed(kFeedback, bytes({{6, 23}})), "Normal  8 ( 8)\n");
+}
+
+TEST(EditorModel, ClearedBytesAndGraphicsAreNoCorrection) {
+    static constexpr const char* kNames[] = {"one", "two", "three"};
+    const std::vector<ParamDesc> table = {
+        {.name = "Grid", .byte = 3, .kind = ControlKind::Graphic, .offset = 1, .max = 2, .names = kNames,
+         .print = "%s (%2u)\n"},
+        {.name = "SyncFlag", .byte = 7, .kind = ControlKind::Cleared},
+    };
+    PatchData edit = bytes({{3, 20}, {7, 1}});
+    std::vector<Loaded> shown;
+    EXPECT_FALSE(loadAll(table, edit, shown));
+    EXPECT_EQ(edit[7], 0);
+    EXPECT_EQ(edit[3], 20); // the grid shows the nearest cell and keeps the byte
+    EXPECT_EQ(shown[0].shown, 2);
+    std::ostringstream out;
+    printAll(out, table, edit);
+    EXPECT_EQ(out.str(), "three (21)\n");
 }

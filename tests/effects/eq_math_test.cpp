@@ -200,3 +200,8 @@ TEST(EqText, AnEditWithItsOwnTextShowsAndReadsThroughIt) {
     EXPECT_EQ(klv::editor::parseShown(hiF, "2000"), 81.0);
     EXPECT_EQ(klv::editor::storeValue(hiF, 81), 24);
 }
+
+TEST(EqText, EveryShownTextReadsBackAsItself) {
+    for (int v = 0; v <= 48; ++v) EXPECT_EQ(halfDbValue(halfDbText(v)), v) << v;
+    for (int v = 0; v <= 98; ++v) EXPECT_EQ(qValue(qText(v)), v) << v;
+}

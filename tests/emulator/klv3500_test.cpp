@@ -94,6 +94,42 @@ TEST(Emulator, Misbehaviours) {
     EXPECT_TRUE(unit.respond(patchRequest(0, 1)).empty());
 }
 
+TEST(Emulator, FaultsOfARealLine) {
+    {
+        emu::Klv3500 unit(0);
+        unit.misbehave.answersBeforeSilence = 2; // two answers, then nothing
+        EXPECT_EQ(unit.respond(patchRequest(0, 0)).size(), 1u);
+        EXPECT_EQ(unit.respond(pcTableRequest(0)).size(), 1u);
+        EXPECT_TRUE(unit.respond(patchRequest(0, 1)).empty());
+        EXPECT_TRUE(unit.respond(identityRequest(0)).empty());
+    }
+    {
+        emu::Klv3500 unit(0);
+        unit.misbehave.foreignAtPatch = 4;
+        unit.misbehave.foreignModel = 0x21;
+        unit.misbehave.cutAtPatch = 5;
+        const Bytes foreign = unit.respond(patchRequest(0, 4)).at(0);
+        EXPECT_EQ(foreign[1], 0x41);
+        EXPECT_EQ(foreign[3], 0x21);
+        EXPECT_EQ(classify(foreign).kind, kOther);
+        const Bytes cut = unit.respond(patchRequest(0, 5)).at(0);
+        EXPECT_EQ(cut.size(), 40u);
+        EXPECT_EQ(classify(cut).kind, kOther);
+        EXPECT_EQ(classify(unit.respond(patchRequest(0, 6)).at(0)).kind, kPatchDump);
+    }
+    {
+        emu::Klv3500 unit(0);
+        unit.misbehave.gluedBefore = {0xB0, 0x07, 0x64};
+        unit.misbehave.gluedAfter = transferEnd(0);
+        const Bytes piece = unit.respond(patchRequest(0, 2)).at(0);
+        const std::vector<Bytes> parts = splitMessages(piece);
+        ASSERT_EQ(parts.size(), 3u);
+        EXPECT_EQ(parts[0], (Bytes{0xB0, 0x07, 0x64}));
+        EXPECT_EQ(classify(parts[1]).patch, unit.memory[2]);
+        EXPECT_EQ(parts[2], transferEnd(0));
+    }
+}
+
 TEST(Emulator, BusOfSeveralUnitsAndItsStepLimit) {
     emu::Bus bus;
     bus.units.clear();

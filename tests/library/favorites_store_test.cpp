@@ -97,6 +97,37 @@ TEST(FavoritesStore, BadCountsAndShortFiles) {
     }
 }
 
+TEST(FavoritesStore, AFileWithAnUnreadableCountIsNotReplacedByNothing) {
+    FavoritesStore three;
+    for (int i = 0; i < 3; ++i) three.add(entry("E" + std::to_string(i), 0));
+    auto bytes = three.serialize(CodePage::Cp1252);
+    bytes[3] = 0x80; // the count reads as a negative number
+    const std::string path = tempPath("fav_bad_count.vlf");
+    {
+        std::ofstream f(path, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    auto onDisk = [&] {
+        std::ifstream f(path, std::ios::binary);
+        return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    };
+
+    FavoritesStore s;
+    s.load(path);
+    EXPECT_EQ(s.count(), 0);
+    EXPECT_TRUE(s.unreadableCount());
+    EXPECT_TRUE(s.save(path, CodePage::Cp1252));
+    EXPECT_EQ(onDisk(), bytes); // the entries stay on disk
+
+    s.add(entry("new", 1)); // something of the user's to keep: it replaces the file
+    ASSERT_TRUE(s.save(path, CodePage::Cp1252));
+    FavoritesStore back;
+    back.load(path);
+    ASSERT_EQ(back.count(), 1);
+    EXPECT_EQ(back.entries()[0].Name, "new");
+    EXPECT_FALSE(back.unreadableCount());
+}
+
 TEST(FavoritesStore, MissingFileGivesEmptyStoreAndUnwritablePathFails) {
     FavoritesStore s;
     s.add(entry("x", 0));

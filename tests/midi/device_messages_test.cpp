@@ -127,3 +127,24 @@ TEST(DeviceMessages, IdentityVerdict) {
     };
     for (const auto& c : cases) EXPECT_EQ(identityVerdict(c.lastReceived, c.reply, c.id), c.verdict);
 }
+
+TEST(DeviceMessages, SplitsAPieceIntoItsMessages) {
+    const Bytes request = patchRequest(0, 3);
+    struct Case {
+        const char* what;
+        Bytes piece;
+        std::vector<Bytes> parts;
+    };
+    const Case cases[] = {
+        {"one SysEx", request, {request}},
+        {"two SysEx", [&] { Bytes b = request; b.insert(b.end(), request.begin(), request.end()); return b; }(),
+         {request, request}},
+        {"a control change, then a SysEx", [&] { Bytes b{0xB0, 0x07, 0x64}; b.insert(b.end(), request.begin(), request.end()); return b; }(),
+         {{0xB0, 0x07, 0x64}, request}},
+        {"a SysEx cut by the next status byte", {0xF0, 0x52, 0x00, 0xF0, 0x52, 0xF7}, {{0xF0, 0x52, 0x00}, {0xF0, 0x52, 0xF7}}},
+        {"a SysEx without its end", {0xF0, 0x52, 0x00}, {{0xF0, 0x52, 0x00}}},
+        {"a real-time byte, then data bytes without status", {0xFE, 0x01, 0x02, 0x03}, {{0xFE, 0x01, 0x02}, {0x03}}},
+        {"nothing", {}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(splitMessages(c.piece), c.parts) << c.what;
+}

@@ -1,6 +1,7 @@
 // Going on line, live editing and the bulk transfers, end to end against the
 // built-in KLV-3500.
 
+#include "OnlineHelpers.h"
 #include "ScriptedPrompter.h"
 #include "TestSetup.h"
 
@@ -24,41 +25,9 @@
 using namespace klv;
 using klv::PromptAnswer;
 
-namespace {
-
-// Presses Abort as soon as the progress text reads `when`.
-class AbortWhen : public QObject {
-public:
-    AbortWhen(TProgressWin* w, QString when) : w_(w), when_(std::move(when)) {
-        timer_.setInterval(1);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            if (w_->ProText->text() == when_ && !w_->Aborted) w_->Abortbtn->click();
-        });
-        timer_.start();
-    }
-
-private:
-    TProgressWin* w_;
-    QString when_;
-    QTimer timer_;
-};
-
-// Runs the event loop the way the application does, sleeping when idle (the
-// idle tick runs only then; QTest::qWait never lets the loop sleep).
-void runIdle(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool runIdleUntil(const std::function<bool()>& done, int ms = 2000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) runIdle(10);
-    return done();
-}
-
-} // namespace
+using online::AbortWhen;
+using online::runIdle;
+using online::runIdleUntil;
 
 class OnlineTest : public QObject {
     Q_OBJECT
@@ -67,24 +36,10 @@ class OnlineTest : public QObject {
     std::unique_ptr<TMainWin> main_;
 
     TMainWin& main() { return *main_; }
-    void withUnits(const std::function<void(emu::Bus&)>& f) { main().Builtin->withBus(f); }
-    emu::Klv3500 unit(int i = 0) {
-        emu::Klv3500 copy;
-        withUnits([&](emu::Bus& b) { copy = b.units.at(static_cast<std::size_t>(i)); });
-        return copy;
-    }
-    // The messages unit i took in, of one command.
-    std::vector<msg::Bytes> received(std::uint8_t command, int i = 0) {
-        std::vector<msg::Bytes> r;
-        for (const auto& m : unit(i).received)
-            if (m.size() > 4 && m[0] == 0xF0 && m[1] == 0x52 && m[4] == command) r.push_back(m);
-        return r;
-    }
-    void clearLogs() {
-        withUnits([](emu::Bus& b) {
-            for (auto& u : b.units) u.received.clear();
-        });
-    }
+    void withUnits(const std::function<void(emu::Bus&)>& f) { online::withUnits(main(), f); }
+    emu::Klv3500 unit(int i = 0) { return online::unit(main(), i); }
+    std::vector<msg::Bytes> received(std::uint8_t command, int i = 0) { return online::received(main(), command, i); }
+    void clearLogs() { online::clearLogs(main()); }
     // Units on the given channels (0-based); the first answers as the device.
     void unitsOn(std::initializer_list<int> channels) {
         withUnits([&](emu::Bus& b) {
@@ -92,16 +47,7 @@ class OnlineTest : public QObject {
             for (int ch : channels) b.units.emplace_back(ch);
         });
     }
-    void goOnLineFast() {
-        // A unit on every channel answers at once, so the search takes no time-outs.
-        withUnits([](emu::Bus& b) {
-            b.units.clear();
-            for (int ch = 0; ch < 16; ++ch) b.units.emplace_back(ch);
-        });
-        QVERIFY(main().GoOnLine());
-        QCOMPARE(main().DeviceChannel, 0);
-        clearLogs();
-    }
+    void goOnLineFast() { QVERIFY(online::goOnLineFast(main())); }
 
 private Q_SLOTS:
     void init() {

@@ -1,0 +1,84 @@
+// Any text typed into a numeric edit or the learn table, and any value a
+// custom parser hands back: read as a number, clamped into the control's
+// range, and every integer written out reads back as itself.
+
+#include "FuzzInput.h"
+
+#include "controls/NumEditLogic.h"
+#include "effects/EqText.h"
+#include "library/Exports.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+using namespace klv;
+
+namespace {
+
+int intFrom(fuzz::Input& in) {
+    unsigned v = 0;
+    for (int i = 0; i < 4; ++i) v = (v << 8) | in.byte();
+    int n;
+    std::memcpy(&n, &v, sizeof n);
+    return n;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Input in(data, size);
+    const int a = intFrom(in);
+    const int b = intFrom(in);
+    const int min = std::min(a, b), max = std::max(a, b);
+    double real;
+    {
+        std::uint64_t bits = 0;
+        for (int i = 0; i < 8; ++i) bits = (bits << 8) | in.byte();
+        std::memcpy(&real, &bits, sizeof real);
+    }
+    const int n = intFrom(in);
+    const std::string blanks = in.text(4);
+    const std::string text = in.rest();
+
+    // Typed text: a decimal integer or 0, saturating just outside int.
+    const long long parsed = numedit::parseDecimal(text);
+    KLV_FUZZ_CHECK(parsed >= static_cast<long long>(INT_MIN) - 1 && parsed <= static_cast<long long>(INT_MAX) + 1);
+    for (const long long v : {parsed, static_cast<long long>(n), static_cast<long long>(LLONG_MIN)}) {
+        const int c = numedit::clamp(v, min, max);
+        KLV_FUZZ_CHECK(c >= min && c <= max);
+        if (v >= min && v <= max) KLV_FUZZ_CHECK(c == v);
+    }
+    // Min wins when the range is upside down.
+    KLV_FUZZ_CHECK(numedit::clamp(parsed, max, min) == max || min == max);
+
+    const int r = numedit::clampReal(real, min, max);
+    KLV_FUZZ_CHECK(r >= min && r <= max);
+
+    // read(write(n)) == n, with blanks around it and an explicit plus sign.
+    std::string padded = std::to_string(n);
+    if (n >= 0 && (blanks.size() & 1)) padded = "+" + padded;
+    std::string pad;
+    for (char c : blanks) pad += (c & 1) ? '\t' : ' ';
+    KLV_FUZZ_CHECK(numedit::parseDecimal(pad + padded + pad) == n);
+    // Numbers beyond int: what matters is the value they clamp to.
+    for (const long long m : {static_cast<long long>(n) * 10, static_cast<long long>(n) - 1, static_cast<long long>(n) * 1000003}) {
+        const long long back = numedit::parseDecimal(std::to_string(m));
+        KLV_FUZZ_CHECK(numedit::clamp(back, min, max) == numedit::clamp(m, min, max));
+    }
+
+    // The equalizers' texts: any typed text reads as a finite number and
+    // lands in its byte range; what they show reads back as itself.
+    KLV_FUZZ_CHECK(std::isfinite(numedit::parseRealPrefix(text)));
+    const int half = eq::halfDbValue(text), q = eq::qValue(text), f = eq::frequencyValue(text);
+    KLV_FUZZ_CHECK(half >= 0 && half <= 48 && q >= 0 && q <= 98 && f >= 0 && f <= 121);
+    const int step = static_cast<int>(static_cast<unsigned>(n) % 49u);
+    KLV_FUZZ_CHECK(eq::halfDbValue(eq::halfDbText(step)) == step);
+    KLV_FUZZ_CHECK(eq::qValue(eq::qText(step * 2)) == step * 2);
+
+    // The learn table's typed patch number always selects a slot.
+    const int slot = learnSlot(text);
+    KLV_FUZZ_CHECK(slot >= 0 && slot <= 99);
+    if (n >= 1 && n <= 100) KLV_FUZZ_CHECK(learnSlot(std::to_string(n)) == n - 1);
+    return 0;
+}
