@@ -1,5 +1,7 @@
 #include "emulator/Klv3500.h"
 
+#include <algorithm>
+
 namespace klv::emu {
 
 std::array<PatchData, kSlotCount> factoryPatches() {
@@ -40,7 +42,8 @@ Bytes Klv3500::patchAnswer(int ch, int pn) {
         b[1] = misbehave.foreignManufacturer;
         b[3] = misbehave.foreignModel;
     }
-    if (pn == misbehave.cutAtPatch && misbehave.cutTo < b.size()) b.resize(misbehave.cutTo);
+    // A cut dump still starts: a line carries no message of no bytes.
+    if (pn == misbehave.cutAtPatch && misbehave.cutTo < b.size()) b.resize(std::max<std::size_t>(misbehave.cutTo, 1));
     return b;
 }
 

@@ -29,10 +29,15 @@ bool validUtf8(const std::string& s) {
     return true;
 }
 
-// True when `prefix` ends on a character boundary of `cp`, read from the start.
-bool endsOnBoundary(const std::string& prefix, CodePage cp) {
+// True when `prefix` ends on a character boundary of `cp` within `whole`,
+// read from the start: a lead byte pairs only with a trail byte after it.
+bool endsOnBoundary(const std::string& prefix, const std::string& whole, CodePage cp) {
     std::size_t i = 0;
-    while (i < prefix.size()) i += isLeadByte(static_cast<unsigned char>(prefix[i]), cp) ? 2 : 1;
+    while (i < prefix.size()) {
+        const bool pair = i + 1 < whole.size() && isLeadByte(static_cast<unsigned char>(whole[i]), cp) &&
+                          isTrailByte(static_cast<unsigned char>(whole[i + 1]), cp);
+        i += pair ? 2 : 1;
+    }
     return i == prefix.size();
 }
 
@@ -43,7 +48,7 @@ void checkCut(const std::string& bytes, std::size_t maxBytes, CodePage cp, const
         KLV_FUZZ_CHECK(cut == bytes);
         return;
     }
-    KLV_FUZZ_CHECK(endsOnBoundary(cut, cp));
+    KLV_FUZZ_CHECK(endsOnBoundary(cut, bytes, cp));
     // The longest such prefix: at most one byte (the lead byte of a cut character) is given up.
     KLV_FUZZ_CHECK(cut.size() + 1 >= maxBytes);
 }
