@@ -216,6 +216,8 @@ int main(int argc, char** argv) {
         {5, 0, "editor_final"}, {5, 1, "editor_powerboost"}, {5, 2, "editor_wideimage"},
         {5, 3, "editor_boosteq"}, {5, 4, "editor_vocalprs"}, {5, 5, "editor_complim"},
         {5, 6, "editor_micsim"}, {5, 7, "editor_cabisim"},
+        {2, 0, "editor_pitch"}, {2, 1, "editor_chorus"}, {2, 2, "editor_flanger"}, {2, 3, "editor_phaser"},
+        {2, 4, "editor_trmpan"}, {2, 5, "editor_chorev"}, {2, 6, "editor_flgrev"}, {2, 7, "editor_flg-rev"},
     });
     ok &= shootKeyboard(dir);
     return ok ? 0 : 1;

@@ -345,6 +345,10 @@ QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel
     });
 }
 
+void panelText(QPainter& p, const QRectF& r, const QString& text, Qt::Alignment align, int pixelSize) {
+    label(p, r, text, kAmber, pixelSize, true, align, 110);
+}
+
 QPixmap drawnPixmap(const QString& key, QSize size, qreal dpr, const std::function<void(QPainter&)>& paint) {
     return cached(key, size, dpr, paint);
 }

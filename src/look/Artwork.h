@@ -55,6 +55,10 @@ void drawNote(QPainter& p, const QRectF& cell, int index, const QColor& colour);
 // under `key` (for pictures drawn elsewhere in the look).
 QPixmap drawnPixmap(const QString& key, QSize size, qreal dpr, const std::function<void(QPainter&)>& paint);
 
+// Small amber text of a panel's scales, as the labels are drawn.
+void panelText(QPainter& p, const QRectF& r, const QString& text, Qt::Alignment align = Qt::AlignCenter,
+               int pixelSize = 8);
+
 // 8 x 8 tile: black with dark grey where column and row are both odd.
 QImage backdropTile();
 QBrush backdropBrush();
