@@ -4,6 +4,7 @@
 #include "ScriptedPrompter.h"
 #include "TestSetup.h"
 
+#include "app/AppStart.h"
 #include "app/InstanceChannel.h"
 #include "app/MainWin.h"
 #include "app/SingleInstance.h"
@@ -85,6 +86,13 @@ private Q_SLOTS:
         SingleInstance lock;
         QVERIFY(lock.acquire());
         QVERIFY(!handToRunningInstance(QStringLiteral("x.vlp"), QStringLiteral("KLV3500ED"), 500));
+        // A copy that cannot hand its project over says what a second copy always said.
+        ScriptedPrompter prompter;
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        QCOMPARE(startApplication(*app, {dir_.filePath(QStringLiteral("x.vlp"))}), 1);
+        QCOMPARE(prompter.asked.size(), 1);
+        QCOMPARE(prompter.asked[0].caption, QStringLiteral("KLV-3500ED"));
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TMainWin*>(w));
     }
 
     void aPeerOfAnotherUserIsRefused() {
