@@ -43,7 +43,7 @@ desktop=$work/root/usr/share/applications/klv3500ed.desktop
 mime=$work/root/usr/share/mime/packages/klv3500ed.xml
 check "the desktop entry opens the project type the MIME file defines" \
   sh -c "grep -q 'MimeType=application/x-klv3500-project;' '$desktop' && grep -q 'type=\"application/x-klv3500-project\"' '$mime' && grep -q 'pattern=\"\\*.vlp\"' '$mime' && grep -q '^Exec=klv3500ed %f' '$desktop'"
-check "the man pages read" sh -c "gzip -dc '$work/root/usr/share/man/man1/klv3500ed.1.gz' | grep -q -- '--receive-all'"
+check "the man pages read" sh -c "gzip -dc '$work/root/usr/share/man/man1/klv3500ed.1.gz' | grep -q 'EXIT STATUS'"
 "$work/root/usr/bin/klv3500ed" --help >"$work/help" 2>&1
 check "the packaged program runs its command line" grep -q -- '--export-syx' "$work/help"
 
