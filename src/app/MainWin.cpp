@@ -75,6 +75,16 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
         return QFileDialog::getSaveFileName(parent, QStringLiteral("SysEx Bank"), QString(),
                                             QStringLiteral("CakeWalk SysEx Bank(*.sys)"));
     };
+    askImportSysExPath = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Import SysEx"), QString(),
+                                            QStringLiteral("SysEx (*.syx *.sys *.SYX *.SYS);;All files (*)"));
+    };
+    askProjectSysExPath = [](QWidget* parent) {
+        QFileDialog d(parent, QStringLiteral("Export SysEx"), QString(), QStringLiteral("SysEx (*.syx)"));
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setDefaultSuffix(QStringLiteral("syx"));
+        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
+    };
     askPatchListPath = [](QWidget* parent, const QString& preset) {
         QFileDialog d(parent, QString(), preset, QStringLiteral("Text file(*.txt);;All files(*.*)"));
         d.setAcceptMode(QFileDialog::AcceptSave);
@@ -334,6 +344,8 @@ void TMainWin::connectCommands() {
     on("CopyMenu", [this] { CopyMenuClick(); });
     on("AddFavorMenu", [this] { AddFavorMenuClick(); });
     on("SysExBankMenu", [this] { SysExBankMenuClick(); });
+    on("ImportSysExMenu", leaving([this] { ImportSysExMenuClick(); }));
+    on("ProjectSysExMenu", [this] { ProjectSysExMenuClick(); });
     on("NameTypeMenu", [this] { NameTypeMenuClick(); });
     on("WithParmsMenu", [this] { WithParmsMenuClick(); });
     on("AllMenu", [this] { AllMenuClick(); });

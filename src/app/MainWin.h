@@ -11,6 +11,7 @@
 #include "library/FavoritesStore.h"
 #include "library/LibraryHost.h"
 #include "library/Records.h"
+#include "midi/DeviceSession.h"
 
 #include <QApplication>
 #include <QList>
@@ -52,7 +53,7 @@ struct MainWinSetup {
     bool showSplash = true;
 };
 
-class TMainWin : public QMainWindow, public EditorHost, public LibraryHost {
+class TMainWin : public QMainWindow, public EditorHost, public LibraryHost, public DeviceSession {
     Q_OBJECT
 public:
     explicit TMainWin(const MainWinSetup& setup, QWidget* parent = nullptr);
@@ -64,7 +65,6 @@ public:
     CodePage TextCodePage = CodePage::Cp1252;
     PatchData EditBuffer;
     int CurrentSlot = 0;
-    int DeviceChannel = 0;
     bool IsOnLine = false;
     bool PendingSend = false;
     int UntitledCount = 0;
@@ -87,18 +87,13 @@ public:
     // ---- the device link
     TMidi* MIDI;
     std::shared_ptr<BuiltinDevice> Builtin; // the built-in KLV-3500 of the MIDI menus
-    int LastReceived = 0;
-    int RequestedPatch = 0;
-    PcTable ReceivedPcTable{};
-    std::array<std::uint8_t, 10> IdentityReply{};
     TProgressWin* ProgressWin;
     TOnIdleHandler* OnIdleHandler;
     // A search or a transfer is under way: what would pull the ground from
     // under it (closing a project, exit, going off line, another transfer) waits.
     bool Busy = false;
 
-    // ---- on line (the search probes each channel this long)
-    static constexpr int kSearchTimeoutMs = 300;
+    // ---- on line
     void OnLineExecute();
     void OnLineBtnClick();
     void OffLineBtnClick();
@@ -190,14 +185,7 @@ public:
     void PatchWindowActivated(TPatchWin* w) override;
     void PatchWindowClosed(TPatchWin* w) override;
 
-    // ---- device messages (nothing is sent while the MIDI output is closed)
-    void SendPatchDump(int pn, const PatchData& data);
-    void SendPatchRequest(int pn);
-    void SendPcTableDump(const PcTable& table);
-    void SendPcTableRequest();
-    void SendBulkLoadStart();
-    void SendTransferEnd();
-    void SendIdentityRequest(int id);
+    // ---- device messages: DeviceSession's Send... (nothing is sent while the MIDI output is closed)
     // A returned receive buffer: decoded into the fields above, its kind into LastReceived.
     void MIDILong(const LongMess& mess);
 
@@ -210,6 +198,8 @@ public:
     // be read, which is reported over that window unless the caller reports it.
     bool openProject(const QString& path, bool reportFailure = true);
     void reportOpenFailure(const QString& path, QWidget* over);
+    // A project a second copy of the program handed over: opened, and the program comes to the front.
+    void openHandedProject(const QString& path);
     // Save As for `w`; false when the user cancelled or the file could not be written.
     bool saveProjectAs(TPatchWin* w) override;
     void openDroppedFiles(const QList<QUrl>& urls);
@@ -219,6 +209,12 @@ public:
     void RecallFavorite(int index);
     void RebuildFavorMenu();
     void SysExBankMenuClick() override;
+    // File > Import SysEx and File > Export SysEx > Whole Project.
+    void ImportSysExMenuClick();
+    void importSysExFile(TPatchWin* w, const QString& path) override;
+    void ProjectSysExMenuClick();
+    std::function<QString(QWidget* parent)> askImportSysExPath;
+    std::function<QString(QWidget* parent)> askProjectSysExPath;
     void NameTypeMenuClick();
     void WithParmsMenuClick();
     void AllMenuClick();
@@ -266,10 +262,18 @@ private:
     TPatchWin* createPatchWindow(Project project);
     bool writeProject(TPatchWin* w);
     void writePatchList(int level);
-    void sendMessage(const std::vector<std::uint8_t>& bytes);
+    void reportCannotCreate(const QString& path);
+    // ---- DeviceSession: the ports of MIDI, the progress window and its Abort
+    void sendMessage(const msg::Bytes& bytes) override;
+    void queueBuffer(int size) override;
+    bool aborted() const override;
+    void progress(const std::string& text) override;
+    void processEvents() override;
+    void dataFailure() override;
+    PatchData& dumpTarget() override { return EditBuffer; }
     // Processes events until `done` holds, Abort is pressed or `timeoutMs`
     // (-1: none) has passed; sleeps while nothing happens. False on abort or timeout.
-    bool waitFor(const std::function<bool()>& done, int timeoutMs);
+    bool waitFor(const std::function<bool()>& done, int timeoutMs) override;
     void setBusy(bool busy);
     // On line, a project open, and the user says Yes.
     bool confirmTransfer(const QString& caption, const QString& question);

@@ -60,10 +60,13 @@ void TMainWin::RecallFavorite(int index) {
 void TMainWin::SysExBankMenuClick() {
     const QString path = askSysExPath(this);
     if (path.isEmpty()) return;
-    if (!writeFileAtomically(ss(path), sysExBank(DeviceChannel, CurrentSlot, EditBuffer)))
-        ask(this, PromptIcon::Critical, QString::fromUtf8(kAppTitle),
-            JapaneseUI ? path + QStringLiteral("\nを作成できませんでした。") : path + QStringLiteral("\ncan't be created."),
-            PromptButtons::Ok);
+    if (!writeFileAtomically(ss(path), sysExBank(DeviceChannel, CurrentSlot, EditBuffer))) reportCannotCreate(path);
+}
+
+void TMainWin::reportCannotCreate(const QString& path) {
+    ask(this, PromptIcon::Critical, QString::fromUtf8(kAppTitle),
+        JapaneseUI ? path + QStringLiteral("\nを作成できませんでした。") : path + QStringLiteral("\ncan't be created."),
+        PromptButtons::Ok);
 }
 
 void TMainWin::NameTypeMenuClick() { writePatchList(0); }

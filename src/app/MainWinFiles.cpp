@@ -65,6 +65,14 @@ bool TMainWin::openProject(const QString& path, bool reportFailure) {
     return true;
 }
 
+void TMainWin::openHandedProject(const QString& path) {
+    closeLearnTable(); // modal: it would keep the new window behind it
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    openProject(path);
+}
+
 void TMainWin::reportOpenFailure(const QString& path, QWidget* over) {
     const QString text = JapaneseUI ? path + QStringLiteral("は開けませんでした。") : path + QStringLiteral("can't be opened.");
     ask(over, PromptIcon::Critical, QString::fromUtf8(kAppTitle), text, PromptButtons::Ok);

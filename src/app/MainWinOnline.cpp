@@ -9,6 +9,7 @@
 #include "library/PatchWin.h"
 #include "look/Prompt.h"
 #include "midi/DeviceMessages.h"
+#include "midi/EventWait.h"
 #include "midi/Midi.h"
 #include "midi/ProgressWin.h"
 
@@ -16,7 +17,6 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
-#include <QTimer>
 
 namespace klv {
 
@@ -41,29 +41,8 @@ void TMainWin::wakeWait() {
 }
 
 bool TMainWin::waitFor(const std::function<bool()>& done, int timeoutMs) {
-    QTimer limit;
-    limit.setSingleShot(true);
-    limit.setTimerType(Qt::PreciseTimer);
-    QEventLoop loop;
-    QEventLoop* outer = wait_;
-    wait_ = &loop;
-    bool timedOut = false;
-    connect(&limit, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
-    if (timeoutMs >= 0) limit.start(timeoutMs);
-    bool ok = true;
     // The loop sleeps until an event comes; an answer, Abort or the time limit wakes it.
-    while (!done()) {
-        if (ProgressWin->Aborted || timedOut) {
-            ok = false;
-            break;
-        }
-        loop.exec();
-    }
-    wait_ = outer;
-    return ok;
+    return waitWithEvents(done, [this] { return ProgressWin->Aborted; }, timeoutMs, wait_);
 }
 
 void TMainWin::setBusy(bool busy) {
@@ -149,35 +128,27 @@ int TMainWin::SearchDevice() {
     ProgressWin->ProText->setText(QStringLiteral("Searching KVL-3500.."));
     ProgressWin->show();
     MIDI->Start();
-    int result = -1;
-    for (int id = 0; id < 16 && !ProgressWin->Aborted; ++id) {
-        MIDI->AddBuf(msg::kIdentityBuffer);
-        ProgressWin->ProText->setText(QStringLiteral("Searching KVL-3500 at channel %1..").arg(id + 1));
-        QCoreApplication::processEvents();
-        LastReceived = 0;
-        SendIdentityRequest(id);
-        if (!waitFor([this] { return LastReceived != 0; }, kSearchTimeoutMs) && !ProgressWin->Aborted)
-            IdentityReply[0] = 0xFF; // no answer in time
-        if (ProgressWin->Aborted) break;
+    bool found = false;
+    const int result = searchDevice(0, 15, [this, &found](int id, msg::Verdict v) {
         QAction* item = action(QStringLiteral("Chan%1Menu").arg(id + 1));
         QString caption = QString::number(id + 1);
         bool enabled = false;
-        switch (msg::identityVerdict(LastReceived, IdentityReply, id)) {
+        switch (v) {
         case msg::Verdict::None: break;
         case msg::Verdict::OtherManufacturer: caption += QStringLiteral(":Other Manufacuturer's"); break;
         case msg::Verdict::OtherModel: caption += QStringLiteral(":ORVO"); break;
         case msg::Verdict::Klv3500:
             caption += QStringLiteral(":ORVO KLV-3500");
             enabled = true;
-            if (result < 0) {
-                result = id;
+            if (!found) {
+                found = true;
                 item->setChecked(true);
             }
             break;
         }
         item->setText(caption);
         item->setEnabled(enabled);
-    }
+    });
     MIDI->Reset();
     ProgressWin->hide();
     setBusy(false);
@@ -193,7 +164,8 @@ void TMainWin::updateCommandState() {
         if (QAction* a = action(QString::fromLatin1(name))) a->setEnabled(on);
     };
     enable("SaveMenu", changed);
-    for (const char* name : {"SaveAsMenu", "PatchListMenu", "CopyMenu", "PasteMenu", "PCTableMenu", "MemoMenu"})
+    for (const char* name : {"SaveAsMenu", "PatchListMenu", "CopyMenu", "PasteMenu", "PCTableMenu", "MemoMenu",
+                             "ProjectSysExMenu"})
         enable(name, project);
     LearnBtn->setEnabled(project);
     const bool transfers = project && IsOnLine && !Busy;

@@ -1,13 +1,14 @@
 // Receive All and Send All: every patch and the program-change table from the
-// device into the active project, and from the project into the device.
+// device into the active project, and from the project into the device. The
+// exchanges themselves are DeviceSession's.
 
 #include "app/MainWin.h"
 
 #include "library/Captions.h"
 #include "library/PatchWin.h"
+#include "library/SysExImport.h"
 #include "look/Prompt.h"
 #include "look/UiText.h"
-#include "midi/DeviceMessages.h"
 #include "midi/Midi.h"
 #include "midi/ProgressWin.h"
 
@@ -43,34 +44,14 @@ void TMainWin::UploadBtnClick() {
     setBusy(true);
     showProgress(ProgressWin, QStringLiteral("Receive All Patches"), QStringLiteral("Preparing to Receive.."));
     MIDI->Start();
-    for (int i = 0; i < static_cast<int>(kSlotCount); ++i) {
-        const QString label = qs(slotLabel(i));
-        ProgressWin->ProText->setText(QStringLiteral("Waiting Patch") + label + QStringLiteral("..."));
-        QCoreApplication::processEvents();
-        MIDI->AddBuf(msg::kPatchDumpBuffer);
-        LastReceived = 0;
-        SendPatchRequest(i);
-        waitFor([this] { return LastReceived != 0; }, -1);
-        if (ProgressWin->Aborted) break;
-        if (LastReceived != msg::kPatchDump) {
-            ask(this, PromptIcon::Warning, QString::fromUtf8(kAppTitle), QStringLiteral("Data failuer."),
-                PromptButtons::Ok);
-            break;
-        }
-        PatchEntry& e = target->project().Entries[static_cast<std::size_t>(i)];
-        e.Data = EditBuffer;
-        e.Name = "Patch" + slotLabel(i); // the memo stays
-        target->refreshRow(i);
-    }
-    if (!ProgressWin->Aborted) {
-        ProgressWin->ProText->setText(QStringLiteral("Waiting  PC Table..."));
-        QCoreApplication::processEvents();
-        MIDI->AddBuf(msg::kPcTableBuffer);
-        LastReceived = 0;
-        SendPcTableRequest();
-        waitFor([this] { return LastReceived != 0; }, -1);
-        if (!ProgressWin->Aborted && LastReceived == msg::kPcTableDump) target->project().pcTable = ReceivedPcTable;
-    }
+    receiveAll(
+        [target](int slot, const PatchData& data) {
+            PatchEntry& e = target->project().Entries[static_cast<std::size_t>(slot)];
+            e.Data = data;
+            e.Name = receivedPatchName(slot); // the memo stays
+            target->refreshRow(slot);
+        },
+        [target](const PcTable& table) { target->project().pcTable = table; });
     // Completed, aborted or failed: slot 1 is shown and the project holds what came
     // (the project filled, also when the user went to another one meanwhile).
     target->selectRow(1);
@@ -89,44 +70,7 @@ void TMainWin::DownloadBtnClick() {
     setBusy(true);
     showProgress(ProgressWin, QStringLiteral("Send All Patches"), QStringLiteral("Preparing to Send.."));
     MIDI->Start();
-    MIDI->AddBuf(msg::kRequestBuffer);
-    LastReceived = 0;
-    SendBulkLoadStart();
-    ProgressWin->ProText->setText(QStringLiteral("Wait reply from KLV-3500..."));
-    // Abort may come while a request is answered, too: every way out of the
-    // loop through Abort tells the device that the transfer ends.
-    for (;;) {
-        QCoreApplication::processEvents();
-        waitFor([this] { return LastReceived != 0; }, -1);
-        if (ProgressWin->Aborted) {
-            SendTransferEnd();
-            break;
-        }
-        const int kind = LastReceived;
-        if (kind == msg::kPatchRequest && RequestedPatch < static_cast<int>(kSlotCount)) {
-            const int pn = RequestedPatch;
-            ProgressWin->ProText->setText(QStringLiteral("Sending Patch%1...").arg(pn, 2, 10, QLatin1Char('0')));
-            QCoreApplication::processEvents();
-            // The buffer for the next request goes first, so that a request that follows at once is not lost.
-            MIDI->AddBuf(msg::kRequestBuffer);
-            LastReceived = 0;
-            SendPatchDump(pn, source->project().Entries[static_cast<std::size_t>(pn)].Data);
-        } else if (kind == msg::kPcTableRequest) {
-            ProgressWin->ProText->setText(QStringLiteral("Sending PC Table..."));
-            QCoreApplication::processEvents();
-            MIDI->AddBuf(msg::kRequestBuffer);
-            LastReceived = 0;
-            SendPcTableDump(source->project().pcTable);
-        } else if (kind == msg::kTransferEnd) {
-            break;
-        } else {
-            // Any other answer, a request for a patch the project does not have included.
-            ask(this, PromptIcon::Warning, QString::fromUtf8(kAppTitle), QStringLiteral("Data failuer."),
-                PromptButtons::Ok);
-            SendTransferEnd();
-            break;
-        }
-    }
+    sendAll(source->project());
     MIDI->Reset();
     ProgressWin->hide();
     setBusy(false);

@@ -39,6 +39,15 @@ std::vector<MenuItemDef> mainMenuTable(const HelpLinks& links) {
     m.push_back(item("SaveAsMenu", "FileMenu", "Save &As...", "Save As|Save this Project as another file name", "",
                      "名前をつけて保存..(&A)", "保存|ＶＬＰプロジェクトファイルに保存します"));
     m.push_back(sep("FileMenu"));
+    m.push_back(item("ImportSysExMenu", "FileMenu", "&Import SysEx...",
+                     "Import SysEx|Read patches and the program-change table from a SysEx file", "",
+                     "SysExを読み込む(&I)...", "SysExを読み込む|SysExファイルからパッチとプログラムチェンジテーブルを読み込みます"));
+    m.push_back(sub("ExportSysExMenu", "FileMenu", "&Export SysEx", "SysExを書き出す(&E)"));
+    m.push_back(item("ProjectSysExMenu", "ExportSysExMenu", "&Whole Project...",
+                     "Export SysEx|Write the 100 patches and the program-change table as one SysEx file", "",
+                     "プロジェクト全体(&W)...",
+                     "SysExを書き出す|100個のパッチとプログラムチェンジテーブルを1つのSysExファイルに書き出します"));
+    m.push_back(sep("FileMenu"));
     {
         MenuItemDef pl = sub("PatchListMenu", "FileMenu", "&Patch List", "パッチリスト(&P)");
         pl.hintEn = "Making PatchList file";

@@ -31,6 +31,8 @@ public:
     virtual void PatchWindowClosed(TPatchWin* w) = 0;
     // Save As for `w`; false when the user cancelled or the file could not be written.
     virtual bool saveProjectAs(TPatchWin* w) = 0;
+    // A SysEx file dropped on `w`'s list: its patches are imported there.
+    virtual void importSysExFile(TPatchWin* w, const QString& path) = 0;
 
     // A hint for the main window's status bar.
     virtual void showHint(const QString& hint) = 0;
