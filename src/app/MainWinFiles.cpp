@@ -95,6 +95,7 @@ bool TMainWin::writeProject(TPatchWin* w) {
     // The old file stays whole when the new one cannot be written; the
     // project then stays marked changed.
     p.Changed = r != FileResult::Ok;
+    if (!p.Changed) w->history().markSaved(p, slotOf(w)); // undoing back to here is unchanged
     const Captions c = p.Changed ? changedCaptions(p.Title) : savedCaptions(p.Title);
     w->setWindowTitle(qs(c.project));
     if (w == ActivePatchWindow) setWindowTitle(qs(c.main));
@@ -168,6 +169,7 @@ void TMainWin::PasteMenuClick() {
     e.Name = Copy.Name;
     e.Memo = Copy.Memo;
     ActivePatchWindow->refreshRow(row - 1);
+    Compare.forget(); // the pasted patch is the patch as selected now
     ShowPatch(row - 1);
     MarkChanged();
 }

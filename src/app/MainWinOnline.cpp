@@ -4,8 +4,10 @@
 #include "app/MainWin.h"
 
 #include "app/IdleHandler.h"
+#include "app/InputWatch.h"
 #include "controls/BPButton.h"
 #include "library/Captions.h"
+#include "library/LearnWin.h"
 #include "library/PatchWin.h"
 #include "look/Prompt.h"
 #include "midi/DeviceMessages.h"
@@ -212,11 +214,17 @@ void TMainWin::updateCommandState() {
     enable("ChanMenu", IsOnLine);
     enable("BypMenu", IsOnLine);
     BypBtn->setEnabled(IsOnLine);
+    updateHistoryCommands();
 }
 
 void TMainWin::OnIdleHandlerIdle() {
     // The tick never runs inside a search or a transfer.
     if (wait_) return;
+    // An idle moment with no button or key held ends the undo step under way,
+    // except for a name still being typed and the learn table's row.
+    if (!Busy && !learnWin_ && !inputWatch_->held())
+        for (TPatchWin* w : PatchWindows)
+            if (!w->isEditingName()) w->history().checkpoint(w->project(), slotOf(w));
     updateCommandState();
     if (PendingSend) {
         PendingSend = false;

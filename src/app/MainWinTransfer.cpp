@@ -40,6 +40,9 @@ void TMainWin::UploadBtnClick() {
                          QStringLiteral("Get Patches from KLV-3500.\nThis takes little while.\nExecute?")))
         return;
     TPatchWin* target = ActivePatchWindow;
+    // The received patches pass through the edit buffer.
+    leaveCompare();
+    endUndoSteps();
     setBusy(true);
     showProgress(ProgressWin, QStringLiteral("Receive All Patches"), QStringLiteral("Preparing to Receive.."));
     MIDI->Start();
@@ -74,7 +77,10 @@ void TMainWin::UploadBtnClick() {
     // Completed, aborted or failed: slot 1 is shown and the project holds what came
     // (the project filled, also when the user went to another one meanwhile).
     target->selectRow(1);
-    if (target == ActivePatchWindow) ShowPatch(0);
+    if (target == ActivePatchWindow) {
+        Compare.forget(); // slot 1 holds what came from the unit
+        ShowPatch(0);
+    }
     target->markChanged();
     MIDI->Reset();
     ProgressWin->hide();

@@ -39,6 +39,7 @@ TPatchWin::TPatchWin(LibraryHost* host, Project project)
     setObjectName(QStringLiteral("PatchWin"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs(project_.Title));
+    history_.reset(project_, 0);
     setFont(theme::uiFont(13));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -373,6 +374,7 @@ void TPatchWin::drop(const QPoint& global) {
             moveEntry(project_.Entries, originRow_ - 1, target - 1);
             refreshAll();
             markChanged(); // a move is a change to save
+            host_->patchesReplaced(this, target - 1);
             makeCurrent(target);
         }
     } else {
@@ -394,6 +396,7 @@ void TPatchWin::dropFrom(TPatchWin* source, int row) {
     refreshRow(row - 1);
     targetRow_ = 0;
     markChanged();
+    host_->patchesReplaced(this, row - 1);
     makeCurrent(row);
 }
 
