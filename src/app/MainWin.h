@@ -157,7 +157,7 @@ public:
     CodePage textCodePage() const override { return TextCodePage; }
     TPatchWin* activePatchWindow() const override { return ActivePatchWindow; }
     void patchRenamed(TPatchWin* w, int slot, const QString& name) override;
-    void patchesReplaced(TPatchWin* w, int slot) override;
+    void patchesReplaced(TPatchWin* w, int from, int to) override;
 
     // ---- undo, redo and compare
     // The patch as it was when selected, against the edited one.

@@ -24,8 +24,8 @@ void TMainWin::endUndoSteps() {
     for (TPatchWin* w : PatchWindows) w->history().checkpoint(w->project(), slotOf(w));
 }
 
-void TMainWin::patchesReplaced(TPatchWin* w, int slot) {
-    w->history().checkpoint(w->project(), slot);
+void TMainWin::patchesReplaced(TPatchWin* w, int from, int to) {
+    w->history().checkpoint(w->project(), from, to);
     if (w == ActivePatchWindow) Compare.forget(); // the row holds another patch now
 }
 

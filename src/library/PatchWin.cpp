@@ -374,7 +374,7 @@ void TPatchWin::drop(const QPoint& global) {
             moveEntry(project_.Entries, originRow_ - 1, target - 1);
             refreshAll();
             markChanged(); // a move is a change to save
-            host_->patchesReplaced(this, target - 1);
+            host_->patchesReplaced(this, originRow_ - 1, target - 1);
             makeCurrent(target);
         }
     } else {
@@ -396,7 +396,7 @@ void TPatchWin::dropFrom(TPatchWin* source, int row) {
     refreshRow(row - 1);
     targetRow_ = 0;
     markChanged();
-    host_->patchesReplaced(this, row - 1);
+    host_->patchesReplaced(this, row - 1, row - 1);
     makeCurrent(row);
 }
 

@@ -21,6 +21,11 @@ void UndoHistory::takeBaseline(const Project& p, int slot) {
 
 bool UndoHistory::pending(const Project& p) const { return p.pcTable != baseTable_ || p.Entries != base_; }
 
+bool UndoHistory::checkpoint(const Project& p, int slotBefore, int slot) {
+    baseSlot_ = slotBefore;
+    return checkpoint(p, slot);
+}
+
 bool UndoHistory::checkpoint(const Project& p, int slot) {
     if (!pending(p)) {
         baseSlot_ = slot;

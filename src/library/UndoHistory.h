@@ -25,6 +25,9 @@ public:
     // Ends a step: what changed since the last one becomes one step (none when
     // nothing did). `slot` is the current slot. True when a step was recorded.
     bool checkpoint(const Project& p, int slot);
+    // ... for a step that began at `slotBefore` whatever was current then (a
+    // move: the row the dragged patch came from).
+    bool checkpoint(const Project& p, int slotBefore, int slot);
 
     // Takes `p` as it is now without a step: corrections the program makes on
     // its own while showing a patch are no edit of the user's.

@@ -13,7 +13,7 @@ namespace {
 
 // What a user or a command does to a project, and what the program tells the
 // history: a step ends, the project is saved, a shown patch is settled.
-enum class Op { Param, Rename, Memo, Move, Learn, Step, Settle, Save, Undo, Redo };
+enum class Op { Param, Rename, Memo, Move, Learn, Step, StepFrom, Settle, Save, Undo, Redo };
 
 struct Act {
     Op op;
@@ -29,6 +29,7 @@ Act memo(int slot, std::string text) { return {.op = Op::Memo, .a = slot, .text 
 Act move(int origin, int target) { return {.op = Op::Move, .a = origin, .b = target}; }
 Act learn(int pc, int slot) { return {.op = Op::Learn, .a = pc, .b = slot}; }
 Act step(int slot) { return {.op = Op::Step, .a = slot}; }
+Act stepFrom(int before, int slot) { return {.op = Op::StepFrom, .a = before, .b = slot}; }
 Act settle(int slot) { return {.op = Op::Settle, .a = slot}; }
 Act save(int slot) { return {.op = Op::Save, .a = slot}; }
 Act undo() { return {.op = Op::Undo}; }
@@ -79,6 +80,12 @@ const Case kCases[] = {
     {.name = "undoing a move shows the row it came from",
      .acts = {rename(2, "three"), rename(5, "six"), step(0), settle(2), move(2, 5), step(5), undo()},
      .expected = {rename(2, "three"), rename(5, "six")}, .undos = 1, .redos = 1, .clean = false, .shown = 2},
+    {.name = "a move up ended with its rows shows its origin on undo and its target on redo",
+     .acts = {rename(6, "seven"), step(0), move(6, 2), stepFrom(6, 2), undo(), redo()},
+     .expected = {rename(6, "seven"), move(6, 2)}, .undos = 2, .redos = 0, .clean = false, .shown = 2},
+    {.name = "a move up ended with its rows, undone, shows the row it came from",
+     .acts = {rename(6, "seven"), step(0), move(6, 2), stepFrom(6, 2), undo()},
+     .expected = {rename(6, "seven")}, .undos = 1, .redos = 1, .clean = false, .shown = 6},
     {.name = "redoing a move shows the row it went to",
      .acts = {rename(2, "three"), step(0), settle(2), move(2, 5), step(5), undo(), redo()},
      .expected = {rename(2, "three"), move(2, 5)}, .undos = 2, .redos = 0, .clean = false, .shown = 5},
@@ -136,6 +143,7 @@ TEST_P(UndoHistoryCase, LeavesTheExpectedProject) {
         if (edit(p, x)) continue;
         switch (x.op) {
         case Op::Step: current = x.a; h.checkpoint(p, current); break;
+        case Op::StepFrom: current = x.b; h.checkpoint(p, x.a, current); break;
         case Op::Settle: current = x.a; h.settle(p, current); break;
         case Op::Save: current = x.a; h.markSaved(p, current); break;
         case Op::Undo:
