@@ -381,6 +381,27 @@ private Q_SLOTS:
         QVERIFY(online::runIdleUntil([&] { return online::unit(main()).current == before; }));
     }
 
+    void receiveAllIsOneStep() {
+        QVERIFY(f_.start());
+        QVERIFY(online::goOnLineFast(main()));
+        online::withUnits(main(), [](emu::Bus& b) {
+            for (std::size_t i = 0; i < kSlotCount; ++i) b.units.at(0).memory[i].setMix(static_cast<std::uint8_t>(i % 90));
+            b.units.at(0).table[3] = 77;
+        });
+        ScriptedPrompter prompter;
+        prompter.answers = {PromptAnswer::Yes};
+        const Snapshot before = snapshot(list());
+        main().UploadBtnClick();
+        const Snapshot after = snapshot(list());
+        QCOMPARE(after.entries[5].Data.mix(), 5);
+        QCOMPARE(after.table[3], 77);
+        QVERIFY(command("UndoMenu"));
+        QVERIFY(snapshot(list()) == before);
+        QVERIFY(!starred(list()));
+        QVERIFY(command("RedoMenu"));
+        QVERIFY(snapshot(list()) == after);
+    }
+
     void compareSendsTheSelectedAndTheEditedPatch() {
         QVERIFY(f_.start());
         QVERIFY(online::goOnLineFast(main()));
