@@ -27,7 +27,9 @@ bool InputWatch::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::MouseMove: {
         // The buttons still down after this event; a press seen again by the
         // parents it propagates to says the same.
+        const bool wasHeld = pointerHeld_;
         pointerHeld_ = static_cast<QMouseEvent*>(e)->buttons() != Qt::NoButton;
+        if (e->type() == QEvent::MouseButtonPress && !wasHeld && OnPress) OnPress();
         if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick) break;
         if (onInput_ && inArea(watched) && onInput_()) return true;
         break;

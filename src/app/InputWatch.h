@@ -24,6 +24,10 @@ public:
     // goes no further.
     void watchArea(QWidget* area, std::function<bool()> onInput);
 
+    // Called when a pointer button goes down with none held before, before the
+    // press reaches its widget: what was done up to here is behind the user.
+    std::function<void()> OnPress;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 

@@ -191,6 +191,7 @@ void TMainWin::buildForm() {
     // edit on the panel while comparing goes back to the edited patch first.
     inputWatch_ = new InputWatch(this);
     inputWatch_->watchArea(ScrollPaint, [this] { return leaveCompare(); });
+    inputWatch_->OnPress = [this] { endSettledSteps(); };
 
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(false);

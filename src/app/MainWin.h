@@ -301,6 +301,9 @@ private:
     int slotOf(TPatchWin* w) const;
     void showComparePatch(const PatchData& data);
     void updateHistoryCommands();
+    // Ends the undo steps under way where nothing is being typed or held: at
+    // an idle moment and when a button goes down.
+    void endSettledSteps();
     // The names of `w`'s patches as its list shows them.
     QStringList patchNames(TPatchWin* w) const;
     InputWatch* inputWatch_ = nullptr;

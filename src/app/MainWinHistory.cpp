@@ -24,6 +24,14 @@ void TMainWin::endUndoSteps() {
     for (TPatchWin* w : PatchWindows) w->history().checkpoint(w->project(), slotOf(w));
 }
 
+void TMainWin::endSettledSteps() {
+    // Not while a transfer fills a project, a name is still being typed or the
+    // learn table's row is: those end their steps themselves.
+    if (Busy || learnWin_) return;
+    for (TPatchWin* w : PatchWindows)
+        if (!w->isEditingName()) w->history().checkpoint(w->project(), slotOf(w));
+}
+
 void TMainWin::patchesReplaced(TPatchWin* w, int from, int to) {
     w->history().checkpoint(w->project(), from, to);
     if (w == ActivePatchWindow) Compare.forget(); // the row holds another patch now

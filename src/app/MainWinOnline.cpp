@@ -220,11 +220,7 @@ void TMainWin::updateCommandState() {
 void TMainWin::OnIdleHandlerIdle() {
     // The tick never runs inside a search or a transfer.
     if (wait_) return;
-    // An idle moment with no button or key held ends the undo step under way,
-    // except for a name still being typed and the learn table's row.
-    if (!Busy && !learnWin_ && !inputWatch_->held())
-        for (TPatchWin* w : PatchWindows)
-            if (!w->isEditingName()) w->history().checkpoint(w->project(), slotOf(w));
+    if (!inputWatch_->held()) endSettledSteps();
     updateCommandState();
     if (PendingSend) {
         PendingSend = false;

@@ -133,6 +133,29 @@ private Q_SLOTS:
         QCOMPARE(f_.slot(0), before);
     }
 
+    void aPressBeginsANewStep() {
+        QVERIFY(f_.start());
+        hall()->numEdit(4)->setFocus();
+        hall()->numEdit(4)->selectAll();
+        QTest::keyClicks(hall()->numEdit(4), QStringLiteral("25"));
+        const PatchData before = f_.slot(0);
+        // A click into the next field takes the typed value and drags there, with no pause between.
+        TNumEdit* low = hall()->numEdit(5);
+        low->WarpPointer = [](const QPoint&) { return true; }; // the pointer is held
+        const QPoint spin(low->width() - 3, 3);
+        QTest::mousePress(low, Qt::LeftButton, {}, spin);
+        QCOMPARE(f_.slot(0)[4], 24);
+        QTest::mouseMove(low, QPoint(spin.x(), -8));
+        QTest::mouseRelease(low, Qt::LeftButton, {}, QPoint(spin.x(), -8));
+        userPause();
+        QVERIFY(f_.slot(0)[5] != before[5]);
+        QVERIFY(command("UndoMenu"));
+        QCOMPARE(f_.slot(0)[5], before[5]);
+        QCOMPARE(f_.slot(0)[4], 24); // the typed value is a step of its own
+        QVERIFY(command("UndoMenu"));
+        QCOMPARE(f_.slot(0), before);
+    }
+
     void undoBackToTheSavedStateClearsTheMark() {
         QVERIFY(f_.start());
         QTemporaryDir dir;
