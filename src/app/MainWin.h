@@ -171,6 +171,9 @@ public:
     bool leaveCompare();
     // Ends the undo step under way in every open project (nothing when nothing changed).
     void endUndoSteps();
+    // Takes what is typed but not yet stored (a value, a memo) into the patch
+    // it was typed for, and ends the step: before a command replaces that patch.
+    void takeTypedEdits();
 
     // A value typed into the shown editor but not confirmed is stored into
     // the patch it was typed for.

@@ -48,10 +48,13 @@ void TMainWin::RecallFavorite(int index) {
     if (!ActivePatchWindow || index < 0 || index >= Favorites.count()) return;
     const int row = ActivePatchWindow->currentRow();
     if (row < 1) return;
+    // What was typed for the patch goes to it first, not over the favourite.
+    leaveCompare();
+    takeTypedEdits();
     ActivePatchWindow->project().Entries[static_cast<std::size_t>(row - 1)] =
         Favorites.entries()[static_cast<std::size_t>(index)];
     ActivePatchWindow->refreshRow(row - 1);
-    Compare.forget(); // the favourite is the patch as selected now
+    patchesReplaced(ActivePatchWindow, row - 1, row - 1); // a step of its own; the patch as selected now
     ShowPatch(row - 1);
     MarkChanged();
 }

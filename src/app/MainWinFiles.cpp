@@ -164,12 +164,15 @@ void TMainWin::PasteMenuClick() {
     const int row = ActivePatchWindow->currentRow();
     // Nothing copied yet: nothing to paste, rather than an empty patch over a real one.
     if (row < 1 || !Copy.Filled) return;
+    // What was typed for the patch goes to it first, not over the pasted one.
+    leaveCompare();
+    takeTypedEdits();
     PatchEntry& e = ActivePatchWindow->project().Entries[static_cast<std::size_t>(row - 1)];
     e.Data = Copy.Data;
     e.Name = Copy.Name;
     e.Memo = Copy.Memo;
     ActivePatchWindow->refreshRow(row - 1);
-    Compare.forget(); // the pasted patch is the patch as selected now
+    patchesReplaced(ActivePatchWindow, row - 1, row - 1); // a step of its own; the patch as selected now
     ShowPatch(row - 1);
     MarkChanged();
 }

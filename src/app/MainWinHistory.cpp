@@ -24,6 +24,12 @@ void TMainWin::endUndoSteps() {
     for (TPatchWin* w : PatchWindows) w->history().checkpoint(w->project(), slotOf(w));
 }
 
+void TMainWin::takeTypedEdits() {
+    commitPendingEdit();
+    MemoWin->flush();
+    endUndoSteps();
+}
+
 void TMainWin::endSettledSteps() {
     // Not while a transfer fills a project, a name is still being typed or the
     // learn table's row is: those end their steps themselves.
@@ -33,7 +39,7 @@ void TMainWin::endSettledSteps() {
 }
 
 void TMainWin::patchesReplaced(TPatchWin* w, int from, int to) {
-    w->history().checkpoint(w->project(), from, to);
+    w->history().replaced(w->project(), from, to);
     if (w == ActivePatchWindow) Compare.forget(); // the row holds another patch now
 }
 
@@ -52,14 +58,16 @@ void TMainWin::stepHistory(bool back) {
     w->endNameEditing();
     Project& p = w->project();
     UndoHistory& h = w->history();
-    const std::optional<int> shown = back ? h.undo(p, slotOf(w)) : h.redo(p, slotOf(w));
-    if (!shown) return;
+    const auto restored = back ? h.undo(p, slotOf(w)) : h.redo(p, slotOf(w));
+    if (!restored) return;
     w->refreshAll();
     if (learnWin_) learnWin_->reload(patchNames(w));
+    // An entry replaced as a whole is another patch than the one compared so far.
+    if (restored->replaced) Compare.forget();
     // The restored patch is shown, and reaches the unit at the next tick like any edit.
-    if (*shown >= 0) {
-        w->selectRow(*shown + 1);
-        ShowPatch(*shown);
+    if (restored->slot >= 0) {
+        w->selectRow(restored->slot + 1);
+        ShowPatch(restored->slot);
     }
     if (h.isClean(p)) MarkSaved();
     else MarkChanged();

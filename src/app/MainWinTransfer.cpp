@@ -42,7 +42,7 @@ void TMainWin::UploadBtnClick() {
     TPatchWin* target = ActivePatchWindow;
     // The received patches pass through the edit buffer.
     leaveCompare();
-    endUndoSteps();
+    takeTypedEdits();
     setBusy(true);
     showProgress(ProgressWin, QStringLiteral("Receive All Patches"), QStringLiteral("Preparing to Receive.."));
     MIDI->Start();
@@ -76,11 +76,9 @@ void TMainWin::UploadBtnClick() {
     }
     // Completed, aborted or failed: slot 1 is shown and the project holds what came
     // (the project filled, also when the user went to another one meanwhile).
+    patchesReplaced(target, 0, 0); // one step; slot 1 holds what came from the unit
     target->selectRow(1);
-    if (target == ActivePatchWindow) {
-        Compare.forget(); // slot 1 holds what came from the unit
-        ShowPatch(0);
-    }
+    if (target == ActivePatchWindow) ShowPatch(0);
     target->markChanged();
     MIDI->Reset();
     ProgressWin->hide();

@@ -21,12 +21,14 @@ void UndoHistory::takeBaseline(const Project& p, int slot) {
 
 bool UndoHistory::pending(const Project& p) const { return p.pcTable != baseTable_ || p.Entries != base_; }
 
-bool UndoHistory::checkpoint(const Project& p, int slotBefore, int slot) {
+bool UndoHistory::replaced(const Project& p, int slotBefore, int slot) {
     baseSlot_ = slotBefore;
-    return checkpoint(p, slot);
+    return record(p, slot, true);
 }
 
-bool UndoHistory::checkpoint(const Project& p, int slot) {
+bool UndoHistory::checkpoint(const Project& p, int slot) { return record(p, slot, false); }
+
+bool UndoHistory::record(const Project& p, int slot, bool replaced) {
     if (!pending(p)) {
         baseSlot_ = slot;
         return false;
@@ -39,6 +41,7 @@ bool UndoHistory::checkpoint(const Project& p, int slot) {
     s.tableAfter = p.pcTable;
     s.slotBefore = baseSlot_;
     s.slotAfter = slot;
+    s.replaced = replaced;
 
     // A new step ends what could be redone; a file state among it is gone for good.
     steps_.resize(position_);
@@ -74,7 +77,7 @@ int UndoHistory::slotToShow(const Step& s, bool undoing, int current) {
     return s.slots.front().slot;
 }
 
-std::optional<int> UndoHistory::undo(Project& p, int slot) {
+std::optional<UndoHistory::Restored> UndoHistory::undo(Project& p, int slot) {
     checkpoint(p, slot);
     if (position_ == 0) return std::nullopt;
     const Step& s = steps_[--position_];
@@ -82,10 +85,10 @@ std::optional<int> UndoHistory::undo(Project& p, int slot) {
     if (s.tableChanged) p.pcTable = s.tableBefore;
     const int show = slotToShow(s, true, slot);
     takeBaseline(p, show);
-    return show;
+    return Restored{show, s.replaced};
 }
 
-std::optional<int> UndoHistory::redo(Project& p, int slot) {
+std::optional<UndoHistory::Restored> UndoHistory::redo(Project& p, int slot) {
     checkpoint(p, slot);
     if (position_ == steps_.size()) return std::nullopt;
     const Step& s = steps_[position_++];
@@ -93,7 +96,7 @@ std::optional<int> UndoHistory::redo(Project& p, int slot) {
     if (s.tableChanged) p.pcTable = s.tableAfter;
     const int show = slotToShow(s, false, slot);
     takeBaseline(p, show);
-    return show;
+    return Restored{show, s.replaced};
 }
 
 bool UndoHistory::canUndo(const Project& p) const { return position_ > 0 || pending(p); }

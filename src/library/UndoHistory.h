@@ -25,19 +25,24 @@ public:
     // Ends a step: what changed since the last one becomes one step (none when
     // nothing did). `slot` is the current slot. True when a step was recorded.
     bool checkpoint(const Project& p, int slot);
-    // ... for a step that began at `slotBefore` whatever was current then (a
-    // move: the row the dragged patch came from).
-    bool checkpoint(const Project& p, int slotBefore, int slot);
+    // Ends a step in which entries were replaced as a whole (a move, a drop,
+    // a paste, a favourite, Receive All), taking the patch of `slotBefore` to
+    // `slot`: a step of its own, whatever was current when it began.
+    bool replaced(const Project& p, int slotBefore, int slot);
 
     // Takes `p` as it is now without a step: corrections the program makes on
     // its own while showing a patch are no edit of the user's.
     void settle(const Project& p, int slot);
 
-    // Undoes the last step, ending the edits under way first: returns the slot
-    // to show, or nothing when there was nothing to undo.
-    std::optional<int> undo(Project& p, int slot);
-    // Does the step undone last again: the slot to show, or nothing.
-    std::optional<int> redo(Project& p, int slot);
+    struct Restored {
+        int slot;      // the slot to show
+        bool replaced; // the step replaced entries as a whole
+    };
+    // Undoes the last step, ending the edits under way first; nothing when
+    // there was nothing to undo.
+    std::optional<Restored> undo(Project& p, int slot);
+    // Does the step undone last again.
+    std::optional<Restored> redo(Project& p, int slot);
 
     bool canUndo(const Project& p) const;
     // An edit since the last undo is a new step: there is nothing to redo then.
@@ -64,8 +69,10 @@ private:
         PcTable tableAfter{};
         int slotBefore = -1; // the current slot when the step began
         int slotAfter = -1;  // ... and when it ended
+        bool replaced = false;
     };
 
+    bool record(const Project& p, int slot, bool replaced);
     bool pending(const Project& p) const;
     void takeBaseline(const Project& p, int slot);
     static int slotToShow(const Step& s, bool undoing, int current);

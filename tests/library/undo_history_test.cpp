@@ -56,6 +56,7 @@ struct Case {
     std::size_t redos;
     bool clean;
     std::optional<int> shown{}; // the slot the last undo or redo shows
+    bool replaced = false;      // ... and whether its step replaced entries whole
 };
 
 const Case kCases[] = {
@@ -82,10 +83,11 @@ const Case kCases[] = {
      .expected = {rename(2, "three"), rename(5, "six")}, .undos = 1, .redos = 1, .clean = false, .shown = 2},
     {.name = "a move up ended with its rows shows its origin on undo and its target on redo",
      .acts = {rename(6, "seven"), step(0), move(6, 2), stepFrom(6, 2), undo(), redo()},
-     .expected = {rename(6, "seven"), move(6, 2)}, .undos = 2, .redos = 0, .clean = false, .shown = 2},
+     .expected = {rename(6, "seven"), move(6, 2)}, .undos = 2, .redos = 0, .clean = false, .shown = 2,
+     .replaced = true},
     {.name = "a move up ended with its rows, undone, shows the row it came from",
      .acts = {rename(6, "seven"), step(0), move(6, 2), stepFrom(6, 2), undo()},
-     .expected = {rename(6, "seven")}, .undos = 1, .redos = 1, .clean = false, .shown = 6},
+     .expected = {rename(6, "seven")}, .undos = 1, .redos = 1, .clean = false, .shown = 6, .replaced = true},
     {.name = "redoing a move shows the row it went to",
      .acts = {rename(2, "three"), step(0), settle(2), move(2, 5), step(5), undo(), redo()},
      .expected = {rename(2, "three"), move(2, 5)}, .undos = 2, .redos = 0, .clean = false, .shown = 5},
@@ -139,18 +141,22 @@ TEST_P(UndoHistoryCase, LeavesTheExpectedProject) {
     h.reset(p, 0);
     int current = 0;
     std::optional<int> shown;
+    bool replaced = false;
     for (const Act& x : c.acts) {
         if (edit(p, x)) continue;
         switch (x.op) {
         case Op::Step: current = x.a; h.checkpoint(p, current); break;
-        case Op::StepFrom: current = x.b; h.checkpoint(p, x.a, current); break;
+        case Op::StepFrom:
+            current = x.b;
+            h.replaced(p, x.a, current);
+            break;
         case Op::Settle: current = x.a; h.settle(p, current); break;
         case Op::Save: current = x.a; h.markSaved(p, current); break;
         case Op::Undo:
-            if (auto s = h.undo(p, current)) current = *s, shown = s;
+            if (auto s = h.undo(p, current)) current = s->slot, shown = s->slot, replaced = s->replaced;
             break;
         case Op::Redo:
-            if (auto s = h.redo(p, current)) current = *s, shown = s;
+            if (auto s = h.redo(p, current)) current = s->slot, shown = s->slot, replaced = s->replaced;
             break;
         default: break;
         }
@@ -164,6 +170,7 @@ TEST_P(UndoHistoryCase, LeavesTheExpectedProject) {
     EXPECT_EQ(h.isClean(p), c.clean);
     if (c.shown) {
         EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(replaced, c.replaced);
     }
 }
 
@@ -182,7 +189,7 @@ TEST(UndoHistory, PendingEditsCountForUndoNotForRedo) {
     p.Entries[0].Name = "x";
     EXPECT_TRUE(h.canUndo(p));
     EXPECT_FALSE(h.isClean(p));
-    ASSERT_TRUE(h.undo(p, 0));
+    ASSERT_TRUE(h.undo(p, 0).has_value());
     EXPECT_TRUE(h.canRedo(p));
     p.Entries[1].Name = "y";
     EXPECT_FALSE(h.canRedo(p)); // redoing now would drop the new edit
@@ -197,7 +204,7 @@ TEST(UndoHistory, KeepsTheLatestStepsUpToItsLimit) {
         h.checkpoint(p, 0);
     }
     EXPECT_EQ(h.undoCount(), 3u);
-    while (h.undo(p, 0)) {
+    while (h.undo(p, 0).has_value()) {
     }
     EXPECT_EQ(p.Entries[0].Data[3], 2); // the two oldest steps are forgotten
     EXPECT_FALSE(h.isClean(p));         // and the file's state with them
@@ -212,7 +219,7 @@ TEST(UndoHistory, ResetForgetsEverythingAndIsClean) {
     h.reset(p, 4);
     EXPECT_EQ(h.undoCount(), 0u);
     EXPECT_TRUE(h.isClean(p));
-    EXPECT_FALSE(h.undo(p, 4));
+    EXPECT_FALSE(h.undo(p, 4).has_value());
     EXPECT_EQ(p.Entries[4].Memo, "m");
 }
 

@@ -156,6 +156,53 @@ private Q_SLOTS:
         QCOMPARE(f_.slot(0), before);
     }
 
+    void pasteOverAValueBeingTypedPastesThePatch() {
+        QVERIFY(f_.start());
+        PatchEntry& src = list()->project().Entries[1];
+        src.Name = "Source";
+        src.Data.setMix(7);
+        src.Data[4] = 3;
+        list()->selectRow(2);
+        main().ShowPatch(1);
+        main().CopyMenuClick();
+        list()->selectRow(1);
+        main().ShowPatch(0);
+        userPause();
+        // A value typed, not confirmed, when Ctrl+V comes: it belongs to the patch it was typed for.
+        TNumEdit* revt = hall()->numEdit(4);
+        QVERIFY(activateAndWait(&main()));
+        revt->setFocus();
+        revt->selectAll();
+        QTest::keyClicks(revt, QStringLiteral("25"));
+        QTest::keyClick(revt, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f_.slot(0), src.Data);
+        QCOMPARE(main().EditBuffer, src.Data);
+        QCOMPARE(list()->project().Entries[0].Name, std::string("Source"));
+        // The paste and the typed value are a step each.
+        QVERIFY(command("UndoMenu"));
+        QCOMPARE(f_.slot(0)[4], 24);
+        QCOMPARE(list()->project().Entries[0].Name, std::string("(new)"));
+        QVERIFY(command("UndoMenu"));
+        QCOMPARE(f_.slot(0)[4], 15);
+    }
+
+    void favouriteOverAMemoBeingTypedKeepsTheFavouritesMemo() {
+        QVERIFY(f_.start());
+        PatchEntry fav = newSlotDefault();
+        fav.Name = "Fav";
+        fav.Memo = "fav memo";
+        main().Favorites.add(fav);
+        main().RebuildFavorMenu();
+        QVERIFY(activateAndWait(main().MemoWin));
+        QTest::keyClicks(main().MemoWin->Memo, QStringLiteral("typed"));
+        main().RecallFavorite(main().Favorites.count() - 1); // from the menu, the memo window still active
+        QCOMPARE(list()->project().Entries[0].Memo, std::string("fav memo"));
+        QCOMPARE(main().MemoWin->Memo->toPlainText(), QStringLiteral("fav memo"));
+        QVERIFY(command("UndoMenu"));
+        QCOMPARE(list()->project().Entries[0].Memo, std::string("typed"));
+        QCOMPARE(list()->project().Entries[0].Name, std::string("(new)"));
+    }
+
     void undoBackToTheSavedStateClearsTheMark() {
         QVERIFY(f_.start());
         QTemporaryDir dir;
@@ -478,6 +525,23 @@ private Q_SLOTS:
         QVERIFY(!main().Compare.comparing());
         QCOMPARE(f_.slot(0), b);
         QCOMPARE(main().EditBuffer, b);
+    }
+
+    void undoingAPasteComparesWithThePatchBackInItsRow() {
+        QVERIFY(f_.start());
+        list()->project().Entries[1].Data.setMix(7);
+        list()->selectRow(2);
+        main().ShowPatch(1);
+        main().CopyMenuClick();
+        list()->selectRow(1);
+        main().ShowPatch(0);
+        main().PasteMenuClick();
+        QCOMPARE(f_.slot(0).mix(), 7);
+        QVERIFY(command("UndoMenu"));
+        main().MixStepped(10);
+        userPause();
+        QVERIFY(command("CompareMenu"));
+        QCOMPARE(main().EditBuffer.mix(), 50); // the patch back in the row, not the one pasted and undone
     }
 
     void anotherPatchOrAnUndoEndsCompare() {
