@@ -10,6 +10,7 @@
 #include "effects/EditorRegistry.h"
 #include "library/FavoritesStore.h"
 #include "library/LibraryHost.h"
+#include "library/PatchCompare.h"
 #include "library/Records.h"
 #include "midi/DeviceSession.h"
 
@@ -30,6 +31,7 @@ class QUrl;
 namespace klv {
 
 class BuiltinDevice;
+class InputWatch;
 class TAboutBox;
 class TOnIdleHandler;
 class TProgressWin;
@@ -119,6 +121,7 @@ public:
     TBPButton* DownloadBtn;
     TBPButton* BypBtn;
     TBPButton* LearnBtn;
+    TBPButton* CompareBtn;
     TScrollPaint* ScrollPaint;
     QLabel* BankSelBG;
     QLabel* TypeSelBG;
@@ -149,6 +152,23 @@ public:
     CodePage textCodePage() const override { return TextCodePage; }
     TPatchWin* activePatchWindow() const override { return ActivePatchWindow; }
     void patchRenamed(TPatchWin* w, int slot, const QString& name) override;
+    void patchesReplaced(TPatchWin* w, int from, int to) override;
+
+    // ---- undo, redo and compare
+    // The patch as it was when selected, against the edited one.
+    PatchCompare Compare;
+    void UndoMenuClick();
+    void RedoMenuClick();
+    void CompareMenuClick();
+    // Shows the edited patch again when the selected one is shown for
+    // comparison. True when that put another type's panel in place: the
+    // control under the pointer is then no longer the one shown.
+    bool leaveCompare();
+    // Ends the undo step under way in every open project (nothing when nothing changed).
+    void endUndoSteps();
+    // Takes what is typed but not yet stored (a value, a memo) into the patch
+    // it was typed for, and ends the step: before a command replaces that patch.
+    void takeTypedEdits();
 
     // A value typed into the shown editor but not confirmed is stored into
     // the patch it was typed for.
@@ -282,6 +302,19 @@ private:
     QPointer<TLearnWin> learnWin_;
     std::vector<std::function<void()>> onScreen_;
     void buildForm();
+    // Undo (back) or redo in the active project's history.
+    void stepHistory(bool back);
+    // The slot an undo step of `w`'s project ends on.
+    int slotOf(TPatchWin* w) const;
+    void showComparePatch(const PatchData& data);
+    void updateHistoryCommands();
+    // Ends the undo steps under way where nothing is being typed or held: at
+    // an idle moment and when a button goes down.
+    void endSettledSteps();
+    // The names of `w`'s patches as its list shows them.
+    QStringList patchNames(TPatchWin* w) const;
+    InputWatch* inputWatch_ = nullptr;
+    bool showingCompare_ = false;
     void buildStrip(QWidget* parent);
     void buildEditArea(QWidget* parent);
     void connectCommands();

@@ -103,6 +103,7 @@ bool TMainWin::writeProject(TPatchWin* w) {
     // The old file stays whole when the new one cannot be written; the
     // project then stays marked changed.
     p.Changed = r != FileResult::Ok;
+    if (!p.Changed) w->history().markSaved(p, slotOf(w)); // undoing back to here is unchanged
     const Captions c = p.Changed ? changedCaptions(p.Title) : savedCaptions(p.Title);
     w->setWindowTitle(qs(c.project));
     if (w == ActivePatchWindow) setWindowTitle(qs(c.main));
@@ -171,11 +172,15 @@ void TMainWin::PasteMenuClick() {
     const int row = ActivePatchWindow->currentRow();
     // Nothing copied yet: nothing to paste, rather than an empty patch over a real one.
     if (row < 1 || !Copy.Filled) return;
+    // What was typed for the patch goes to it first, not over the pasted one.
+    leaveCompare();
+    takeTypedEdits();
     PatchEntry& e = ActivePatchWindow->project().Entries[static_cast<std::size_t>(row - 1)];
     e.Data = Copy.Data;
     e.Name = Copy.Name;
     e.Memo = Copy.Memo;
     ActivePatchWindow->refreshRow(row - 1);
+    patchesReplaced(ActivePatchWindow, row - 1, row - 1); // a step of its own; the patch as selected now
     ShowPatch(row - 1);
     MarkChanged();
 }

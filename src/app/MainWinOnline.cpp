@@ -4,8 +4,10 @@
 #include "app/MainWin.h"
 
 #include "app/IdleHandler.h"
+#include "app/InputWatch.h"
 #include "controls/BPButton.h"
 #include "library/Captions.h"
+#include "library/LearnWin.h"
 #include "library/PatchWin.h"
 #include "look/Prompt.h"
 #include "midi/DeviceMessages.h"
@@ -184,11 +186,13 @@ void TMainWin::updateCommandState() {
     enable("ChanMenu", IsOnLine);
     enable("BypMenu", IsOnLine);
     BypBtn->setEnabled(IsOnLine);
+    updateHistoryCommands();
 }
 
 void TMainWin::OnIdleHandlerIdle() {
     // The tick never runs inside a search or a transfer.
     if (wait_) return;
+    if (!inputWatch_->held()) endSettledSteps();
     updateCommandState();
     if (PendingSend) {
         PendingSend = false;

@@ -41,6 +41,9 @@ void TMainWin::UploadBtnClick() {
                          QStringLiteral("Get Patches from KLV-3500.\nThis takes little while.\nExecute?")))
         return;
     TPatchWin* target = ActivePatchWindow;
+    // The received patches pass through the edit buffer.
+    leaveCompare();
+    takeTypedEdits();
     setBusy(true);
     showProgress(ProgressWin, QStringLiteral("Receive All Patches"), QStringLiteral("Preparing to Receive.."));
     MIDI->Start();
@@ -54,6 +57,7 @@ void TMainWin::UploadBtnClick() {
         [target](const PcTable& table) { target->project().pcTable = table; });
     // Completed, aborted or failed: slot 1 is shown and the project holds what came
     // (the project filled, also when the user went to another one meanwhile).
+    patchesReplaced(target, 0, 0); // one step; slot 1 holds what came from the unit
     target->selectRow(1);
     if (target == ActivePatchWindow) ShowPatch(0);
     target->markChanged();

@@ -25,6 +25,9 @@ public:
     virtual void ShowPatch(int index) = 0;
     // Marks the active project changed (both captions).
     virtual void MarkChanged() = 0;
+    // A move or a drop replaced entries of `w`'s project as a whole, taking
+    // the patch of slot `from` to slot `to`: one undo step ends here.
+    virtual void patchesReplaced(TPatchWin* w, int from, int to) = 0;
     // Slot `slot` of `w`'s project was renamed to `name`.
     virtual void patchRenamed(TPatchWin* w, int slot, const QString& name) = 0;
     virtual void PatchWindowActivated(TPatchWin* w) = 0;

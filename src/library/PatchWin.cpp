@@ -43,6 +43,7 @@ TPatchWin::TPatchWin(LibraryHost* host, Project project)
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true); // SysEx files to import
     setWindowTitle(qs(project_.Title));
+    history_.reset(project_, 0);
     setFont(theme::uiFont(13));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -401,6 +402,7 @@ void TPatchWin::drop(const QPoint& global) {
             moveEntry(project_.Entries, originRow_ - 1, target - 1);
             refreshAll();
             markChanged(); // a move is a change to save
+            host_->patchesReplaced(this, originRow_ - 1, target - 1);
             makeCurrent(target);
         }
     } else {
@@ -422,6 +424,7 @@ void TPatchWin::dropFrom(TPatchWin* source, int row) {
     refreshRow(row - 1);
     targetRow_ = 0;
     markChanged();
+    host_->patchesReplaced(this, row - 1, row - 1);
     makeCurrent(row);
 }
 
