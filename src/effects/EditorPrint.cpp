@@ -7,6 +7,9 @@
 #include "effects/delay/MDel.h"
 #include "effects/delay/PanDel.h"
 #include "effects/delay/Rhy.h"
+#include "effects/extra/Multi.h"
+#include "effects/extra/Tap10.h"
+#include "effects/extra/Tap20.h"
 #include "effects/mixdown/Fin.h"
 #include "effects/mixdown/MixdownMode.h"
 #include "effects/mixdown/MixdownReverb.h"
@@ -56,6 +59,9 @@ PrintFn printFunction(EditorUnit unit) {
     case EditorUnit::Cry: return &cry::print;
     case EditorUnit::Reso: return &reso::print;
     case EditorUnit::Fpf: return &fpf::print;
+    case EditorUnit::Tap20: return &tap20::print;
+    case EditorUnit::Tap10: return &tap10::print;
+    case EditorUnit::Multi: return &multi::print;
     default: return nullptr; // that editor is not built yet
     }
 }
