@@ -7,6 +7,7 @@
 #include "effects/delay/MDel.h"
 #include "effects/delay/PanDel.h"
 #include "effects/delay/Rhy.h"
+#include "effects/extra/Er.h"
 #include "effects/extra/Multi.h"
 #include "effects/extra/Tap10.h"
 #include "effects/extra/Tap20.h"
@@ -62,6 +63,7 @@ PrintFn printFunction(EditorUnit unit) {
     case EditorUnit::Tap20: return &tap20::print;
     case EditorUnit::Tap10: return &tap10::print;
     case EditorUnit::Multi: return &multi::print;
+    case EditorUnit::Er: return &er::print;
     default: return nullptr; // that editor is not built yet
     }
 }
