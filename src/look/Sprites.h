@@ -22,4 +22,8 @@ QPixmap sliderKnob(QSize size, qreal dpr);
 // A 16 x 16 picture of a plus or a minus sign, dark or lit.
 QPixmap signPicture(bool plus, bool lit, qreal dpr);
 
+// A round tap dot `size` pixels across, transparent around it: aqua, or amber
+// for the selected item (a multi-tap graph's markers).
+QPixmap tapDot(bool selected, int size, qreal dpr);
+
 } // namespace klv::sprites
