@@ -8,7 +8,9 @@
 #include "effects/delay/PanDel.h"
 #include "effects/delay/Rhy.h"
 #include "effects/extra/Er.h"
+#include "effects/extra/Geq.h"
 #include "effects/extra/Multi.h"
+#include "effects/extra/Peq.h"
 #include "effects/extra/Tap10.h"
 #include "effects/extra/Tap20.h"
 #include "effects/mixdown/Fin.h"
@@ -60,6 +62,8 @@ PrintFn printFunction(EditorUnit unit) {
     case EditorUnit::Cry: return &cry::print;
     case EditorUnit::Reso: return &reso::print;
     case EditorUnit::Fpf: return &fpf::print;
+    case EditorUnit::Geq: return &geq::print;
+    case EditorUnit::Peq: return &peq::print;
     case EditorUnit::Tap20: return &tap20::print;
     case EditorUnit::Tap10: return &tap10::print;
     case EditorUnit::Multi: return &multi::print;
