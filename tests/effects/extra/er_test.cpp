@@ -117,6 +117,8 @@ TEST(ErText, TimeInFifthsOfAMillisecond) {
     EXPECT_EQ(er::timeText(0), " 0.2");
     EXPECT_EQ(er::timeText(127), "25.6");
     EXPECT_EQ(editor::formatShown(row(er::timeByte(3)), 61), "12.4");
+    // Every time reads back as itself.
+    for (int v = 0; v <= er::kMaxTime; ++v) EXPECT_EQ(er::timeValue(er::timeText(v)), v) << v;
 }
 
 TEST(ErText, PanAndMixInSteps) {
@@ -131,6 +133,7 @@ TEST(ErText, PanAndMixInSteps) {
     EXPECT_EQ(er::signedText(100), "100");
     EXPECT_EQ(editor::parseShown(row(er::panByte(0)), "-33"), 33.0);
     EXPECT_EQ(editor::formatShown(row(er::mixByte(9)), 0), "-100");
+    for (int v = 0; v <= er::kMaxSigned; ++v) EXPECT_EQ(er::signedValue(er::signedText(v)), v) << v;
 }
 
 TEST(ErLoad, DefaultsCorrectNothingAndEveryReflectionIsBroughtIn) {
