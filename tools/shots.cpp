@@ -239,6 +239,8 @@ int main(int argc, char** argv) {
         {6, 0, "editor_geq", geqSmile()},
         {6, 1, "editor_peq", {{3, 8}, {4, 15}, {5, 18}, {6, 9}, {7, 30}, {8, 50}, {9, 14}, {10, 9}, {11, 70},
                               {12, 20}, {13, 88}, {14, 40}, {15, 6}, {16, 30}, {17, 26}}},
+        {2, 0, "editor_pitch"}, {2, 1, "editor_chorus"}, {2, 2, "editor_flanger"}, {2, 3, "editor_phaser"},
+        {2, 4, "editor_trmpan"}, {2, 5, "editor_chorev"}, {2, 6, "editor_flgrev"}, {2, 7, "editor_flg-rev"},
         {6, 2, "editor_tap20", {{27, 80}, {28, 60}, {29, 40}, {30, 90}, {31, 20}}},
         {6, 3, "editor_tap10", {{27, 90}, {28, 70}, {29, 50}, {30, 99}, {31, 30}, {32, 80}}},
         {6, 4, "editor_multi", {{3, 1}}},

@@ -30,6 +30,13 @@
 #include "effects/sfx/RotWin.h"
 #include "effects/sfx/TripWin.h"
 #include "effects/sfx/VocWin.h"
+#include "effects/fx/ChoRevWin.h"
+#include "effects/fx/ChoWin.h"
+#include "effects/fx/FlaRevWin.h"
+#include "effects/fx/FlaWin.h"
+#include "effects/fx/PhaWin.h"
+#include "effects/fx/PitchWin.h"
+#include "effects/fx/TrmWin.h"
 
 #include <memory>
 
@@ -66,6 +73,13 @@ void createEditorForms(EditorRegistry& registry, EditorHost& host) {
     registry.add(EditorUnit::Fpf, std::make_unique<TFpfWin>(host));
     registry.add(EditorUnit::Geq, std::make_unique<TGeqWin>(host));
     registry.add(EditorUnit::Peq, std::make_unique<TPeqWin>(host));
+    registry.add(EditorUnit::Pitch, std::make_unique<TPitchWin>(host));
+    registry.add(EditorUnit::Cho, std::make_unique<TChoWin>(host));
+    registry.add(EditorUnit::Flg, std::make_unique<TFlgWin>(host));
+    registry.add(EditorUnit::Pha, std::make_unique<TPhaWin>(host));
+    registry.add(EditorUnit::Trm, std::make_unique<TTrmWin>(host));
+    registry.add(EditorUnit::ChoRev, std::make_unique<TChoRevWin>(host));
+    registry.add(EditorUnit::FlaRev, std::make_unique<TFlaRevWin>(host));
     registry.add(EditorUnit::Tap20, std::make_unique<TTap20Win>(host));
     registry.add(EditorUnit::Tap10, std::make_unique<TTap10Win>(host));
     registry.add(EditorUnit::Multi, std::make_unique<TMultiWin>(host));
