@@ -241,6 +241,10 @@ int main(int argc, char** argv) {
                               {12, 20}, {13, 88}, {14, 40}, {15, 6}, {16, 30}, {17, 26}}},
         {2, 0, "editor_pitch"}, {2, 1, "editor_chorus"}, {2, 2, "editor_flanger"}, {2, 3, "editor_phaser"},
         {2, 4, "editor_trmpan"}, {2, 5, "editor_chorev"}, {2, 6, "editor_flgrev"}, {2, 7, "editor_flg-rev"},
+        {6, 2, "editor_tap20", {{27, 80}, {28, 60}, {29, 40}, {30, 90}, {31, 20}}},
+        {6, 3, "editor_tap10", {{27, 90}, {28, 70}, {29, 50}, {30, 99}, {31, 30}, {32, 80}}},
+        {6, 4, "editor_multi", {{3, 1}}},
+        {6, 5, "editor_er"},
     });
     ok &= shootKeyboard(dir);
     return ok ? 0 : 1;

@@ -369,9 +369,19 @@ int TEditorForm::amount(int byte) const {
 
 TNewPaintBox* TEditorForm::addRamp(const char* name, const QRect& place, int byte, int clamp, int divisor,
                                    int dragRange) {
-    TNewPaintBox* box = addGraph(name, place, {byte}, [this, byte, clamp, divisor](QPainter& g, int W, int H) {
+    return addRampOn(panel_, name, place, byte, clamp, divisor, dragRange);
+}
+
+TNewPaintBox* TEditorForm::addExtRamp(const char* name, const QRect& place, int byte, int clamp, int divisor,
+                                      int dragRange) {
+    return addRampOn(extPanel_ ? extPanel_ : panel_, name, place, byte, clamp, divisor, dragRange);
+}
+
+TNewPaintBox* TEditorForm::addRampOn(TBitPanel* panel, const char* name, const QRect& place, int byte, int clamp,
+                                     int divisor, int dragRange) {
+    TNewPaintBox* box = addGraphOn(panel, name, place, {byte}, [this, byte, clamp, divisor](QPainter& g, int W, int H) {
         graph::fillPolygon(g, graph::ramp(amount(byte), clamp, divisor, W, H));
-    });
+    }, true);
     new GraphDrag(box, {shownChannel(byte, GraphDrag::Axis::Horizontal, dragRange, place.width())});
     return box;
 }

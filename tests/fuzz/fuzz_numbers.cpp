@@ -6,6 +6,8 @@
 
 #include "controls/NumEditLogic.h"
 #include "effects/EqText.h"
+#include "effects/extra/Er.h"
+#include "effects/extra/Multi.h"
 #include "library/Exports.h"
 
 #include <climits>
@@ -75,6 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int step = static_cast<int>(static_cast<unsigned>(n) % 49u);
     KLV_FUZZ_CHECK(eq::halfDbValue(eq::halfDbText(step)) == step);
     KLV_FUZZ_CHECK(eq::qValue(eq::qText(step * 2)) == step * 2);
+
+    // The reflection and pre-delay texts: finite, and what they show reads back.
+    const double time = er::timeValue(text), level = er::signedValue(text), pre = multi::preDelayValue(text);
+    KLV_FUZZ_CHECK(time >= 0 && time <= 127 && std::isfinite(level) && std::isfinite(pre));
+    const int fifth = static_cast<int>(static_cast<unsigned>(n) % 128u);
+    KLV_FUZZ_CHECK(er::timeValue(er::timeText(fifth)) == fifth);
+    KLV_FUZZ_CHECK(er::signedValue(er::signedText(fifth % 101)) == fifth % 101);
+    KLV_FUZZ_CHECK(multi::preDelayValue(multi::preDelayText(fifth % 100)) == fifth % 100);
 
     // The learn table's typed patch number always selects a slot.
     const int slot = learnSlot(text);
