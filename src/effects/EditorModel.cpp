@@ -180,6 +180,7 @@ Range modeRange(const ParamDesc& d, int mode) {
 int modeShown(const ParamDesc& d, int mode, int shown) { return clampShown(d, shown, mode); }
 
 std::string formatShown(const ParamDesc& d, int shown) {
+    if (d.text && d.text->show) return d.text->show(shown);
     const long long v = static_cast<long long>(shown) * d.textScale;
     if (!d.format) return std::to_string(v);
     return formatted(d.format, v);
@@ -283,6 +284,10 @@ void printLine(std::ostream& out, const ParamDesc& d, const PatchData& patch) {
 
 void printAll(std::ostream& out, const std::vector<ParamDesc>& table, const PatchData& patch) {
     for (const ParamDesc& d : table) printLine(out, d, patch);
+}
+
+double parseShown(const ParamDesc& d, const std::string& text) {
+    return d.text && d.text->parse ? d.text->parse(text) : 0.0;
 }
 
 } // namespace klv::editor

@@ -70,6 +70,14 @@ struct Button {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+// A numeric edit's own text: what a value shows and what a typed text gives.
+// `parse` may return any real number (the edit clamps it to Min..Max); it
+// reads what the text begins with, so text that is no number gives 0.
+struct ValueText {
+    std::string (*show)(int shown) = nullptr;
+    double (*parse)(const std::string& text) = nullptr;
+};
+
 // A row names only what it sets: `{.name = "RevtEdit", .byte = 4, .min = 1, ...}`.
 // Every member needs a default initialiser, else the warning about missing
 // initialisers fires on every row that leaves it out.
@@ -114,6 +122,10 @@ struct ParamDesc {
     std::vector<const char*> items{};
     // Signed values over two bytes: the line of a downward value.
     const char* printDown = nullptr;
+    // NumEdit: its own show and parse, instead of `format` and `textScale`.
+    const ValueText* text = nullptr;
+    // On the extended panel (EXTRA bank) rather than the control panel.
+    bool ext = false;
 };
 
 // What a control shows for the stored byte(s), and whether showing it had to
@@ -182,5 +194,8 @@ std::string formatLine(const char* format, const std::vector<FormatArg>& args);
 // with shown and byte - base.
 void printLine(std::ostream& out, const ParamDesc& d, const PatchData& patch);
 void printAll(std::ostream& out, const std::vector<ParamDesc>& table, const PatchData& patch);
+
+// The value a typed text gives a control with its own text (not yet clamped).
+double parseShown(const ParamDesc& d, const std::string& text);
 
 } // namespace klv::editor

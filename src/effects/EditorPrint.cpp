@@ -7,6 +7,8 @@
 #include "effects/delay/MDel.h"
 #include "effects/delay/PanDel.h"
 #include "effects/delay/Rhy.h"
+#include "effects/extra/Geq.h"
+#include "effects/extra/Peq.h"
 #include "effects/mixdown/Fin.h"
 #include "effects/mixdown/MixdownMode.h"
 #include "effects/mixdown/MixdownReverb.h"
@@ -70,6 +72,8 @@ PrintFn printFunction(EditorUnit unit) {
     case EditorUnit::Trm: return &trm::print;
     case EditorUnit::ChoRev: return &chorev::print;
     case EditorUnit::FlaRev: return &flarev::print;
+    case EditorUnit::Geq: return &geq::print;
+    case EditorUnit::Peq: return &peq::print;
     default: return nullptr; // that editor is not built yet
     }
 }

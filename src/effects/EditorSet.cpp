@@ -8,6 +8,8 @@
 #include "effects/delay/MDelWin.h"
 #include "effects/delay/PanDelWin.h"
 #include "effects/delay/RhyWin.h"
+#include "effects/extra/GeqWin.h"
+#include "effects/extra/PeqWin.h"
 #include "effects/mixdown/FinWin.h"
 #include "effects/mixdown/MixdownModeWin.h"
 #include "effects/mixdown/MixdownReverbWin.h"
@@ -72,6 +74,8 @@ void createEditorForms(EditorRegistry& registry, EditorHost& host) {
     registry.add(EditorUnit::Trm, std::make_unique<TTrmWin>(host));
     registry.add(EditorUnit::ChoRev, std::make_unique<TChoRevWin>(host));
     registry.add(EditorUnit::FlaRev, std::make_unique<TFlaRevWin>(host));
+    registry.add(EditorUnit::Geq, std::make_unique<TGeqWin>(host));
+    registry.add(EditorUnit::Peq, std::make_unique<TPeqWin>(host));
 }
 
 } // namespace klv

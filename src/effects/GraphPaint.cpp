@@ -33,6 +33,13 @@ void strokePolyline(QPainter& p, const Polyline& line, const QColor& c) {
     p.restore();
 }
 
+void strokePolyline(QPainter& p, const Polyline& line, const QPen& pen) {
+    p.save();
+    p.setPen(pen);
+    p.drawPolyline(toQt(line));
+    p.restore();
+}
+
 void fillRect(QPainter& p, const Rect& r, const QColor& c) {
     p.fillRect(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)), c);
 }

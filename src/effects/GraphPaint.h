@@ -4,6 +4,7 @@
 #include "effects/GraphGeometry.h"
 
 #include <QColor>
+#include <QPen>
 #include <QPixmap>
 
 #include <functional>
@@ -17,6 +18,7 @@ inline const QColor kGraphAmber{239, 183, 0};
 
 void fillPolygon(QPainter& p, const Polygon& poly, const QColor& c = kGraphAmber);
 void strokePolyline(QPainter& p, const Polyline& line, const QColor& c = kGraphAmber);
+void strokePolyline(QPainter& p, const Polyline& line, const QPen& pen);
 void fillRect(QPainter& p, const Rect& r, const QColor& c = kGraphAmber);
 void drawShelvingEq(QPainter& p, const ShelvingEq& eq);
 

@@ -26,6 +26,8 @@
 #include "effects/fx/Pha.h"
 #include "effects/fx/Pitch.h"
 #include "effects/fx/Trm.h"
+#include "effects/extra/Geq.h"
+#include "effects/extra/Peq.h"
 #include "effects/reverb/Hall.h"
 #include "effects/sfx/Gate.h"
 #include "effects/sfx/PitDel.h"
@@ -81,6 +83,8 @@ const std::vector<EditorRow>& editorRows() {
         {.unit = EditorUnit::Trm, .params = &trm::params},
         {.unit = EditorUnit::ChoRev, .params = &chorev::params},
         {.unit = EditorUnit::FlaRev, .params = &flarev::params},
+        {.unit = EditorUnit::Geq, .params = &geq::params},
+        {.unit = EditorUnit::Peq, .params = &peq::params},
     };
     return rows;
 }
