@@ -120,12 +120,12 @@ struct ParamDesc {
     int loadMask = 0xFF;
     // Combo: its item texts, when they never change.
     std::vector<const char*> items{};
-    // Signed values over two bytes: the line of a downward value.
-    const char* printDown = nullptr;
     // NumEdit: its own show and parse, instead of `format` and `textScale`.
     const ValueText* text = nullptr;
     // On the extended panel (EXTRA bank) rather than the control panel.
     bool ext = false;
+    // Signed values over two bytes: the line of a downward value.
+    const char* printDown = nullptr;
 };
 
 // What a control shows for the stored byte(s), and whether showing it had to

@@ -65,6 +65,8 @@ PrintFn printFunction(EditorUnit unit) {
     case EditorUnit::Cry: return &cry::print;
     case EditorUnit::Reso: return &reso::print;
     case EditorUnit::Fpf: return &fpf::print;
+    case EditorUnit::Geq: return &geq::print;
+    case EditorUnit::Peq: return &peq::print;
     case EditorUnit::Pitch: return &pitch::print;
     case EditorUnit::Cho: return &cho::print;
     case EditorUnit::Flg: return &fla::print;
@@ -72,8 +74,6 @@ PrintFn printFunction(EditorUnit unit) {
     case EditorUnit::Trm: return &trm::print;
     case EditorUnit::ChoRev: return &chorev::print;
     case EditorUnit::FlaRev: return &flarev::print;
-    case EditorUnit::Geq: return &geq::print;
-    case EditorUnit::Peq: return &peq::print;
     default: return nullptr; // that editor is not built yet
     }
 }

@@ -67,6 +67,8 @@ void createEditorForms(EditorRegistry& registry, EditorHost& host) {
     registry.add(EditorUnit::Cry, std::make_unique<TCryWin>(host));
     registry.add(EditorUnit::Reso, std::make_unique<TResoWin>(host));
     registry.add(EditorUnit::Fpf, std::make_unique<TFpfWin>(host));
+    registry.add(EditorUnit::Geq, std::make_unique<TGeqWin>(host));
+    registry.add(EditorUnit::Peq, std::make_unique<TPeqWin>(host));
     registry.add(EditorUnit::Pitch, std::make_unique<TPitchWin>(host));
     registry.add(EditorUnit::Cho, std::make_unique<TChoWin>(host));
     registry.add(EditorUnit::Flg, std::make_unique<TFlgWin>(host));
@@ -74,8 +76,6 @@ void createEditorForms(EditorRegistry& registry, EditorHost& host) {
     registry.add(EditorUnit::Trm, std::make_unique<TTrmWin>(host));
     registry.add(EditorUnit::ChoRev, std::make_unique<TChoRevWin>(host));
     registry.add(EditorUnit::FlaRev, std::make_unique<TFlaRevWin>(host));
-    registry.add(EditorUnit::Geq, std::make_unique<TGeqWin>(host));
-    registry.add(EditorUnit::Peq, std::make_unique<TPeqWin>(host));
 }
 
 } // namespace klv

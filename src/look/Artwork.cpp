@@ -369,10 +369,6 @@ QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel
     });
 }
 
-void panelText(QPainter& p, const QRectF& r, const QString& text, Qt::Alignment align, int pixelSize) {
-    label(p, r, text, kAmber, pixelSize, true, align, 110);
-}
-
 void drawPanelMarks(QPainter& p, const PanelMarks& marks) {
     p.save();
     p.setPen(QPen(QColor(150, 150, 156, 70), 1, Qt::DotLine));
@@ -449,6 +445,10 @@ QPixmap selectorButton(const QString& caption, int image, QSize size, qreal dpr)
         const QRectF text = r.adjusted(8, pressed ? 1 : 0, 0, pressed ? 1 : 0);
         label(p, text, caption, selected ? kYellow : QColor(200, 200, 204), 8, true, Qt::AlignCenter, 100);
     });
+}
+
+void panelText(QPainter& p, const QRectF& r, const QString& text, Qt::Alignment align, int pixelSize) {
+    label(p, r, text, kAmber, pixelSize, true, align, 110);
 }
 
 QPixmap drawnPixmap(const QString& key, QSize size, qreal dpr, const std::function<void(QPainter&)>& paint) {
