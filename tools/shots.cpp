@@ -49,7 +49,9 @@ bool save(QWidget* w, const QDir& dir, const QString& name) {
 bool shootEditorPanels(klv::TMainWin& main, const QDir& dir) {
     bool ok = true;
     auto fileName = [](std::string s) {
-        for (char& c : s) c = std::isalnum(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : '-';
+        // '+' stays: FLG+REV and FLG/REV must not share a file.
+        for (char& c : s)
+            c = std::isalnum(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : c == '+' ? '+' : '-';
         return QString::fromStdString(s);
     };
     for (int bank = 0; bank < klv::kBankCount; ++bank) {
