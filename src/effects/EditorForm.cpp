@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -34,6 +35,15 @@ const QString kRadioStyle = QStringLiteral(
     " border-bottom: 2px solid #606268; border-right: 2px solid #606268; }"
     "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.4, fy:0.4,"
     " stop:0 #ffe27a, stop:0.55 #efb700, stop:0.62 black, stop:1 black); }");
+
+// Check boxes alike: a sunken square window with an amber tick.
+const QString kCheckStyle = QStringLiteral(
+    "QCheckBox { background: transparent; spacing: 0px; }"
+    "QCheckBox::indicator { width: 10px; height: 10px; background: black;"
+    " border-top: 2px solid #060608; border-left: 2px solid #060608;"
+    " border-bottom: 2px solid #606268; border-right: 2px solid #606268; }"
+    "QCheckBox::indicator:checked { background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
+    " stop:0 #ffe27a, stop:1 #efb700); }");
 
 } // namespace
 
@@ -178,6 +188,15 @@ void TEditorForm::buildControl(std::size_t index) {
         connect(group, &QButtonGroup::idClicked, this,
                 [this, index](int button) { userChanged(bound_[index].desc, button); });
         b.widget = b.radios.empty() ? nullptr : b.radios.front();
+        break;
+    }
+    case editor::ControlKind::Check: {
+        auto* c = new QCheckBox(panel_);
+        c->setObjectName(QString::fromLatin1(d.name));
+        c->setGeometry(place);
+        c->setStyleSheet(kCheckStyle);
+        connect(c, &QCheckBox::clicked, this, [this, index](bool on) { userChanged(bound_[index].desc, on ? 1 : 0); });
+        b.widget = c;
         break;
     }
     case editor::ControlKind::Graphic:
@@ -408,6 +427,9 @@ void TEditorForm::Load() {
                 }
             }
             showLit(b, shown[i].shown);
+            break;
+        case editor::ControlKind::Check:
+            static_cast<QCheckBox*>(b.widget)->setChecked(shown[i].shown != 0);
             break;
         case editor::ControlKind::Graphic:
         case editor::ControlKind::Cleared: break;

@@ -33,7 +33,7 @@ long long rawShown(const ParamDesc& d, const PatchData& patch, int mode) {
     const int byte = patch[static_cast<std::size_t>(d.byte)];
     if (const StoreMode* m = modeAt(d, mode)) return static_cast<long long>(m->sign) * (byte - m->base);
     if (d.lowByte >= 0) return static_cast<long long>(byte) * d.radix + patch[static_cast<std::size_t>(d.lowByte)] + d.offset;
-    return byte + d.offset;
+    return static_cast<long long>(d.sign) * byte + d.offset;
 }
 
 std::string formatted(const char* format, long long a, long long b = 0, long long c = 0) {
@@ -109,6 +109,7 @@ Loaded loadValue(const ParamDesc& d, const PatchData& given) {
     case ControlKind::Cleared:
         l.byte = 0;
         break;
+    case ControlKind::Check: l.shown = byte != 0 ? 1 : 0; break;
     }
     return l;
 }
@@ -133,7 +134,7 @@ void storeShown(const ParamDesc& d, int shown, PatchData& edit, int mode) {
             byte = toByte(v / d.radix);
             edit[static_cast<std::size_t>(d.lowByte)] = toByte(v % d.radix);
         } else {
-            byte = toByte(static_cast<long long>(shown) - d.offset);
+            byte = toByte(d.sign * (static_cast<long long>(shown) - d.offset));
         }
         break;
     case ControlKind::Radio:
@@ -143,6 +144,7 @@ void storeShown(const ParamDesc& d, int shown, PatchData& edit, int mode) {
     case ControlKind::Combo:
     case ControlKind::Graphic: byte = toByte(shown); break;
     case ControlKind::Cleared: byte = 0; break;
+    case ControlKind::Check: byte = shown != 0 ? 1 : 0; break;
     }
 }
 
@@ -174,6 +176,7 @@ Range modeRange(const ParamDesc& d, int mode) {
 int modeShown(const ParamDesc& d, int mode, int shown) { return clampShown(d, shown, mode); }
 
 std::string formatShown(const ParamDesc& d, int shown) {
+    if (d.text && d.text->show) return d.text->show(shown);
     const long long v = static_cast<long long>(shown) * d.textScale;
     if (!d.format) return std::to_string(v);
     return formatted(d.format, v);
@@ -227,6 +230,10 @@ void printLine(std::ostream& out, const ParamDesc& d, const PatchData& patch) {
 
 void printAll(std::ostream& out, const std::vector<ParamDesc>& table, const PatchData& patch) {
     for (const ParamDesc& d : table) printLine(out, d, patch);
+}
+
+double parseShown(const ParamDesc& d, const std::string& text) {
+    return d.text && d.text->parse ? d.text->parse(text) : 0.0;
 }
 
 } // namespace klv::editor

@@ -40,6 +40,7 @@ enum class ControlKind {
     Radio,
     Graphic, // set only by a graphic of the form (a note grid): Load keeps the byte, Print names it
     Cleared, // shown by no control; Load sets it to 0 without a change notification (a sync flag)
+    Check,   // a check box: ticked for any byte but 0, which Load keeps; a click stores 1 or 0
 };
 
 // One of the ways a numeric edit's value can be stored, picked by a radio
@@ -70,6 +71,14 @@ struct Button {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+// A numeric edit's own text: what a value shows and what a typed text gives.
+// `parse` may return any real number (the edit clamps it to Min..Max); it
+// reads what the text begins with, so text that is no number gives 0.
+struct ValueText {
+    std::string (*show)(int shown) = nullptr;
+    double (*parse)(const std::string& text) = nullptr;
+};
+
 // A row names only what it sets: `{.name = "RevtEdit", .byte = 4, .min = 1, ...}`.
 // Every member needs a default initialiser, else the warning about missing
 // initialisers fires on every row that leaves it out.
@@ -78,6 +87,9 @@ struct ParamDesc {
     int byte = 3;            // the PatchData byte, 3..37
     ControlKind kind = ControlKind::NumEdit;
     int offset = 0;          // NumEdit: shown = byte + offset; Combo, Graphic: the printed number's
+    // NumEdit: -1 counts the shown value from the other end, shown = offset - byte
+    // (a threshold whose control runs against its byte).
+    int sign = 1;
     int min = 0;             // NumEdit: shown range; Combo: 0
     int max = 127;           // NumEdit: shown range; Combo and Graphic: last item index
     const char* format = nullptr; // NumEdit: printf format of the shown text, e.g. "%+3d"
@@ -108,6 +120,10 @@ struct ParamDesc {
     int loadMask = 0xFF;
     // Combo: its item texts, when they never change.
     std::vector<const char*> items{};
+    // NumEdit: its own show and parse, instead of `format` and `textScale`.
+    const ValueText* text = nullptr;
+    // On the extended panel (EXTRA bank) rather than the control panel.
+    bool ext = false;
 };
 
 // What a control shows for the stored byte(s), and whether showing it had to
@@ -163,5 +179,8 @@ const char* itemName(const ParamDesc& d, int index);
 // byte - base.
 void printLine(std::ostream& out, const ParamDesc& d, const PatchData& patch);
 void printAll(std::ostream& out, const std::vector<ParamDesc>& table, const PatchData& patch);
+
+// The value a typed text gives a control with its own text (not yet clamped).
+double parseShown(const ParamDesc& d, const std::string& text);
 
 } // namespace klv::editor

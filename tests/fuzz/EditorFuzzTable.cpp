@@ -3,6 +3,8 @@
 
 #include "EditorFuzzTable.h"
 
+#include "effects/extra/CFin.h"
+#include "effects/extra/CRev.h"
 #include "effects/mixdown/Fin.h"
 #include "effects/mixdown/MixdownMode.h"
 #include "effects/mixdown/MixdownReverb.h"
@@ -67,6 +69,8 @@ const std::vector<EditorRow>& editorRows() {
         {.unit = EditorUnit::ChoDly, .params = &chodly::params},
         {.unit = EditorUnit::DelFla, .params = &delfla::params},
         {.unit = EditorUnit::DelRev, .params = &delrev::params},
+        {.unit = EditorUnit::CRev, .params = &crev::params},
+        {.unit = EditorUnit::CFin, .params = &cfin::params},
     };
     return rows;
 }
