@@ -13,6 +13,19 @@
 
 using namespace klv;
 
+namespace {
+
+// Default blocks that hold a byte outside its control's range on purpose:
+// Load corrects it, as it corrects any such byte.
+struct KnownCorrection {
+    int bank, type, byte, corrected;
+};
+constexpr KnownCorrection kKnownCorrections[] = {
+    {4, 0, 5, 9}, // Lo-Fi EFX: distortion 18, the edit stops at 10 (byte 9)
+};
+
+} // namespace
+
 class EditorWalkTest : public QObject {
     Q_OBJECT
     EditorFixture f_;
@@ -49,9 +62,12 @@ private Q_SLOTS:
 
                 // The type starts from its editor's remembered (here: default)
                 // patch, and showing it corrected nothing.
-                const PatchData& saved = form->savedPatch();
+                PatchData expected = form->savedPatch();
+                for (const KnownCorrection& k : kKnownCorrections)
+                    if (k.bank == bank && k.type == type)
+                        expected[static_cast<std::size_t>(k.byte)] = static_cast<std::uint8_t>(k.corrected);
                 for (std::size_t i = PatchData::kMix; i < PatchData::kSize; ++i)
-                    QVERIFY2(main.EditBuffer[i] == saved[i], qPrintable(name + QStringLiteral(" byte %1").arg(i)));
+                    QVERIFY2(main.EditBuffer[i] == expected[i], qPrintable(name + QStringLiteral(" byte %1").arg(i)));
                 QCOMPARE(f_.slot(0), main.EditBuffer);
                 main.ActivePatchWindow->project().Changed = false;
                 const PatchData before = main.EditBuffer;
