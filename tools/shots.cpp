@@ -86,6 +86,7 @@ bool shootEditorPanels(klv::TMainWin& main, const QDir& dir, std::vector<EditorS
 // A page that shows every editor's pictures, bank by bank, linked relative to
 // where the page is written.
 bool writeEditorsPage(const QString& page, const QDir& pictures, const std::vector<EditorShot>& shots) {
+    QDir().mkpath(QFileInfo(page).absolutePath());
     QFile file(page);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         std::fprintf(stdout, "FAILED %s\n", qPrintable(page));
