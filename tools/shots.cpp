@@ -267,6 +267,7 @@ int main(int argc, char** argv) {
         {5, 0, "editor_final"}, {5, 1, "editor_powerboost"}, {5, 2, "editor_wideimage"},
         {5, 3, "editor_boosteq"}, {5, 4, "editor_vocalprs"}, {5, 5, "editor_complim"},
         {5, 6, "editor_micsim"}, {5, 7, "editor_cabisim"},
+        {6, 6, "editor_customrev"}, {6, 7, "editor_customfinal"},
     });
     ok &= shootKeyboard(dir);
     return ok ? 0 : 1;

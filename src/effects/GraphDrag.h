@@ -42,6 +42,9 @@ public:
               Qt::CursorShape diagonal = Qt::SizeBDiagCursor);
 
     bool running() const { return running_; }
+    // How far beyond the box the pointer may go before the values fall back
+    // to their start; 0 (the rule of most graphs): as soon as it leaves.
+    void setFallBackMargin(int pixels) { margin_ = pixels; }
     const std::vector<Channel>& channels() const { return channels_; }
 
 private:
@@ -56,6 +59,7 @@ private:
     std::vector<int> starts_;
     std::vector<bool> active_; // the channels this drag moves
     bool running_ = false;
+    int margin_ = 0;
 };
 
 } // namespace klv

@@ -30,6 +30,14 @@ Polygon cutoff(int x, int H);
 // Left edge of a slider knob at position p of n steps.
 int sliderX(int p, int n, int W, int knobWidth);
 
+// Top of a vertical fader's knob for v of c steps (v clamped to 0..c), B =
+// travel (fader height minus knob height): at the top for v = c.
+int faderKnobY(int v, int c, int B);
+
+// The value of a fader of c steps for a pointer at row y of the fader: c at
+// the top, 0 from row B (the travel) down, clamped to 0..c.
+int faderValueAt(int y, int c, int B);
+
 // Horizontal band around the middle whose thickness grows with v (clamped to c).
 Rect band(int v, int c, int W, int H);
 
@@ -99,5 +107,10 @@ int stepValue(int start, int delta, int step, int lo, int hi);
 // Whether a drag's tested coordinate has left the paint box: then the values
 // fall back to their start values.
 inline bool outside(int coordinate, int extent) { return coordinate < 0 || coordinate >= extent; }
+// The same with a margin: the drag keeps following the pointer up to `margin`
+// pixels beyond either edge.
+inline bool outside(int coordinate, int extent, int margin) {
+    return coordinate < -margin || coordinate >= extent + margin;
+}
 
 } // namespace klv::graph

@@ -4,6 +4,7 @@
 #include "effects/GraphGeometry.h"
 
 #include <QColor>
+#include <QPen>
 #include <QPixmap>
 
 #include <functional>
@@ -17,6 +18,7 @@ inline const QColor kGraphAmber{239, 183, 0};
 
 void fillPolygon(QPainter& p, const Polygon& poly, const QColor& c = kGraphAmber);
 void strokePolyline(QPainter& p, const Polyline& line, const QColor& c = kGraphAmber);
+void strokePolyline(QPainter& p, const Polyline& line, const QPen& pen);
 void fillRect(QPainter& p, const Rect& r, const QColor& c = kGraphAmber);
 void drawShelvingEq(QPainter& p, const ShelvingEq& eq);
 
@@ -43,7 +45,9 @@ void drawKeyedSprite(QPainter& p, const QPoint& at, const QPixmap& sprite, QPoin
 
 // Paints `box` off screen: the part of `background` under the box (its
 // position in `panel` coordinates), then `draw`, then the result onto the box.
+// With `kept`, the off-screen picture is that one, made anew only when the
+// box's size or pixel ratio changed.
 void paintGraph(QWidget* box, QPainter& boxPainter, const QPixmap& background, const QPoint& boxInPanel,
-                const std::function<void(QPainter&, int W, int H)>& draw);
+                const std::function<void(QPainter&, int W, int H)>& draw, QPixmap* kept = nullptr);
 
 } // namespace klv::graph

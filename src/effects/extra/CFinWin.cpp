@@ -3,6 +3,7 @@
 #include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
 #include "controls/NumEdit.h"
+#include "effects/EqBandView.h"
 #include "effects/GraphPaint.h"
 #include "look/Artwork.h"
 #include "look/Theme.h"
@@ -58,6 +59,64 @@ TCFinWin::TCFinWin(EditorHost& host)
             },
             false);
 
+    // The equalizer: every band's curve, and the band selectors under it.
+    std::vector<int> eqBytes;
+    for (const editor::ParamDesc& d : cfin::params())
+        if (cfin::eqBandOf(d.byte) >= 0) eqBytes.push_back(d.byte);
+    PeqPaint = addExtGraph(
+        "PeqPaint", kPeqRect, eqBytes,
+        [this](QPainter& g, int W, int H) {
+            const auto b = cfin::eqBands(edit());
+            bands_->drawCurves(g, b, W, H);
+        },
+        false);
+    bands_ = new TEqBandView(GetExtPanel(), PeqPaint,
+                             {
+                                 {"LoSel", QStringLiteral("LOW"), QRect(70, 132, 43, 20)},
+                                 {"LoMSel", QStringLiteral("LO-MID"), QRect(120, 132, 43, 20)},
+                                 {"HiMSel", QStringLiteral("HI-MID"), QRect(170, 132, 43, 20)},
+                                 {"HiSel", QStringLiteral("HIGH"), QRect(220, 132, 43, 20)},
+                             });
+    for (std::size_t i = 0; i < Sel.size(); ++i) Sel[i] = bands_->buttons()[i];
+    // A click on one of a band's fields selects that band.
+    for (const editor::ParamDesc& d : cfin::params())
+        if (const int band = cfin::eqBandOf(d.byte); band >= 0)
+            numEdit(d.byte)->OnClick = [this, band](TNumEdit*) { bands_->select(band); };
+
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment centre = Qt::AlignCenter;
+    std::vector<artwork::PanelLabel> ext = {
+        {QRect(14, 12, 100, 14), QStringLiteral("4BAND EQ"), left},
+        labelBefore(fieldOf(cfin::kEqLevel), QStringLiteral("LEVEL"), 50),
+        {QRect(222, 14, 24, 16), QStringLiteral("ON"), Qt::AlignRight | Qt::AlignVCenter},
+        labelBefore(fieldOf(cfin::kLowF), QStringLiteral("FREQ"), 50),
+        labelBefore(fieldOf(cfin::kLowG), QStringLiteral("GAIN"), 50),
+        labelBefore(fieldOf(cfin::kLoMidQ), QStringLiteral("Q"), 50),
+        {QRect(280, 12, 120, 14), QStringLiteral("3BAND COMP"), left},
+        labelBefore(fieldOf(cfin::kCompLevel), QStringLiteral("LEVEL"), 50),
+        {QRect(556, 14, 32, 16), QStringLiteral("ON"), Qt::AlignRight | Qt::AlignVCenter},
+        labelBefore(fieldOf(cfin::kLowXover), QStringLiteral("X-LOW"), 62),
+        labelAfter(fieldOf(cfin::kLowXover), QStringLiteral("Hz"), 24),
+        labelBefore(fieldOf(cfin::kHighXover), QStringLiteral("X-HIGH"), 62),
+        labelAfter(fieldOf(cfin::kHighXover), QStringLiteral("Hz"), 24),
+        {QRect(273, 134, 58, 16), QStringLiteral("THRES"), left},
+        {QRect(273, 158, 58, 16), QStringLiteral("RATIO"), left},
+        {QRect(273, 184, 58, 16), QStringLiteral("ATTACK"), left},
+        {QRect(273, 210, 60, 16), QStringLiteral("RELEASE"), left},
+        labelBefore(fieldOf(cfin::kSideChain), QStringLiteral("SIDE CHAIN DLY"), 130),
+        labelAfter(fieldOf(cfin::kSideChain), QStringLiteral("ms")),
+    };
+    const char* const bandNames[3] = {"LOW", "MID", "HIGH"};
+    for (int b = 0; b < 3; ++b)
+        ext.push_back({QRect(kThRects[b].left(), 60, kThRects[b].width(), 13), QString::fromLatin1(bandNames[b]), centre});
+    // The compressor's column of fields keeps apart from the equalizer's.
+    drawExtPanel(ext, {}, [](QPainter& p) {
+        p.setPen(QColor(20, 20, 22));
+        p.drawLine(QPointF(268.5, 8), QPointF(268.5, 252));
+        p.setPen(QColor(96, 98, 104));
+        p.drawLine(QPointF(269.5, 8), QPointF(269.5, 252));
+    });
+
     drawPanel({
         labelBefore(fieldOf(cfin::kAtt), QStringLiteral("INPUT ATT"), 86),
         labelAfter(fieldOf(cfin::kAtt), QStringLiteral("dB")),
@@ -79,15 +138,10 @@ void TCFinWin::storeChange(const editor::ParamDesc& d, int shown, int mode) {
 
 void TCFinWin::repaintGraphics(int byte) {
     TEditorForm::repaintGraphics(byte);
-    const int band = byte >= 0 ? cfin::eqBandOf(byte) : -1;
-    if (band >= 0) selectBand(band);
+    if (const int band = byte >= 0 ? cfin::eqBandOf(byte) : -1; band >= 0) bands_->select(band);
 }
 
-void TCFinWin::selectBand(int band) {
-    selected_ = band;
-    if (PeqPaint) PeqPaint->update();
-    for (TNewPaintBox* s : Sel)
-        if (s) s->update();
-}
+int TCFinWin::selectedBand() const { return bands_->selected(); }
+int TCFinWin::pressedButton() const { return bands_->pressed(); }
 
 } // namespace klv

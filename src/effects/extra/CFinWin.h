@@ -12,6 +12,7 @@
 
 namespace klv {
 
+class TEqBandView;
 class TNewPaintBox;
 
 class TCFinWin : public TEditorForm {
@@ -24,8 +25,8 @@ public:
     TNewPaintBox* PeqPaint = nullptr;
     std::array<TNewPaintBox*, cfin::kEqBands> Sel{}; // LoSel, LoMSel, HiMSel, HiSel
 
-    int selectedBand() const { return selected_; }
-    int pressedButton() const { return pressed_; }
+    int selectedBand() const;
+    int pressedButton() const;
 
 protected:
     // The crossovers keep high >= low when the user moves one of them.
@@ -34,10 +35,7 @@ protected:
     void repaintGraphics(int byte) override;
 
 private:
-    void selectBand(int band);
-
-    int selected_ = 0;
-    int pressed_ = 0; // 0 none, band + 1 while a selector is held down
+    TEqBandView* bands_ = nullptr;
 };
 
 } // namespace klv

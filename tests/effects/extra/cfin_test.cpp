@@ -300,3 +300,14 @@ TEST(CFin, EqualizerBandsClampTheirBytes) {
     EXPECT_EQ(cfin::eqBandOf(cfin::kHighF), 3);
     EXPECT_EQ(cfin::eqBandOf(cfin::kEqLevel), -1);
 }
+
+TEST(CFin, EveryShownTextReadsBackAsItsValue) {
+    for (int v = 0; v <= cfin::kMaxMix; ++v) {
+        EXPECT_EQ(cfin::mixValue(cfin::mixText(v)), v);
+        EXPECT_EQ(cfin::thresholdValue(cfin::thresholdText(v)), v);
+    }
+    for (int i = 0; i <= cfin::kLastXoverByte; ++i) {
+        EXPECT_EQ(cfin::lowXoverValue(cfin::xoverText(cfin::crossover(i))), i);
+        EXPECT_EQ(cfin::highXoverValue(cfin::xoverText(cfin::crossover(i + cfin::kHighXoverShift))), i);
+    }
+}
