@@ -9,6 +9,8 @@
 #include "effects/delay/Rhy.h"
 #include "effects/extra/CFin.h"
 #include "effects/extra/CRev.h"
+#include "effects/extra/Geq.h"
+#include "effects/extra/Peq.h"
 #include "effects/mixdown/Fin.h"
 #include "effects/mixdown/MixdownMode.h"
 #include "effects/mixdown/MixdownReverb.h"
@@ -58,6 +60,8 @@ PrintFn printFunction(EditorUnit unit) {
     case EditorUnit::Cry: return &cry::print;
     case EditorUnit::Reso: return &reso::print;
     case EditorUnit::Fpf: return &fpf::print;
+    case EditorUnit::Geq: return &geq::print;
+    case EditorUnit::Peq: return &peq::print;
     case EditorUnit::CRev: return &crev::print;
     case EditorUnit::CFin: return &cfin::print;
     default: return nullptr; // that editor is not built yet

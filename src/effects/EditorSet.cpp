@@ -10,6 +10,8 @@
 #include "effects/delay/RhyWin.h"
 #include "effects/extra/CFinWin.h"
 #include "effects/extra/CRevWin.h"
+#include "effects/extra/GeqWin.h"
+#include "effects/extra/PeqWin.h"
 #include "effects/mixdown/FinWin.h"
 #include "effects/mixdown/MixdownModeWin.h"
 #include "effects/mixdown/MixdownReverbWin.h"
@@ -60,6 +62,8 @@ void createEditorForms(EditorRegistry& registry, EditorHost& host) {
     registry.add(EditorUnit::Cry, std::make_unique<TCryWin>(host));
     registry.add(EditorUnit::Reso, std::make_unique<TResoWin>(host));
     registry.add(EditorUnit::Fpf, std::make_unique<TFpfWin>(host));
+    registry.add(EditorUnit::Geq, std::make_unique<TGeqWin>(host));
+    registry.add(EditorUnit::Peq, std::make_unique<TPeqWin>(host));
     registry.add(EditorUnit::CRev, std::make_unique<TCRevWin>(host));
     registry.add(EditorUnit::CFin, std::make_unique<TCFinWin>(host));
 }

@@ -2,16 +2,13 @@
 
 #include "controls/NewPaintBox.h"
 #include "effects/GraphPaint.h"
+#include "effects/extra/Peq.h"
 #include "look/Artwork.h"
 #include "look/Theme.h"
 
 #include <QPainter>
 
 namespace klv {
-
-int eq::selectorImage(int band, int selected, int pressed) {
-    return (band == selected ? 2 : 0) + (pressed == band + 1 ? 1 : 0);
-}
 
 TEqBandView::TEqBandView(QWidget* panel, TNewPaintBox* graph, const std::vector<Selector>& selectors)
     : QObject(panel), graph_(graph) {
@@ -24,8 +21,8 @@ TEqBandView::TEqBandView(QWidget* panel, TNewPaintBox* graph, const std::vector<
         s->setCursor(Qt::PointingHandCursor);
         s->OnPaint = [this, band, caption = sel.caption](TNewPaintBox* self, QPainter& p) {
             p.drawPixmap(0, 0,
-                         artwork::selectorButton(caption, eq::selectorImage(band, selected_, pressed_), self->size(),
-                                                 self->devicePixelRatioF()));
+                         artwork::selectorButton(caption, peq::selectorImage(band, selected_, pressed_),
+                                                 self->size(), self->devicePixelRatioF()));
         };
         s->OnMouseDown = [this, band](TNewPaintBox*, QMouseEvent*) {
             pressed_ = band + 1;
@@ -46,7 +43,8 @@ void TEqBandView::select(int band) {
 
 void TEqBandView::repaint() {
     if (graph_) graph_->update();
-    for (TNewPaintBox* s : buttons_) s->update();
+    for (TNewPaintBox* s : buttons_)
+        s->update();
 }
 
 void TEqBandView::drawCurves(QPainter& g, std::span<const eq::Band> bands, int W, int H) const {

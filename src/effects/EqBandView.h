@@ -19,12 +19,6 @@ namespace klv {
 
 class TNewPaintBox;
 
-namespace eq {
-// The picture a selector shows: 0 normal, 1 pressed, 2 selected, 3 both;
-// `pressed` is 0 for none, else the pressed band + 1.
-int selectorImage(int band, int selected, int pressed);
-} // namespace eq
-
 class TEqBandView : public QObject {
     Q_OBJECT
 public:

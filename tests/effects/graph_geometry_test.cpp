@@ -24,6 +24,35 @@ TEST(GraphGeometry, SliderAndMeter) {
     EXPECT_EQ(meterWidth(49, 100), 100);
 }
 
+TEST(GraphGeometry, FaderKnobFromTopToBottom) {
+    // 76 high, knob 11: travel 65.
+    EXPECT_EQ(faderKnobY(24, 24, 65), 0);
+    EXPECT_EQ(faderKnobY(0, 24, 65), 65);
+    EXPECT_EQ(faderKnobY(12, 24, 65), 32);  // 12 * 65 / 24 = 32.5
+    EXPECT_EQ(faderKnobY(23, 24, 65), 2);   // 1 * 65 / 24
+    EXPECT_EQ(faderKnobY(200, 24, 65), 0);  // clamped
+    EXPECT_EQ(faderKnobY(7, 10, 65), 19);
+}
+
+TEST(GraphGeometry, FaderValueFromThePointerRow) {
+    // 145 high, bar 9: travel 136 for 48 steps.
+    EXPECT_EQ(faderValueAt(0, 48, 136), 48);
+    EXPECT_EQ(faderValueAt(2, 48, 136), 48); // 2 * 48 / 136 = 0
+    EXPECT_EQ(faderValueAt(3, 48, 136), 47);
+    EXPECT_EQ(faderValueAt(68, 48, 136), 24);
+    EXPECT_EQ(faderValueAt(135, 48, 136), 1);
+    EXPECT_EQ(faderValueAt(136, 48, 136), 0);
+    EXPECT_EQ(faderValueAt(144, 48, 136), 0);
+    EXPECT_EQ(faderValueAt(-40, 48, 136), 48);
+}
+
+TEST(GraphGeometry, FallBackMarginWidensTheBox) {
+    EXPECT_FALSE(outside(-10, 10, 10));
+    EXPECT_TRUE(outside(-11, 10, 10));
+    EXPECT_FALSE(outside(19, 10, 10));
+    EXPECT_TRUE(outside(20, 10, 10));
+}
+
 TEST(GraphGeometry, BandHeightsFromFiveToHalfTheBox) {
     // H 40: h runs from 5 (v 0) to (40 - 10) / 2 + 5 = 20 (v at its clamp).
     EXPECT_EQ(band(0, 10, 60, 40), (Rect{0, 15, 60, 25}));

@@ -21,6 +21,8 @@
 #include "effects/delay/MDel.h"
 #include "effects/delay/PanDel.h"
 #include "effects/delay/Rhy.h"
+#include "effects/extra/Geq.h"
+#include "effects/extra/Peq.h"
 #include "effects/reverb/Hall.h"
 #include "effects/sfx/Gate.h"
 #include "effects/sfx/PitDel.h"
@@ -69,6 +71,8 @@ const std::vector<EditorRow>& editorRows() {
         {.unit = EditorUnit::ChoDly, .params = &chodly::params},
         {.unit = EditorUnit::DelFla, .params = &delfla::params},
         {.unit = EditorUnit::DelRev, .params = &delrev::params},
+        {.unit = EditorUnit::Geq, .params = &geq::params},
+        {.unit = EditorUnit::Peq, .params = &peq::params},
         {.unit = EditorUnit::CRev, .params = &crev::params},
         {.unit = EditorUnit::CFin, .params = &cfin::params},
     };

@@ -69,7 +69,8 @@ private Q_SLOTS:
         EditorFixture::drag(crev()->LfcPaint, QPoint(40, 20), QPoint(70, 20)); // 30 * 16 / 121 = 3
         QCOMPARE(int(slot(0)[crev::kLpf]), 13);
         QCOMPARE(crev()->numEdit(crev::kLpf)->Value(), 14);
-        EditorFixture::drag(crev()->HfcPaint, QPoint(100, 20), QPoint(40, 20)); // -60 * 16 / 121 = -7, clamped
+        EditorFixture::drag(crev()->HfcPaint, QPoint(100, 20),
+                            QPoint(40, 20)); // -60 * 16 / 121 = -7, clamped
         QCOMPARE(int(slot(0)[crev::kHpf]), 0);
         EditorFixture::drag(crev()->XfcPaint, QPoint(10, 20), QPoint(50, 20)); // 40 * 9 / 121 = 2
         QCOMPARE(int(slot(0)[crev::kXover]), 6);

@@ -67,7 +67,8 @@ private Q_SLOTS:
                     if (k.bank == bank && k.type == type)
                         expected[static_cast<std::size_t>(k.byte)] = static_cast<std::uint8_t>(k.corrected);
                 for (std::size_t i = PatchData::kMix; i < PatchData::kSize; ++i)
-                    QVERIFY2(main.EditBuffer[i] == expected[i], qPrintable(name + QStringLiteral(" byte %1").arg(i)));
+                    QVERIFY2(main.EditBuffer[i] == expected[i],
+                             qPrintable(name + QStringLiteral(" byte %1").arg(i)));
                 QCOMPARE(f_.slot(0), main.EditBuffer);
                 main.ActivePatchWindow->project().Changed = false;
                 const PatchData before = main.EditBuffer;
@@ -82,8 +83,10 @@ private Q_SLOTS:
                 QVERIFY2(!text.isEmpty(), qPrintable(name));
                 QVERIFY2(text.endsWith(QLatin1Char('\n')), qPrintable(name));
                 for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-                    QVERIFY2(line.startsWith(QStringLiteral("    ")), qPrintable(name + QStringLiteral(": ") + line));
-                    QVERIFY2(!line.contains(QLatin1Char('%')), qPrintable(name + QStringLiteral(": ") + line));
+                    QVERIFY2(line.startsWith(QStringLiteral("    ")),
+                             qPrintable(name + QStringLiteral(": ") + line));
+                    QVERIFY2(!line.contains(QLatin1Char('%')),
+                             qPrintable(name + QStringLiteral(": ") + line));
                 }
             }
         }

@@ -15,9 +15,9 @@ namespace {
 using editor::ControlKind;
 using editor::ParamDesc;
 
-const std::array<double, kXoverCount> kXovers = {20,   25,   31.5, 40,   50,   63,    80,    100,   125,   160,  200,
-                                                 250,  315,  400,  500,  630,  800,   1000,  1250,  1600,  2000, 2500,
-                                                 3150, 4000, 5000, 6300, 8000, 10000, 12500, 16000, 20000};
+const std::array<double, kXoverCount> kXovers = {
+    20,  25,   31.5, 40,   50,   63,   80,   100,  125,  160,  200,  250,   315,   400,   500,  630,
+    800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300, 8000, 10000, 12500, 16000, 20000};
 
 std::string printed(const char* format, double v) {
     char buf[64];
@@ -29,7 +29,8 @@ std::string printed(const char* format, double v) {
 // and the next one, up to 26 (NaN stays at 0).
 int xoverIndex(double hz, int shift) {
     int i = 0;
-    while (i < kLastXoverByte && hz >= (crossover(i + shift) + crossover(i + shift + 1)) / 2) ++i;
+    while (i < kLastXoverByte && hz >= (crossover(i + shift) + crossover(i + shift + 1)) / 2)
+        ++i;
     return i;
 }
 
@@ -39,34 +40,57 @@ int halfDbDown(double number) {
     return static_cast<int>(std::clamp(halves, -50.0, 0.0)) + 50; // NaN fails both tests and stays
 }
 
-double halfDb(int v, int zero) { return (v - zero) * 0.5; }
+double halfDb(int v, int zero) {
+    return (v - zero) * 0.5;
+}
 
 // Columns of the extended panel: the compressor's three bands, the equalizer's four.
 constexpr int kCompColumn[3] = {339, 437, 536};
 constexpr int kEqColumn[kEqBands] = {70, 120, 170, 220};
 
 ParamDesc numEdit(const char* name, int byte, int offset, int min, int max, int x, int y, int w = 22) {
-    return {.name = name, .byte = byte, .offset = offset, .min = min, .max = max, .x = x, .y = y, .w = w, .h = 20,
+    return {.name = name,
+            .byte = byte,
+            .offset = offset,
+            .min = min,
+            .max = max,
+            .x = x,
+            .y = y,
+            .w = w,
+            .h = 20,
             .ext = true};
 }
 
-ParamDesc textEdit(const char* name, int byte, int max, const editor::ValueText& text, int x, int y, int w = 40,
-                   bool ext = true) {
-    return {.name = name, .byte = byte, .max = max, .x = x, .y = y, .w = w, .h = 20, .text = &text, .ext = ext};
+ParamDesc textEdit(const char* name, int byte, int max, const editor::ValueText& text, int x, int y,
+                   int w = 40, bool ext = true) {
+    return {
+        .name = name, .byte = byte, .max = max, .x = x, .y = y, .w = w, .h = 20, .text = &text, .ext = ext};
 }
 
 } // namespace
 
-const std::array<double, kXoverCount>& crossoverTable() { return kXovers; }
+const std::array<double, kXoverCount>& crossoverTable() {
+    return kXovers;
+}
 
-double crossover(int index) { return kXovers[static_cast<std::size_t>(std::clamp(index, 0, kXoverCount - 1))]; }
+double crossover(int index) {
+    return kXovers[static_cast<std::size_t>(std::clamp(index, 0, kXoverCount - 1))];
+}
 
-int lowXoverValue(const std::string& text) { return xoverIndex(numedit::parseRealPrefix(text), 0); }
-int highXoverValue(const std::string& text) { return xoverIndex(numedit::parseRealPrefix(text), kHighXoverShift); }
+int lowXoverValue(const std::string& text) {
+    return xoverIndex(numedit::parseRealPrefix(text), 0);
+}
+int highXoverValue(const std::string& text) {
+    return xoverIndex(numedit::parseRealPrefix(text), kHighXoverShift);
+}
 
-std::string xoverText(double hz) { return printed("%g", hz); }
+std::string xoverText(double hz) {
+    return printed("%g", hz);
+}
 
-std::string mixText(int v) { return v == 0 ? std::string("-infi") : printed("%+5.1f", halfDb(v, 50)); }
+std::string mixText(int v) {
+    return v == 0 ? std::string("-infi") : printed("%+5.1f", halfDb(v, 50));
+}
 
 int mixValue(const std::string& text) {
     const bool numeric = std::all_of(text.begin(), text.end(), [](char c) {
@@ -75,9 +99,13 @@ int mixValue(const std::string& text) {
     return numeric ? halfDbDown(numedit::parseRealPrefix(text)) : 0;
 }
 
-std::string thresholdText(int v) { return printed("%+5.1f", halfDb(v, 50)); }
+std::string thresholdText(int v) {
+    return printed("%+5.1f", halfDb(v, 50));
+}
 
-int thresholdValue(const std::string& text) { return halfDbDown(numedit::parseRealPrefix(text)); }
+int thresholdValue(const std::string& text) {
+    return halfDbDown(numedit::parseRealPrefix(text));
+}
 
 const editor::ValueText kMixText = {
     .show = &mixText,
@@ -101,10 +129,11 @@ const editor::Defaults& defaults() {
         editor::Defaults x;
         x.mix = 99;
         const std::pair<int, int> values[] = {
-            {kAtt, 10},      {kLowMix, 50},  {kMidMix, 50},  {kHighMix, 50}, {kLowXover, 12}, {kHighXover, 13},
-            {kRatio, 15},    {kRatio + 1, 15}, {kRatio + 2, 15}, {kCompLevel, 24}, {kCompOn, 1},  {kLowF, 28},
-            {kLowG, 24},     {kLoMidF, 53},  {kLoMidG, 24},  {kLoMidQ, 13},  {kHiMidF, 81},   {kHiMidG, 24},
-            {kHiMidQ, 13},   {kHighF, 64},   {kHighG, 24},   {kEqLevel, 24}, {kEqOn, 1},
+            {kAtt, 10},       {kLowMix, 50},  {kMidMix, 50},    {kHighMix, 50},   {kLowXover, 12},
+            {kHighXover, 13}, {kRatio, 15},   {kRatio + 1, 15}, {kRatio + 2, 15}, {kCompLevel, 24},
+            {kCompOn, 1},     {kLowF, 28},    {kLowG, 24},      {kLoMidF, 53},    {kLoMidG, 24},
+            {kLoMidQ, 13},    {kHiMidF, 81},  {kHiMidG, 24},    {kHiMidQ, 13},    {kHighF, 64},
+            {kHighG, 24},     {kEqLevel, 24}, {kEqOn, 1},
         };
         for (const auto& [byte, value] : values)
             x.params[static_cast<std::size_t>(byte - 3)] = static_cast<std::uint8_t>(value);
@@ -114,9 +143,11 @@ const editor::Defaults& defaults() {
 }
 
 const std::vector<editor::ParamDesc>& params() {
+    // clang-format off
     static const std::vector<ParamDesc> table = [] {
         std::vector<ParamDesc> t = {
-            {.name = "AttEdit", .byte = kAtt, .offset = -10, .min = -10, .max = 0, .x = 106, .y = 25, .w = 28, .h = 20},
+            {.name = "AttEdit", .byte = kAtt, .offset = -10, .min = -10, .max = 0,
+             .x = 106, .y = 25, .w = 28, .h = 20},
             textEdit("LoEdit", kLowMix, kMaxMix, kMixText, 60, 58, 40, false),
             textEdit("MidEdit", kMidMix, kMaxMix, kMixText, 157, 58, 40, false),
             textEdit("HiEdit", kHighMix, kMaxMix, kMixText, 255, 58, 40, false),
@@ -141,12 +172,13 @@ const std::vector<editor::ParamDesc>& params() {
         const std::vector<ParamDesc> rest = {
             numEdit("ScdEdit", kSideChain, 0, 0, 9, 425, 232),
             textEdit("CpLEdit", kCompLevel, 48, eq::kHalfDbText, 510, 10),
-            {.name = "CpCheck", .byte = kCompOn, .kind = ControlKind::Check, .max = 1, .x = 592, .y = 14, .w = 16,
-             .h = 16, .ext = true},
+            {.name = "CpCheck", .byte = kCompOn, .kind = ControlKind::Check, .max = 1,
+             .x = 592, .y = 14, .w = 16, .h = 16, .ext = true},
             textEdit("LoF", kLowF, 97, eq::kFrequencyText, kEqColumn[0], 156, 43),
             textEdit("LoMF", kLoMidF, 121, eq::kFrequencyText, kEqColumn[1], 156, 43),
             textEdit("HiMF", kHiMidF, 121, eq::kFrequencyText, kEqColumn[2], 156, 43),
-            {.name = "HiF", .byte = kHighF, .offset = kHighFBase, .min = kHighFBase, .max = eq::kLastFrequency,
+            {.name = "HiF", .byte = kHighF, .offset = kHighFBase, .min = kHighFBase,
+             .max = eq::kLastFrequency,
              .x = kEqColumn[3], .y = 156, .w = 43, .h = 20, .text = &eq::kFrequencyText, .ext = true},
             textEdit("Lo2Edit", kLowG, 48, eq::kHalfDbText, kEqColumn[0], 182, 43),
             textEdit("LoMEdit", kLoMidG, 48, eq::kHalfDbText, kEqColumn[1], 182, 43),
@@ -155,12 +187,13 @@ const std::vector<editor::ParamDesc>& params() {
             textEdit("LoMQ", kLoMidQ, 98, eq::kQText, kEqColumn[1] + 7, 208, 28),
             textEdit("HiMQ", kHiMidQ, 98, eq::kQText, kEqColumn[2] + 7, 208, 28),
             textEdit("EqLEdit", kEqLevel, 24, eq::kHalfDbText, 164, 10),
-            {.name = "EqCheck", .byte = kEqOn, .kind = ControlKind::Check, .max = 1, .x = 249, .y = 14, .w = 16,
-             .h = 16, .ext = true},
+            {.name = "EqCheck", .byte = kEqOn, .kind = ControlKind::Check, .max = 1,
+             .x = 249, .y = 14, .w = 16, .h = 16, .ext = true},
         };
         t.insert(t.end(), rest.begin(), rest.end());
         return t;
     }();
+    // clang-format on
     return table;
 }
 
@@ -194,17 +227,30 @@ std::array<eq::Band, kEqBands> eqBands(const PatchData& p) {
         {.kind = BandKind::LowShelf, .f0 = f(p[kLowF]), .gain = gain(kLowG)},
         {.kind = BandKind::Peak, .f0 = f(p[kLoMidF]), .gain = gain(kLoMidG), .q = q(kLoMidQ)},
         {.kind = BandKind::Peak, .f0 = f(p[kHiMidF]), .gain = gain(kHiMidG), .q = q(kHiMidQ)},
-        {.kind = BandKind::HighShelf, .f0 = f(std::min<int>(p[kHighF], 64) + kHighFBase), .gain = gain(kHighG)},
+        {.kind = BandKind::HighShelf,
+         .f0 = f(std::min<int>(p[kHighF], 64) + kHighFBase),
+         .gain = gain(kHighG)},
     }};
 }
 
 int eqBandOf(int byte) {
     switch (byte) {
-    case kLowF: case kLowG: return 0;
-    case kLoMidF: case kLoMidG: case kLoMidQ: return 1;
-    case kHiMidF: case kHiMidG: case kHiMidQ: return 2;
-    case kHighF: case kHighG: return 3;
-    default: return -1;
+    case kLowF:
+    case kLowG:
+        return 0;
+    case kLoMidF:
+    case kLoMidG:
+    case kLoMidQ:
+        return 1;
+    case kHiMidF:
+    case kHiMidG:
+    case kHiMidQ:
+        return 2;
+    case kHighF:
+    case kHighG:
+        return 3;
+    default:
+        return -1;
     }
 }
 
@@ -227,8 +273,10 @@ void print(std::ostream& out, const PatchData& p) {
         {kHighMix, "    Edit 4  : High Mix %+5.1fdB (%2u)\n", "    Edit 4  : High Mix -infi ( 0)\n"},
     };
     for (const Mix& m : kMixes) {
-        if (u(m.byte) == 0) out << m.off;
-        else put(m.format, halfDb(int(u(m.byte)), 50), u(m.byte));
+        if (u(m.byte) == 0)
+            out << m.off;
+        else
+            put(m.format, halfDb(int(u(m.byte)), 50), u(m.byte));
     }
     put("    Par 5  : Low Xover %+5.1f (%2u)\n", crossover(int(u(kLowXover))), u(kLowXover));
     put("    Par 6  :  High Xover %+5.1f\n",
@@ -239,20 +287,28 @@ void print(std::ostream& out, const PatchData& p) {
         const char* formats[3];
     };
     static constexpr ByBand kBandLines[] = {
-        {kRatio, 0, {"    Par 7  : Low  Ratio  %2u\n", "    Par 8  : Mid  Ratio  %2u\n", "    Par 9  : High Ratio  %2u\n"}},
-        {kAttack, 1,
+        {kRatio,
+         0,
+         {"    Par 7  : Low  Ratio  %2u\n", "    Par 8  : Mid  Ratio  %2u\n",
+          "    Par 9  : High Ratio  %2u\n"}},
+        {kAttack,
+         1,
          {"    Par 10 : Low  Attack Time  %2u\n", "    Par 11 : Mid  Attack Time  %2u\n",
           "    Par 12 : High Attack Time  %2u\n"}},
-        {kRelease, 1,
+        {kRelease,
+         1,
          {"    Par 13 : Low  Release Time %2u\n", "    Par 14 : Mid  Release Time %2u\n",
           "    Par 15 : High Release Time %2u\n"}},
     };
     for (const ByBand& l : kBandLines)
-        for (int b = 0; b < 3; ++b) put(l.formats[b], u(l.first + b) + unsigned(l.add));
+        for (int b = 0; b < 3; ++b)
+            put(l.formats[b], u(l.first + b) + unsigned(l.add));
     // The list counts the threshold from the other end than the editor does.
-    const char* const thresholds[] = {"    Par 16 : Low  Threshold %+5.1fdB\n", "    Par 17 : Mid  Threshold %+5.1fdB\n",
+    const char* const thresholds[] = {"    Par 16 : Low  Threshold %+5.1fdB\n",
+                                      "    Par 17 : Mid  Threshold %+5.1fdB\n",
                                       "    Par 18 : High Threshold %+5.1fdB\n"};
-    for (int b = 0; b < 3; ++b) put(thresholds[b], halfDb(int(u(kThreshold + b)), 50));
+    for (int b = 0; b < 3; ++b)
+        put(thresholds[b], halfDb(int(u(kThreshold + b)), 50));
     put("    Par 19 : Side Chain Delay  %2umsec\n", u(kSideChain));
     put("    Par 20 : Comp Level %+5.1fdB\n", halfDb(int(u(kCompLevel)), 24));
     out << (u(kCompOn) ? "    Par 21 : Comp On/Off On\n" : "    Par 21 : Comp On/Off Off\n");
@@ -267,8 +323,10 @@ void print(std::ostream& out, const PatchData& p) {
     put("    Par 29 : EQ Hi-Mid Q %+5.1f\n", (u(kHiMidQ) + 1) * 0.1);
     put("    Par 30 : EQ High F %5u[Hz]\n", hz(int(u(kHighF)) + kHighFBase));
     put("    Par 31 : EQ High G %+5.1fdB\n", halfDb(int(u(kHighG)), 24));
-    if (u(kEqLevel) < 25) put("    Par 32 : EQ Level %+5.1fdB\n", halfDb(int(u(kEqLevel)), 24));
-    else out << "    Par 32 : EQ Level +0.0dB\n";
+    if (u(kEqLevel) < 25)
+        put("    Par 32 : EQ Level %+5.1fdB\n", halfDb(int(u(kEqLevel)), 24));
+    else
+        out << "    Par 32 : EQ Level +0.0dB\n";
     out << (u(kEqOn) ? "    Par 33 : EQ On/Off On\n" : "    Par 33 : EQ On/Off Off\n");
 }
 

@@ -78,7 +78,7 @@ graph::FinalBands bands(const PatchData& patch, int W, int H);
 // A threshold graph of band `band` (0..2): the threshold byte clamped to 50
 // and the ratio byte.
 struct ThresholdGraph {
-    double level = 0;   // the amber line's y
+    double level = 0;      // the amber line's y
     graph::Polyline curve; // the white transfer curve
 };
 ThresholdGraph thresholdGraph(const PatchData& patch, int band, int W, int H);

@@ -37,7 +37,8 @@ TCFinWin::TCFinWin(EditorHost& host)
     addTitle(QRect(16, 6, 150, 16));
 
     FinPaint = addGraph(
-        "FinPaint", kFinRect, {cfin::kLowMix, cfin::kMidMix, cfin::kHighMix, cfin::kLowXover, cfin::kHighXover},
+        "FinPaint", kFinRect,
+        {cfin::kLowMix, cfin::kMidMix, cfin::kHighMix, cfin::kLowXover, cfin::kHighXover},
         [this](QPainter& g, int W, int H) {
             g.setRenderHint(QPainter::Antialiasing, false); // crisp one-pixel lines
             const graph::FinalBands b = cfin::bands(edit(), W, H);
@@ -77,7 +78,8 @@ TCFinWin::TCFinWin(EditorHost& host)
                                  {"HiMSel", QStringLiteral("HI-MID"), QRect(170, 132, 43, 20)},
                                  {"HiSel", QStringLiteral("HIGH"), QRect(220, 132, 43, 20)},
                              });
-    for (std::size_t i = 0; i < Sel.size(); ++i) Sel[i] = bands_->buttons()[i];
+    for (std::size_t i = 0; i < Sel.size(); ++i)
+        Sel[i] = bands_->buttons()[i];
     // A click on one of a band's fields selects that band.
     for (const editor::ParamDesc& d : cfin::params())
         if (const int band = cfin::eqBandOf(d.byte); band >= 0)
@@ -108,7 +110,8 @@ TCFinWin::TCFinWin(EditorHost& host)
     };
     const char* const bandNames[3] = {"LOW", "MID", "HIGH"};
     for (int b = 0; b < 3; ++b)
-        ext.push_back({QRect(kThRects[b].left(), 60, kThRects[b].width(), 13), QString::fromLatin1(bandNames[b]), centre});
+        ext.push_back({QRect(kThRects[b].left(), 60, kThRects[b].width(), 13),
+                       QString::fromLatin1(bandNames[b]), centre});
     // The compressor's column of fields keeps apart from the equalizer's.
     drawExtPanel(ext, {}, [](QPainter& p) {
         p.setPen(QColor(20, 20, 22));
@@ -141,7 +144,11 @@ void TCFinWin::repaintGraphics(int byte) {
     if (const int band = byte >= 0 ? cfin::eqBandOf(byte) : -1; band >= 0) bands_->select(band);
 }
 
-int TCFinWin::selectedBand() const { return bands_->selected(); }
-int TCFinWin::pressedButton() const { return bands_->pressed(); }
+int TCFinWin::selectedBand() const {
+    return bands_->selected();
+}
+int TCFinWin::pressedButton() const {
+    return bands_->pressed();
+}
 
 } // namespace klv

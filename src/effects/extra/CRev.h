@@ -17,12 +17,12 @@ namespace klv::crev {
 // rest of the milliseconds), 10 LPF and 11 HPF cutoff (shown + 1), 12 density,
 // 13 ER level, 14 ER envelope (shown - 5), 15 post delay, 16 ER decay,
 // 17 colour, 18 crossover (shown + 1), 19 diffusion.
-constexpr int kHighRatio = 3, kTime = 4, kEqLow = 5, kEqHigh = 6, kLowRatio = 7, kPreDelay = 8, kPreDelayRest = 9,
-              kLpf = 10, kHpf = 11, kDensity = 12, kErLevel = 13, kErEnvelope = 14, kPostDelay = 15, kErDecay = 16,
-              kColor = 17, kXover = 18, kDiffusion = 19;
-constexpr int kLastCutoff = 16;   // LPF and HPF bytes 0..16
-constexpr int kLastXover = 9;     // crossover bytes 0..9
-constexpr int kFilterSlope = 20;  // pixels the filter graphs' slopes take
+constexpr int kHighRatio = 3, kTime = 4, kEqLow = 5, kEqHigh = 6, kLowRatio = 7, kPreDelay = 8,
+              kPreDelayRest = 9, kLpf = 10, kHpf = 11, kDensity = 12, kErLevel = 13, kErEnvelope = 14,
+              kPostDelay = 15, kErDecay = 16, kColor = 17, kXover = 18, kDiffusion = 19;
+constexpr int kLastCutoff = 16;  // LPF and HPF bytes 0..16
+constexpr int kLastXover = 9;    // crossover bytes 0..9
+constexpr int kFilterSlope = 20; // pixels the filter graphs' slopes take
 
 const editor::Defaults& defaults();
 const std::vector<editor::ParamDesc>& params();

@@ -41,17 +41,20 @@ TCRevWin::TCRevWin(EditorHost& host)
     RevtPaint = addRamp("RevtPaint", kRevtRect, crev::kTime, 29, 30, 30);
     EqPaint = addShelvingEq("EqPaint", kEqRect, crev::kEqLow, crev::kEqHigh);
 
-    LfcPaint = addFilter("LfcPaint", kLfcRect, crev::kLpf, crev::kLastCutoff, [this](QPainter& g, int W, int H) {
-        graph::fillPolygon(g, crev::lpfShape(amount(crev::kLpf), W, H));
-    });
-    HfcPaint = addFilter("HfcPaint", kHfcRect, crev::kHpf, crev::kLastCutoff, [this](QPainter& g, int W, int H) {
-        graph::fillPolygon(g, crev::hpfShape(amount(crev::kHpf), W, H));
-    });
-    XfcPaint = addFilter("XfcPaint", kXfcRect, crev::kXover, crev::kLastXover, [this](QPainter& g, int W, int H) {
-        const crev::Crossover x = crev::crossoverShape(amount(crev::kXover), W, H);
-        graph::strokePolyline(g, x.low);
-        graph::strokePolyline(g, x.high);
-    });
+    LfcPaint =
+        addFilter("LfcPaint", kLfcRect, crev::kLpf, crev::kLastCutoff, [this](QPainter& g, int W, int H) {
+            graph::fillPolygon(g, crev::lpfShape(amount(crev::kLpf), W, H));
+        });
+    HfcPaint =
+        addFilter("HfcPaint", kHfcRect, crev::kHpf, crev::kLastCutoff, [this](QPainter& g, int W, int H) {
+            graph::fillPolygon(g, crev::hpfShape(amount(crev::kHpf), W, H));
+        });
+    XfcPaint =
+        addFilter("XfcPaint", kXfcRect, crev::kXover, crev::kLastXover, [this](QPainter& g, int W, int H) {
+            const crev::Crossover x = crev::crossoverShape(amount(crev::kXover), W, H);
+            graph::strokePolyline(g, x.low);
+            graph::strokePolyline(g, x.high);
+        });
 
     drawPanel({
         labelBefore(fieldOf(crev::kHighRatio), QStringLiteral("HIGH RATIO"), 90),
@@ -81,7 +84,8 @@ TCRevWin::TCRevWin(EditorHost& host)
 
 TNewPaintBox* TCRevWin::addFilter(const char* name, const QRect& place, int byte, int steps, GraphDraw draw) {
     TNewPaintBox* box = addExtGraph(name, place, {byte}, std::move(draw));
-    new GraphDrag(box, {shownChannel(byte, GraphDrag::Axis::Horizontal, steps, place.width() - crev::kFilterSlope)});
+    new GraphDrag(
+        box, {shownChannel(byte, GraphDrag::Axis::Horizontal, steps, place.width() - crev::kFilterSlope)});
     return box;
 }
 

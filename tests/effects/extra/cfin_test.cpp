@@ -99,8 +99,9 @@ TEST(CFin, PrintLinesOverATableOfPatches) {
           "    Par 21 : Comp On/Off Off\n", "    Par 33 : EQ On/Off Off\n"}},
         {{{23, 7}, {35, 255}}, {"    Par 21 : Comp On/Off On\n", "    Par 33 : EQ On/Off On\n"}},
         {{{24, 0}, {25, 48}, {26, 121}, {28, 98}, {31, 0}, {32, 0}, {33, 0}},
-         {"    Par 22 : EQ Low F    20[Hz]\n", "    Par 23 : EQ Low G +12.0dB\n", "    Par 24 : EQ Lo-Mid F 20000[Hz]\n",
-          "    Par 26 : EQ Lo-Mid Q  +9.9\n", "    Par 29 : EQ Hi-Mid Q  +0.1\n", "    Par 30 : EQ High F   500[Hz]\n",
+         {"    Par 22 : EQ Low F    20[Hz]\n", "    Par 23 : EQ Low G +12.0dB\n",
+          "    Par 24 : EQ Lo-Mid F 20000[Hz]\n", "    Par 26 : EQ Lo-Mid Q  +9.9\n",
+          "    Par 29 : EQ Hi-Mid Q  +0.1\n", "    Par 30 : EQ High F   500[Hz]\n",
           "    Par 31 : EQ High G -12.0dB\n"}},
         // EQ level 24 goes through the format; any byte above it prints the fixed line.
         {{{34, 0}}, {"    Par 32 : EQ Level -12.0dB\n"}},
@@ -110,13 +111,16 @@ TEST(CFin, PrintLinesOverATableOfPatches) {
         {{{7, 255}, {8, 255}, {24, 255}, {32, 255}},
          {"    Par 5  : Low Xover +20000.0 (255)\n", "    Par 6  :  High Xover +20000.0\n",
           "    Par 22 : EQ Low F 20000[Hz]\n", "    Par 30 : EQ High F 20000[Hz]\n"}},
-        {{{7, 27}, {8, 0}}, {"    Par 5  : Low Xover +10000.0 (27)\n", "    Par 6  :  High Xover +20000.0\n"}},
+        {{{7, 27}, {8, 0}},
+         {"    Par 5  : Low Xover +10000.0 (27)\n", "    Par 6  :  High Xover +20000.0\n"}},
     };
     for (const Case& c : cases) {
         PatchData p = cfinPatch();
-        for (const auto& [byte, value] : c.bytes) p[static_cast<std::size_t>(byte)] = static_cast<std::uint8_t>(value);
+        for (const auto& [byte, value] : c.bytes)
+            p[static_cast<std::size_t>(byte)] = static_cast<std::uint8_t>(value);
         const std::string text = printed(p);
-        for (const char* line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << line << "in\n" << text;
+        for (const char* line : c.lines)
+            EXPECT_NE(text.find(line), std::string::npos) << line << "in\n" << text;
         // Always the 33 lines, whatever the bytes.
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 33);
     }
@@ -129,7 +133,8 @@ TEST(CFin, CrossoverTable) {
     EXPECT_EQ(t[12], 315.0);
     EXPECT_EQ(t[16], 800.0);
     EXPECT_EQ(t.back(), 20000.0);
-    for (std::size_t i = 1; i < t.size(); ++i) EXPECT_LT(t[i - 1], t[i]);
+    for (std::size_t i = 1; i < t.size(); ++i)
+        EXPECT_LT(t[i - 1], t[i]);
     EXPECT_EQ(cfin::crossover(-1), 20.0);
     EXPECT_EQ(cfin::crossover(31), 20000.0);
     EXPECT_EQ(cfin::xoverText(31.5), "31.5");
@@ -149,21 +154,10 @@ TEST(CFin, CrossoverParser) {
     };
     const Case cases[] = {
         // 30 is below the mean 35.75 of 31.5 and 40 but not below 28.25.
-        {"30", 2, 0},
-        {"35.75", 3, 0},
-        {"35.7", 2, 0},
-        {"20", 0, 0},
-        {"0", 0, 0},
-        {"-500", 0, 0},
-        {"", 0, 0},
-        {"abc", 0, 0},
-        {"315", 12, 9},
-        {"800", 16, 13},
-        {"715", 16, 13}, // the mean of 630 and 800
-        {"714.9", 15, 12},
-        {"20000", 26, 26},
-        {"1e9", 26, 26},
-        {"  1000 Hz", 17, 14},
+        {"30", 2, 0},      {"35.75", 3, 0},   {"35.7", 2, 0},  {"20", 0, 0},
+        {"0", 0, 0},       {"-500", 0, 0},    {"", 0, 0},      {"abc", 0, 0},
+        {"315", 12, 9},    {"800", 16, 13},   {"715", 16, 13}, // the mean of 630 and 800
+        {"714.9", 15, 12}, {"20000", 26, 26}, {"1e9", 26, 26}, {"  1000 Hz", 17, 14},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cfin::lowXoverValue(c.text), c.low) << c.text;
@@ -182,9 +176,24 @@ TEST(CFin, MixTextAndItsInfiniteParser) {
         int value;
     };
     const Case cases[] = {
-        {"-infi", 0}, {"x", 0},     {"3 dB", 0},   {"1e2", 0},   {"3", 50},     {"-3.7", 43}, {"-3.75", 43},
-        {"-24.5", 1}, {"-25", 0},   {"-30", 0},    {"-0.4", 50}, {" -10 ", 30}, {"+0", 50},   {"", 50},
-        {".", 50},    {"--5", 50},  {"99999999999999999999999", 50}, {"-99999999999999999999999", 0},
+        {"-infi", 0},
+        {"x", 0},
+        {"3 dB", 0},
+        {"1e2", 0},
+        {"3", 50},
+        {"-3.7", 43},
+        {"-3.75", 43},
+        {"-24.5", 1},
+        {"-25", 0},
+        {"-30", 0},
+        {"-0.4", 50},
+        {" -10 ", 30},
+        {"+0", 50},
+        {"", 50},
+        {".", 50},
+        {"--5", 50},
+        {"99999999999999999999999", 50},
+        {"-99999999999999999999999", 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cfin::mixValue(c.text), c.value) << c.text;
@@ -288,7 +297,8 @@ TEST(CFin, EqualizerBandsClampTheirBytes) {
     EXPECT_EQ(b[2].f0, 2000.0);
     EXPECT_EQ(b[3].kind, eq::BandKind::HighShelf);
     EXPECT_EQ(b[3].f0, 20000.0);
-    for (int i = cfin::kLowF; i <= cfin::kHighG; ++i) p[static_cast<std::size_t>(i)] = 255;
+    for (int i = cfin::kLowF; i <= cfin::kHighG; ++i)
+        p[static_cast<std::size_t>(i)] = 255;
     b = cfin::eqBands(p);
     EXPECT_EQ(b[0].f0, 20000.0);
     EXPECT_EQ(b[0].gain, 12.0);

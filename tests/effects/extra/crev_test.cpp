@@ -21,7 +21,8 @@ PatchData crevPatch(std::initializer_list<int> bytes) {
     p.setBank(6);
     p.setType(6);
     std::size_t i = 3;
-    for (int b : bytes) p[i++] = static_cast<std::uint8_t>(b);
+    for (int b : bytes)
+        p[i++] = static_cast<std::uint8_t>(b);
     return p;
 }
 
@@ -97,15 +98,18 @@ TEST(CRev, PrintOverATableOfPatches) {
          "    Parm15  : Xover Freq  1\n"
          "    Parm16  : Diffusion    0\n"},
     };
-    for (const Case& c : cases) EXPECT_EQ(printed(c.patch), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(printed(c.patch), c.text);
 }
 
 TEST(CRev, DefaultsLoadWithoutCorrection) {
     const editor::Defaults& d = crev::defaults();
     EXPECT_EQ(d.mix, 50);
     const int expected[] = {7, 14, 12, 12, 12, 0, 60, 10, 4, 99, 70, 8, 10, 3, 7, 4, 7};
-    for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(d.params[i], expected[i]) << "byte " << i + 3;
-    for (std::size_t i = std::size(expected); i < d.params.size(); ++i) EXPECT_EQ(d.params[i], 0);
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(d.params[i], expected[i]) << "byte " << i + 3;
+    for (std::size_t i = std::size(expected); i < d.params.size(); ++i)
+        EXPECT_EQ(d.params[i], 0);
     PatchData p = defaultPatch();
     const PatchData before = p;
     std::vector<editor::Loaded> shown;
@@ -113,7 +117,8 @@ TEST(CRev, DefaultsLoadWithoutCorrection) {
     EXPECT_EQ(p, before);
     // Twelve of the sixteen are on the extended panel.
     int ext = 0;
-    for (const editor::ParamDesc& row : crev::params()) ext += row.ext;
+    for (const editor::ParamDesc& row : crev::params())
+        ext += row.ext;
     EXPECT_EQ(ext, 12);
 }
 
