@@ -290,6 +290,8 @@ int main(int argc, char** argv) {
         {6, 0, "editor_geq", geqSmile()},
         {6, 1, "editor_peq", {{3, 8}, {4, 15}, {5, 18}, {6, 9}, {7, 30}, {8, 50}, {9, 14}, {10, 9}, {11, 70},
                               {12, 20}, {13, 88}, {14, 40}, {15, 6}, {16, 30}, {17, 26}}},
+        {2, 0, "editor_pitch"}, {2, 1, "editor_chorus"}, {2, 2, "editor_flanger"}, {2, 3, "editor_phaser"},
+        {2, 4, "editor_trmpan"}, {2, 5, "editor_chorev"}, {2, 6, "editor_flgrev"}, {2, 7, "editor_flg-rev"},
         {6, 6, "editor_customrev"}, {6, 7, "editor_customfinal"},
     });
     ok &= shootKeyboard(dir);

@@ -9,6 +9,7 @@
 #include "effects/EffectTypeTable.h"
 #include "effects/GraphPaint.h"
 #include "look/Hints.h"
+#include "look/Sprites.h"
 #include "look/Theme.h"
 
 #include <QApplication>
@@ -455,6 +456,34 @@ void TEditorForm::paintPanel(TBitPanel* panel, bool ext, const std::vector<artwo
 void TEditorForm::setBare(TNewPaintBox* graph) {
     for (Graph& g : graphs_)
         if (g.box == graph) g.bare = true;
+}
+
+TNewPaintBox* TEditorForm::addBarSlider(const char* name, const QRect& place, int byte,
+                                        std::function<int(int travel)> barY) {
+    TNewPaintBox* box = addGraph(name, place, {byte}, [barY = std::move(barY)](QPainter& g, int W, int H) {
+        const qreal dpr = g.device()->devicePixelRatioF();
+        const QSize bar(W - 4, 5);
+        g.setRenderHint(QPainter::Antialiasing, false);
+        // The frame runs a little past the box, as a taller picture cut by it.
+        graph::drawBarSlider(g, sprites::sliderFrame(QSize(W, H + 5), dpr), sprites::sliderBar(bar, dpr),
+                             barY(H - bar.height()));
+    });
+    setBare(box); // the opaque frame is its own window
+    return box;
+}
+
+TNewPaintBox* TEditorForm::addLfo(const char* name, const QRect& place, int depthByte, int rateByte, int clamp,
+                                 int divisor) {
+    TNewPaintBox* box = addGraph(name, place, {depthByte, rateByte},
+                                 [this, depthByte, rateByte, clamp, divisor](QPainter& g, int W, int H) {
+                                     graph::drawLfo(g, graph::lfoGraph(amount(depthByte), clamp, divisor,
+                                                                       amount(rateByte), W, H));
+                                 });
+    new GraphDrag(box,
+                  {shownChannel(depthByte, GraphDrag::Axis::Vertical, clamp, place.height() / 2),
+                   shownChannel(rateByte, GraphDrag::Axis::Horizontal, 49, place.width(), true)},
+                  Qt::SizeBDiagCursor);
+    return box;
 }
 
 void TEditorForm::TempoSync(int, int) {}

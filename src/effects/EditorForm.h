@@ -140,6 +140,17 @@ protected:
     // from the left (never past its own width). Dragging sideways moves one
     // step per (W - 12) / 50 pixels.
     TNewPaintBox* addMeter(const char* name, const QRect& place, int byte, const QPixmap& grey, const QPixmap& lit);
+    // A vertical slider of `byte`: the frame sprite over the whole box (not the
+    // panel's background), its bar at the y that `barY(travel)` gives for a
+    // travel of the box's height less the bar's. The caller attaches the drag.
+    // The frame is its own window: drawPanel sinks none under it.
+    TNewPaintBox* addBarSlider(const char* name, const QRect& place, int byte, std::function<int(int travel)> barY);
+    // The LFO kind: a band of `depthByte` (clamped to `clamp` over `divisor`)
+    // crossed by a black rate wave of `rateByte`, as tall as the band; dragged
+    // in two dimensions (north-east/south-west): up deepens, `clamp` steps over
+    // half the height, left quickens over the width.
+    TNewPaintBox* addLfo(const char* name, const QRect& place, int depthByte, int rateByte, int clamp = 29,
+                         int divisor = 29);
 
 
 private:

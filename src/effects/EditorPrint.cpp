@@ -27,6 +27,13 @@
 #include "effects/sfx/Rot.h"
 #include "effects/sfx/Trip.h"
 #include "effects/sfx/Voc.h"
+#include "effects/fx/Cho.h"
+#include "effects/fx/ChoRev.h"
+#include "effects/fx/Fla.h"
+#include "effects/fx/FlaRev.h"
+#include "effects/fx/Pha.h"
+#include "effects/fx/Pitch.h"
+#include "effects/fx/Trm.h"
 
 namespace klv {
 
@@ -62,6 +69,13 @@ PrintFn printFunction(EditorUnit unit) {
     case EditorUnit::Fpf: return &fpf::print;
     case EditorUnit::Geq: return &geq::print;
     case EditorUnit::Peq: return &peq::print;
+    case EditorUnit::Pitch: return &pitch::print;
+    case EditorUnit::Cho: return &cho::print;
+    case EditorUnit::Flg: return &fla::print;
+    case EditorUnit::Pha: return &pha::print;
+    case EditorUnit::Trm: return &trm::print;
+    case EditorUnit::ChoRev: return &chorev::print;
+    case EditorUnit::FlaRev: return &flarev::print;
     case EditorUnit::CRev: return &crev::print;
     case EditorUnit::CFin: return &cfin::print;
     default: return nullptr; // that editor is not built yet

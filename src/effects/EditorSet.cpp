@@ -28,6 +28,13 @@
 #include "effects/sfx/RotWin.h"
 #include "effects/sfx/TripWin.h"
 #include "effects/sfx/VocWin.h"
+#include "effects/fx/ChoRevWin.h"
+#include "effects/fx/ChoWin.h"
+#include "effects/fx/FlaRevWin.h"
+#include "effects/fx/FlaWin.h"
+#include "effects/fx/PhaWin.h"
+#include "effects/fx/PitchWin.h"
+#include "effects/fx/TrmWin.h"
 
 #include <memory>
 
@@ -64,6 +71,13 @@ void createEditorForms(EditorRegistry& registry, EditorHost& host) {
     registry.add(EditorUnit::Fpf, std::make_unique<TFpfWin>(host));
     registry.add(EditorUnit::Geq, std::make_unique<TGeqWin>(host));
     registry.add(EditorUnit::Peq, std::make_unique<TPeqWin>(host));
+    registry.add(EditorUnit::Pitch, std::make_unique<TPitchWin>(host));
+    registry.add(EditorUnit::Cho, std::make_unique<TChoWin>(host));
+    registry.add(EditorUnit::Flg, std::make_unique<TFlgWin>(host));
+    registry.add(EditorUnit::Pha, std::make_unique<TPhaWin>(host));
+    registry.add(EditorUnit::Trm, std::make_unique<TTrmWin>(host));
+    registry.add(EditorUnit::ChoRev, std::make_unique<TChoRevWin>(host));
+    registry.add(EditorUnit::FlaRev, std::make_unique<TFlaRevWin>(host));
     registry.add(EditorUnit::CRev, std::make_unique<TCRevWin>(host));
     registry.add(EditorUnit::CFin, std::make_unique<TCFinWin>(host));
 }

@@ -31,10 +31,10 @@ public:
         // (a horizontal one when y leaves, a vertical one when x leaves)
         // instead of only beyond a corner.
         bool ownFallBack = false;
-        std::function<int()> get;      // in the scale the drag computes
-        std::function<void(int)> set;  // stores, shows, repaints, notifies
+        std::function<int()> get{};     // in the scale the drag computes
+        std::function<void(int)> set{}; // stores, shows, repaints, notifies
         // Whether a press at this point drags this channel; empty: always.
-        std::function<bool(const QPoint& press)> when;
+        std::function<bool(const QPoint& press)> when{};
     };
 
     // Handles the box's mouse events; a two-channel drag uses `diagonal` as its cursor.

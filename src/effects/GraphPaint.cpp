@@ -87,6 +87,11 @@ void drawFilter(QPainter& p, const FilterShape& s) {
     fillPolygon(p, s.peak);
 }
 
+void drawBarSlider(QPainter& p, const QPixmap& frame, const QPixmap& bar, int y) {
+    p.drawPixmap(0, 0, frame);
+    p.drawPixmap(2, y, bar);
+}
+
 void drawKeyedSprite(QPainter& p, const QPoint& at, const QPixmap& sprite, QPoint keyAt) {
     if (sprite.isNull()) return;
     const QImage img = sprite.toImage();

@@ -25,6 +25,10 @@ void drawShelvingEq(QPainter& p, const ShelvingEq& eq);
 // The knob sprite at its slider position (p of n steps across W), its top at y.
 void drawSlider(QPainter& p, const QPixmap& knob, int position, int steps, int W, int y = 0);
 
+// A vertical slider: the frame sprite over the whole box (instead of the
+// panel's background), then the bar sprite at (2, y).
+void drawBarSlider(QPainter& p, const QPixmap& frame, const QPixmap& bar, int y);
+
 // A meter: the grey sprite whole, then the coloured one up to v of 50 steps.
 void drawMeter(QPainter& p, const QPixmap& grey, const QPixmap& coloured, int v, int W, int H);
 

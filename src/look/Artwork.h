@@ -79,6 +79,9 @@ QPixmap faderKnob(qreal dpr);                       // 10 x 11, key colour at 0,
 QPixmap bandBar(qreal dpr);                         // 8 x 9
 // A band selector button, 43 x 20: `image` 0 normal, 1 pressed, 2 selected, 3 both.
 QPixmap selectorButton(const QString& caption, int image, QSize size, qreal dpr);
+// Small amber text of a panel's scales, as the labels are drawn.
+void panelText(QPainter& p, const QRectF& r, const QString& text, Qt::Alignment align = Qt::AlignCenter,
+               int pixelSize = 8);
 
 // 8 x 8 tile: black with dark grey where column and row are both odd.
 QImage backdropTile();

@@ -23,6 +23,13 @@
 #include "effects/delay/Rhy.h"
 #include "effects/extra/Geq.h"
 #include "effects/extra/Peq.h"
+#include "effects/fx/Cho.h"
+#include "effects/fx/ChoRev.h"
+#include "effects/fx/Fla.h"
+#include "effects/fx/FlaRev.h"
+#include "effects/fx/Pha.h"
+#include "effects/fx/Pitch.h"
+#include "effects/fx/Trm.h"
 #include "effects/reverb/Hall.h"
 #include "effects/sfx/Gate.h"
 #include "effects/sfx/PitDel.h"
@@ -73,6 +80,13 @@ const std::vector<EditorRow>& editorRows() {
         {.unit = EditorUnit::DelRev, .params = &delrev::params},
         {.unit = EditorUnit::Geq, .params = &geq::params},
         {.unit = EditorUnit::Peq, .params = &peq::params},
+        {.unit = EditorUnit::Pitch, .params = &pitch::params},
+        {.unit = EditorUnit::Cho, .params = &cho::params},
+        {.unit = EditorUnit::Flg, .params = &fla::params},
+        {.unit = EditorUnit::Pha, .params = &pha::params},
+        {.unit = EditorUnit::Trm, .params = &trm::params},
+        {.unit = EditorUnit::ChoRev, .params = &chorev::params},
+        {.unit = EditorUnit::FlaRev, .params = &flarev::params},
         {.unit = EditorUnit::CRev, .params = &crev::params},
         {.unit = EditorUnit::CFin, .params = &cfin::params},
     };
