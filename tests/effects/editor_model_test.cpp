@@ -421,6 +421,7 @@ TEST(EditorModel, PrintLinesOfOneByteGetTheByteToo) {
     // A format that asks for a text where a number comes prints the number.
     const ParamDesc odd{.byte = 3, .print = "%s|%s|%s\n"};
     EXPECT_EQ(printed(odd, bytes({{3, 4}})), "4|4|0\n");
+}
 
 TEST(EditorModel, ACheckBoxKeepsAnyTickedByteAndStoresOneOrZero) {
     ParamDesc d;
