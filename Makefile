@@ -116,7 +116,7 @@ bench: build
 
 # Pictures of the windows for review.
 shots: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/src/klv_shots docs/screenshots
+	QT_QPA_PLATFORM=offscreen $(BUILD)/src/klv_shots docs/screenshots docs/editors.md
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZ)

@@ -8,6 +8,8 @@
 #include "effects/delay/PanDel.h"
 #include "effects/delay/Rhy.h"
 #include "effects/extra/Er.h"
+#include "effects/extra/CFin.h"
+#include "effects/extra/CRev.h"
 #include "effects/extra/Geq.h"
 #include "effects/extra/Multi.h"
 #include "effects/extra/Peq.h"
@@ -82,6 +84,8 @@ PrintFn printFunction(EditorUnit unit) {
     case EditorUnit::Tap10: return &tap10::print;
     case EditorUnit::Multi: return &multi::print;
     case EditorUnit::Er: return &er::print;
+    case EditorUnit::CRev: return &crev::print;
+    case EditorUnit::CFin: return &cfin::print;
     default: return nullptr; // that editor is not built yet
     }
 }

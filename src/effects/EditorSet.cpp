@@ -9,6 +9,8 @@
 #include "effects/delay/PanDelWin.h"
 #include "effects/delay/RhyWin.h"
 #include "effects/extra/ErWin.h"
+#include "effects/extra/CFinWin.h"
+#include "effects/extra/CRevWin.h"
 #include "effects/extra/GeqWin.h"
 #include "effects/extra/MultiWin.h"
 #include "effects/extra/PeqWin.h"
@@ -84,6 +86,8 @@ void createEditorForms(EditorRegistry& registry, EditorHost& host) {
     registry.add(EditorUnit::Tap10, std::make_unique<TTap10Win>(host));
     registry.add(EditorUnit::Multi, std::make_unique<TMultiWin>(host));
     registry.add(EditorUnit::Er, std::make_unique<TErWin>(host));
+    registry.add(EditorUnit::CRev, std::make_unique<TCRevWin>(host));
+    registry.add(EditorUnit::CFin, std::make_unique<TCFinWin>(host));
 }
 
 } // namespace klv

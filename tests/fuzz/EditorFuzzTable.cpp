@@ -3,6 +3,8 @@
 
 #include "EditorFuzzTable.h"
 
+#include "effects/extra/CFin.h"
+#include "effects/extra/CRev.h"
 #include "effects/mixdown/Fin.h"
 #include "effects/mixdown/MixdownMode.h"
 #include "effects/mixdown/MixdownReverb.h"
@@ -93,6 +95,8 @@ const std::vector<EditorRow>& editorRows() {
         {.unit = EditorUnit::Tap10, .params = &tap10::params},
         {.unit = EditorUnit::Multi, .params = &multi::params},
         {.unit = EditorUnit::Er, .params = &er::params},
+        {.unit = EditorUnit::CRev, .params = &crev::params},
+        {.unit = EditorUnit::CFin, .params = &cfin::params},
     };
     return rows;
 }

@@ -9,6 +9,7 @@
 #include "effects/extra/Er.h"
 #include "effects/extra/Multi.h"
 #include "library/Exports.h"
+#include "effects/extra/CFin.h"
 
 #include <climits>
 #include <cmath>
@@ -90,5 +91,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int slot = learnSlot(text);
     KLV_FUZZ_CHECK(slot >= 0 && slot <= 99);
     if (n >= 1 && n <= 100) KLV_FUZZ_CHECK(learnSlot(std::to_string(n)) == n - 1);
+
+    // CUSTOM FINAL's texts: any typed text lands in the field's range, and
+    // what a field shows reads back as its value.
+    const int mix = cfin::mixValue(text), th = cfin::thresholdValue(text);
+    const int lowX = cfin::lowXoverValue(text), highX = cfin::highXoverValue(text);
+    KLV_FUZZ_CHECK(mix >= 0 && mix <= 50 && th >= 0 && th <= 50);
+    KLV_FUZZ_CHECK(lowX >= 0 && lowX <= 26 && highX >= 0 && highX <= 26);
+    const int level = static_cast<int>(static_cast<unsigned>(n) % 51u), index = level % 27;
+    KLV_FUZZ_CHECK(cfin::mixValue(cfin::mixText(level)) == level);
+    KLV_FUZZ_CHECK(cfin::thresholdValue(cfin::thresholdText(level)) == level);
+    KLV_FUZZ_CHECK(cfin::lowXoverValue(cfin::xoverText(cfin::crossover(index))) == index);
     return 0;
 }
