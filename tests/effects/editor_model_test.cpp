@@ -434,10 +434,12 @@ TEST(EditorModel, ACheckBoxKeepsAnyTickedByteAndStoresOneOrZero) {
         EXPECT_FALSE(loadAll({d}, edit, shown)) << byte;
         EXPECT_EQ(edit[5], byte);
         EXPECT_EQ(shown[0].shown, byte != 0 ? 1 : 0);
+    }
     storeShown(d, 1, edit);
     EXPECT_EQ(edit[5], 1);
     storeShown(d, 0, edit);
     EXPECT_EQ(edit[5], 0);
+}
 
 TEST(EditorModel, AValueCountedAgainstItsByte) {
     // shown = 50 - byte: stored 0 is the top of the control's range.
@@ -454,6 +456,7 @@ TEST(EditorModel, AValueCountedAgainstItsByte) {
     EXPECT_EQ(past.byte, 50);
     EXPECT_EQ(storeValue(d, 30), 20);
     EXPECT_EQ(storeValue(d, 50), 0);
+    PatchData p;
     p[4] = 7;
     std::ostringstream out;
     printLine(out, d, p);
