@@ -21,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QEventLoop;
 class QLabel;
@@ -34,6 +35,7 @@ class TOnIdleHandler;
 class TProgressWin;
 class TMemoWin;
 class TMidi;
+class TMidiMonWin;
 struct LongMess;
 class TBitPanel;
 class TBPButton;
@@ -48,6 +50,8 @@ struct MainWinSetup {
     bool systemMidi = true;
     std::shared_ptr<BuiltinDevice> builtinDevice; // empty: a fresh one
     QString favoritesPath; // empty: beside the executable, or the user's data folder
+    QString portsPath;     // the chosen MIDI ports and channel; empty: beside the favourites
+    int portPollMs = 1500; // how often to look for MIDI ports that came or went (0: never)
     HelpLinks links = defaultHelpLinks();
     bool showSplash = true;
 };
@@ -91,6 +95,7 @@ public:
     int RequestedPatch = 0;
     PcTable ReceivedPcTable{};
     std::array<std::uint8_t, 10> IdentityReply{};
+    int ReceivedPatchNumber = -1; // byte 5 of the last PatchDump received
     TProgressWin* ProgressWin;
     TOnIdleHandler* OnIdleHandler;
     // A search or a transfer is under way: what would pull the ground from
@@ -99,6 +104,8 @@ public:
 
     // ---- on line (the search probes each channel this long)
     static constexpr int kSearchTimeoutMs = 300;
+    // A request of a transfer unanswered this long is sent once more.
+    static constexpr int kRetryAfterMs = 1000;
     void OnLineExecute();
     void OnLineBtnClick();
     void OffLineBtnClick();
@@ -113,6 +120,20 @@ public:
     // The idle tick: every command's state, and the pending live edit.
     void OnIdleHandlerIdle();
     void updateCommandState();
+
+    // ---- ports that follow the user
+    QString PortChoicePath;
+    // The channel last chosen in the Channel menu, kept across runs: the first
+    // search of a run prefers it when a KLV-3500 answers there.
+    int RememberedChannel = -1;
+    bool Searched = false; // a search has run in this run
+    QLabel* PortNotice; // in the status bar: the chosen ports that have gone
+    void savePortChoice();
+    void portPresenceChanged(bool out, const QString& name, bool present);
+
+    // ---- the MIDI monitor (made when first opened)
+    TMidiMonWin* MidiMonitor = nullptr;
+    void MonitorMenuClick();
 
     // ---- controls
     TBitPanel* SpPanel;
@@ -273,6 +294,20 @@ private:
     void setBusy(bool busy);
     // On line, a project open, and the user says Yes.
     bool confirmTransfer(const QString& caption, const QString& question);
+    // One request and its answer: sent, and sent once more after `silenceMs`
+    // without an answer; after a second silence `stalled` is shown and the
+    // answer is awaited until Abort (with `stalled` empty: Silent at once).
+    enum class Reply { Answered, Silent, Aborted };
+    Reply exchange(const std::function<void()>& send, int silenceMs, const QString& stalled);
+    // The answer that may come twice, since its request went twice: the
+    // second is no answer to the next request.
+    struct AnswerId {
+        int kind = 0;
+        int key = 0;
+    };
+    AnswerId lastAnswer() const;
+    std::optional<AnswerId> duplicate_;
+    void setupPorts(const MainWinSetup& setup);
     void wakeWait();
     QEventLoop* wait_ = nullptr;
     QPointer<TLearnWin> learnWin_;

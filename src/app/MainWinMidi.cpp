@@ -30,7 +30,10 @@ void TMainWin::MIDILong(const LongMess& mess) {
     }
     const msg::Decoded d = msg::classify(MIDI->GetSysEx(mess.header), static_cast<std::size_t>(recorded));
     switch (d.kind) {
-    case msg::kPatchDump: EditBuffer = d.patch; break; // whichever patch number it carries
+    case msg::kPatchDump: // whichever patch number it carries
+        EditBuffer = d.patch;
+        ReceivedPatchNumber = d.patchNumber;
+        break;
     case msg::kPatchRequest: RequestedPatch = d.requestedPatch; break;
     case msg::kPcTableDump: ReceivedPcTable = d.table; break;
     case msg::kIdentityReply: IdentityReply = d.identity; break;

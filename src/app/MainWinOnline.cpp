@@ -66,6 +66,51 @@ bool TMainWin::waitFor(const std::function<bool()>& done, int timeoutMs) {
     return ok;
 }
 
+TMainWin::AnswerId TMainWin::lastAnswer() const {
+    switch (LastReceived) {
+    case msg::kPatchDump: return {LastReceived, ReceivedPatchNumber};
+    case msg::kPatchRequest: return {LastReceived, RequestedPatch};
+    case msg::kIdentityReply: return {LastReceived, IdentityReply[0]};
+    default: return {LastReceived, 0};
+    }
+}
+
+TMainWin::Reply TMainWin::exchange(const std::function<void()>& send, int silenceMs, const QString& stalled) {
+    // The request before went twice: its second answer may still be on its way.
+    std::optional<AnswerId> late = std::exchange(duplicate_, std::nullopt);
+    auto answered = [this, &late] {
+        if (LastReceived == 0) return false;
+        if (late) {
+            const AnswerId a = lastAnswer();
+            if (a.kind == late->kind && a.key == late->key) {
+                late.reset(); // it comes once more at most
+                LastReceived = 0;
+                return false;
+            }
+        }
+        return true;
+    };
+    LastReceived = 0;
+    send();
+    if (waitFor(answered, silenceMs)) return Reply::Answered;
+    if (ProgressWin->Aborted) return Reply::Aborted;
+    // Silence: the request or its answer was lost on the way. Once more, with a
+    // buffer for a second answer in case the first was only late.
+    MIDI->AddBuf(msg::kPcTableBuffer);
+    LastReceived = 0;
+    send();
+    bool ok = waitFor(answered, silenceMs);
+    if (!ok && !ProgressWin->Aborted && !stalled.isEmpty()) {
+        ProgressWin->ProText->setText(stalled);
+        ok = waitFor(answered, -1);
+    }
+    if (ok) {
+        duplicate_ = lastAnswer();
+        return Reply::Answered;
+    }
+    return ProgressWin->Aborted ? Reply::Aborted : Reply::Silent;
+}
+
 void TMainWin::setBusy(bool busy) {
     Busy = busy;
     // While a search or a transfer runs, nothing may start another or close the
@@ -95,6 +140,8 @@ void TMainWin::OffLineBtnClick() {
 void TMainWin::Chan1MenuClick(int tag) {
     DeviceChannel = tag;
     if (QAction* a = action(QStringLiteral("Chan%1Menu").arg(tag + 1))) a->setChecked(true);
+    RememberedChannel = tag;
+    savePortChoice();
 }
 
 void TMainWin::BypMenuClick() {
@@ -154,9 +201,7 @@ int TMainWin::SearchDevice() {
         MIDI->AddBuf(msg::kIdentityBuffer);
         ProgressWin->ProText->setText(QStringLiteral("Searching KVL-3500 at channel %1..").arg(id + 1));
         QCoreApplication::processEvents();
-        LastReceived = 0;
-        SendIdentityRequest(id);
-        if (!waitFor([this] { return LastReceived != 0; }, kSearchTimeoutMs) && !ProgressWin->Aborted)
+        if (exchange([this, id] { SendIdentityRequest(id); }, kSearchTimeoutMs, QString()) == Reply::Silent)
             IdentityReply[0] = 0xFF; // no answer in time
         if (ProgressWin->Aborted) break;
         QAction* item = action(QStringLiteral("Chan%1Menu").arg(id + 1));
@@ -178,7 +223,18 @@ int TMainWin::SearchDevice() {
         item->setText(caption);
         item->setEnabled(enabled);
     }
+    // The channel the user chose in an earlier run wins over the lowest, once.
+    const int preferred = Searched ? -1 : RememberedChannel;
+    if (result >= 0 && preferred >= 0 && preferred != result && !ProgressWin->Aborted) {
+        QAction* item = action(QStringLiteral("Chan%1Menu").arg(preferred + 1));
+        if (item && item->isEnabled()) {
+            result = preferred;
+            item->setChecked(true);
+        }
+    }
+    if (result >= 0) Searched = true;
     MIDI->Reset();
+    duplicate_.reset();
     ProgressWin->hide();
     setBusy(false);
     return result;

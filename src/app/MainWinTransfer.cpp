@@ -17,6 +17,11 @@ namespace klv {
 
 namespace {
 
+// What the progress window says when the unit keeps silent about `what`.
+QString stalled(const QString& what) {
+    return QStringLiteral("No reply %1 from KLV-3500.\nAbort stops the transfer.").arg(what);
+}
+
 void showProgress(TProgressWin* w, const QString& caption, const QString& text) {
     w->Aborted = false;
     w->setWindowTitle(caption);
@@ -48,9 +53,7 @@ void TMainWin::UploadBtnClick() {
         ProgressWin->ProText->setText(QStringLiteral("Waiting Patch") + label + QStringLiteral("..."));
         QCoreApplication::processEvents();
         MIDI->AddBuf(msg::kPatchDumpBuffer);
-        LastReceived = 0;
-        SendPatchRequest(i);
-        waitFor([this] { return LastReceived != 0; }, -1);
+        exchange([this, i] { SendPatchRequest(i); }, kRetryAfterMs, stalled(QStringLiteral("for Patch") + label));
         if (ProgressWin->Aborted) break;
         if (LastReceived != msg::kPatchDump) {
             ask(this, PromptIcon::Warning, QString::fromUtf8(kAppTitle), QStringLiteral("Data failuer."),
@@ -66,9 +69,7 @@ void TMainWin::UploadBtnClick() {
         ProgressWin->ProText->setText(QStringLiteral("Waiting  PC Table..."));
         QCoreApplication::processEvents();
         MIDI->AddBuf(msg::kPcTableBuffer);
-        LastReceived = 0;
-        SendPcTableRequest();
-        waitFor([this] { return LastReceived != 0; }, -1);
+        exchange([this] { SendPcTableRequest(); }, kRetryAfterMs, stalled(QStringLiteral("for PC Table")));
         if (!ProgressWin->Aborted && LastReceived == msg::kPcTableDump) target->project().pcTable = ReceivedPcTable;
     }
     // Completed, aborted or failed: slot 1 is shown and the project holds what came
@@ -77,6 +78,7 @@ void TMainWin::UploadBtnClick() {
     if (target == ActivePatchWindow) ShowPatch(0);
     target->markChanged();
     MIDI->Reset();
+    duplicate_.reset();
     ProgressWin->hide();
     setBusy(false);
 }
@@ -90,14 +92,15 @@ void TMainWin::DownloadBtnClick() {
     showProgress(ProgressWin, QStringLiteral("Send All Patches"), QStringLiteral("Preparing to Send.."));
     MIDI->Start();
     MIDI->AddBuf(msg::kRequestBuffer);
-    LastReceived = 0;
-    SendBulkLoadStart();
+    // What goes out next, awaiting the unit's next request; sent again when that does not come.
+    std::function<void()> send = [this] { SendBulkLoadStart(); };
+    QString silence = stalled(QStringLiteral("to the start"));
     ProgressWin->ProText->setText(QStringLiteral("Wait reply from KLV-3500..."));
     // Abort may come while a request is answered, too: every way out of the
     // loop through Abort tells the device that the transfer ends.
     for (;;) {
         QCoreApplication::processEvents();
-        waitFor([this] { return LastReceived != 0; }, -1);
+        exchange(send, kRetryAfterMs, silence);
         if (ProgressWin->Aborted) {
             SendTransferEnd();
             break;
@@ -109,14 +112,16 @@ void TMainWin::DownloadBtnClick() {
             QCoreApplication::processEvents();
             // The buffer for the next request goes first, so that a request that follows at once is not lost.
             MIDI->AddBuf(msg::kRequestBuffer);
-            LastReceived = 0;
-            SendPatchDump(pn, source->project().Entries[static_cast<std::size_t>(pn)].Data);
+            send = [this, pn, data = source->project().Entries[static_cast<std::size_t>(pn)].Data] {
+                SendPatchDump(pn, data);
+            };
+            silence = stalled(QStringLiteral("to Patch%1").arg(pn, 2, 10, QLatin1Char('0')));
         } else if (kind == msg::kPcTableRequest) {
             ProgressWin->ProText->setText(QStringLiteral("Sending PC Table..."));
             QCoreApplication::processEvents();
             MIDI->AddBuf(msg::kRequestBuffer);
-            LastReceived = 0;
-            SendPcTableDump(source->project().pcTable);
+            send = [this, table = source->project().pcTable] { SendPcTableDump(table); };
+            silence = stalled(QStringLiteral("to PC Table"));
         } else if (kind == msg::kTransferEnd) {
             break;
         } else {
@@ -128,6 +133,7 @@ void TMainWin::DownloadBtnClick() {
         }
     }
     MIDI->Reset();
+    duplicate_.reset();
     ProgressWin->hide();
     setBusy(false);
 }

@@ -43,6 +43,9 @@ public:
     std::atomic<bool> inputOpen{false};
     // The output port has gone (a cable or interface pulled): sends fail and reach nothing.
     std::atomic<bool> outputGone{false};
+    // The unit is unplugged: its ports are not listed, what is sent reaches
+    // nothing and nothing comes back, until it is plugged in again.
+    std::atomic<bool> present{true};
 
 private:
     using Clock = std::chrono::steady_clock;
