@@ -21,7 +21,7 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <vector>
 
 class QEventLoop;
 class QLabel;
@@ -294,19 +294,20 @@ private:
     void setBusy(bool busy);
     // On line, a project open, and the user says Yes.
     bool confirmTransfer(const QString& caption, const QString& question);
-    // One request and its answer: sent, and sent once more after `silenceMs`
-    // without an answer; after a second silence `stalled` is shown and the
-    // answer is awaited until Abort (with `stalled` empty: Silent at once).
+    // One request and its answer (a buffer of `bufferSize` already queued for
+    // it): sent, and sent once more after `silenceMs` without an answer; after
+    // a second silence `stalled` is shown and the answer is awaited until Abort
+    // (with `stalled` empty: Silent at once).
     enum class Reply { Answered, Silent, Aborted };
-    Reply exchange(const std::function<void()>& send, int silenceMs, const QString& stalled);
-    // The answer that may come twice, since its request went twice: the
-    // second is no answer to the next request.
+    Reply exchange(const std::function<void()>& send, int bufferSize, int silenceMs, const QString& stalled);
+    // Answers that may still come a second time, since their request went
+    // twice (kind, and the patch or channel they are about): passed over when they do.
     struct AnswerId {
         int kind = 0;
         int key = 0;
     };
     AnswerId lastAnswer() const;
-    std::optional<AnswerId> duplicate_;
+    std::vector<AnswerId> lateAnswers_;
     void setupPorts(const MainWinSetup& setup);
     void wakeWait();
     QEventLoop* wait_ = nullptr;

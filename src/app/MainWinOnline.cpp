@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace klv {
 
 namespace {
@@ -75,28 +77,27 @@ TMainWin::AnswerId TMainWin::lastAnswer() const {
     }
 }
 
-TMainWin::Reply TMainWin::exchange(const std::function<void()>& send, int silenceMs, const QString& stalled) {
-    // The request before went twice: its second answer may still be on its way.
-    std::optional<AnswerId> late = std::exchange(duplicate_, std::nullopt);
-    auto answered = [this, &late] {
+TMainWin::Reply TMainWin::exchange(const std::function<void()>& send, int bufferSize, int silenceMs,
+                                   const QString& stalled) {
+    auto answered = [this, bufferSize] {
         if (LastReceived == 0) return false;
-        if (late) {
-            const AnswerId a = lastAnswer();
-            if (a.kind == late->kind && a.key == late->key) {
-                late.reset(); // it comes once more at most
-                LastReceived = 0;
-                return false;
-            }
-        }
-        return true;
+        // The second answer to a request that went twice is no answer to this one:
+        // it is passed over, and its buffer is queued again for the real answer.
+        const AnswerId a = lastAnswer();
+        const auto late = std::find_if(lateAnswers_.begin(), lateAnswers_.end(),
+                                       [&](const AnswerId& l) { return l.kind == a.kind && l.key == a.key; });
+        if (late == lateAnswers_.end()) return true;
+        lateAnswers_.erase(late);
+        MIDI->AddBuf(bufferSize);
+        LastReceived = 0;
+        return false;
     };
     LastReceived = 0;
     send();
     if (waitFor(answered, silenceMs)) return Reply::Answered;
     if (ProgressWin->Aborted) return Reply::Aborted;
-    // Silence: the request or its answer was lost on the way. Once more, with a
-    // buffer for a second answer in case the first was only late.
-    MIDI->AddBuf(msg::kPcTableBuffer);
+    // Silence: the request or its answer was lost on the way. Once more; the
+    // buffer queued for the first answer is still there.
     LastReceived = 0;
     send();
     bool ok = waitFor(answered, silenceMs);
@@ -105,7 +106,8 @@ TMainWin::Reply TMainWin::exchange(const std::function<void()>& send, int silenc
         ok = waitFor(answered, -1);
     }
     if (ok) {
-        duplicate_ = lastAnswer();
+        // Had the first answer been only late, the second is yet to come.
+        lateAnswers_.push_back(lastAnswer());
         return Reply::Answered;
     }
     return ProgressWin->Aborted ? Reply::Aborted : Reply::Silent;
@@ -201,7 +203,8 @@ int TMainWin::SearchDevice() {
         MIDI->AddBuf(msg::kIdentityBuffer);
         ProgressWin->ProText->setText(QStringLiteral("Searching KVL-3500 at channel %1..").arg(id + 1));
         QCoreApplication::processEvents();
-        if (exchange([this, id] { SendIdentityRequest(id); }, kSearchTimeoutMs, QString()) == Reply::Silent)
+        if (exchange([this, id] { SendIdentityRequest(id); }, msg::kIdentityBuffer, kSearchTimeoutMs, QString()) ==
+            Reply::Silent)
             IdentityReply[0] = 0xFF; // no answer in time
         if (ProgressWin->Aborted) break;
         QAction* item = action(QStringLiteral("Chan%1Menu").arg(id + 1));
@@ -234,7 +237,7 @@ int TMainWin::SearchDevice() {
     }
     if (result >= 0) Searched = true;
     MIDI->Reset();
-    duplicate_.reset();
+    lateAnswers_.clear();
     ProgressWin->hide();
     setBusy(false);
     return result;

@@ -53,7 +53,7 @@ void TMainWin::UploadBtnClick() {
         ProgressWin->ProText->setText(QStringLiteral("Waiting Patch") + label + QStringLiteral("..."));
         QCoreApplication::processEvents();
         MIDI->AddBuf(msg::kPatchDumpBuffer);
-        exchange([this, i] { SendPatchRequest(i); }, kRetryAfterMs, stalled(QStringLiteral("for Patch") + label));
+        exchange([this, i] { SendPatchRequest(i); }, msg::kPatchDumpBuffer, kRetryAfterMs, stalled(QStringLiteral("for Patch") + label));
         if (ProgressWin->Aborted) break;
         if (LastReceived != msg::kPatchDump) {
             ask(this, PromptIcon::Warning, QString::fromUtf8(kAppTitle), QStringLiteral("Data failuer."),
@@ -69,7 +69,7 @@ void TMainWin::UploadBtnClick() {
         ProgressWin->ProText->setText(QStringLiteral("Waiting  PC Table..."));
         QCoreApplication::processEvents();
         MIDI->AddBuf(msg::kPcTableBuffer);
-        exchange([this] { SendPcTableRequest(); }, kRetryAfterMs, stalled(QStringLiteral("for PC Table")));
+        exchange([this] { SendPcTableRequest(); }, msg::kPcTableBuffer, kRetryAfterMs, stalled(QStringLiteral("for PC Table")));
         if (!ProgressWin->Aborted && LastReceived == msg::kPcTableDump) target->project().pcTable = ReceivedPcTable;
     }
     // Completed, aborted or failed: slot 1 is shown and the project holds what came
@@ -78,7 +78,7 @@ void TMainWin::UploadBtnClick() {
     if (target == ActivePatchWindow) ShowPatch(0);
     target->markChanged();
     MIDI->Reset();
-    duplicate_.reset();
+    lateAnswers_.clear();
     ProgressWin->hide();
     setBusy(false);
 }
@@ -100,7 +100,7 @@ void TMainWin::DownloadBtnClick() {
     // loop through Abort tells the device that the transfer ends.
     for (;;) {
         QCoreApplication::processEvents();
-        exchange(send, kRetryAfterMs, silence);
+        exchange(send, msg::kRequestBuffer, kRetryAfterMs, silence);
         if (ProgressWin->Aborted) {
             SendTransferEnd();
             break;
@@ -133,7 +133,7 @@ void TMainWin::DownloadBtnClick() {
         }
     }
     MIDI->Reset();
-    duplicate_.reset();
+    lateAnswers_.clear();
     ProgressWin->hide();
     setBusy(false);
 }

@@ -2,7 +2,7 @@
 
 namespace klv {
 
-BuiltinDevice::BuiltinDevice() : worker_([this] { run(); }) {}
+BuiltinDevice::BuiltinDevice(std::string portName) : portName_(std::move(portName)), worker_([this] { run(); }) {}
 
 BuiltinDevice::~BuiltinDevice() {
     {
@@ -94,7 +94,7 @@ namespace {
 class BuiltinOutput final : public MidiOutput {
 public:
     explicit BuiltinOutput(std::shared_ptr<BuiltinDevice> d) : device_(std::move(d)) {}
-    std::string name() const override { return BuiltinDevice::kPortName; }
+    std::string name() const override { return device_->portName(); }
     int open() override {
         if (!device_->present) return kMidiBadDeviceId;
         if (device_->outputOpen) return kMidiAllocated;
@@ -118,7 +118,7 @@ public:
     ~BuiltinInput() override {
         if (open_) close();
     }
-    std::string name() const override { return BuiltinDevice::kPortName; }
+    std::string name() const override { return device_->portName(); }
     int open(MidiInputCallback onMessage) override {
         if (!device_->present) return kMidiBadDeviceId;
         if (device_->inputOpen) return kMidiAllocated;
