@@ -39,8 +39,7 @@ constexpr std::array<CommandRow, 6> kCommands{{
     {.command = PcTableRequest, .name = "PcTableRequest", .length = 6, .hasPatch = false},
     {.command = TransferEnd, .name = "TransferEnd", .length = 6, .hasPatch = false},
     {.command = PatchDump, .name = "PatchDump", .length = kPatchDumpSize, .hasPatch = true},
-    {.command = PcTableDump, .name = "PcTableDump (program-change table)", .length = kPcTableDumpSize,
-     .hasPatch = false},
+    {.command = PcTableDump, .name = "PcTableDump", .length = kPcTableDumpSize, .hasPatch = false},
 }};
 
 std::string deviceMessage(const std::uint8_t* m, std::size_t n) {

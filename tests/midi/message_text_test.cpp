@@ -42,7 +42,7 @@ TEST(MessageText, DescribesEveryKindOfMessage) {
         {"cut dump", cut(patchDump(0, 5, p), 40), "PatchDump 06 cut (40 of 83 bytes), ch 1"},
         {"dump of no slot", patchDump(0, 120, p), "PatchDump #120, ch 1"},
         {"table request", pcTableRequest(0), "PcTableRequest, ch 1"},
-        {"table dump", pcTableDump(0, PcTable{}), "PcTableDump (program-change table), ch 1"},
+        {"table dump", pcTableDump(0, PcTable{}), "PcTableDump, ch 1"},
         {"bulk load start", bulkLoadStart(0), "BulkLoadStart, ch 1"},
         {"transfer end", transferEnd(2), "TransferEnd, ch 3"},
         {"too long", longer, "TransferEnd too long (7 of 6 bytes), ch 4"},
