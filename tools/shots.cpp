@@ -35,6 +35,7 @@
 #include <cstdio>
 #include <vector>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -145,11 +146,21 @@ bool shootControls(const QDir& dir) {
     return save(&board, dir, QStringLiteral("controls"));
 }
 
-// The editor panels of the given types, each as the type's first pick shows it.
+// The editor panels of the given types, each as the type's first pick shows
+// it with `bytes` set over it. A type with an extended panel shows it too,
+// alone and in the main window.
 struct PanelShot {
     int bank, type;
     const char* name;
+    std::vector<std::pair<int, int>> bytes{};
 };
+
+// An EXTRA patch with something to see: the PEQ's bands apart, the GEQ's a smile.
+std::vector<std::pair<int, int>> geqSmile() {
+    std::vector<std::pair<int, int>> bytes = {{3, 7}, {4, 14}, {5, 16}, {6, 10}};
+    for (int k = 0; k < 31; ++k) bytes.emplace_back(7 + k, 12 + (k - 15) * (k - 15) / 6);
+    return bytes;
+}
 
 bool shootEditorPanels(const QDir& dir, const std::vector<PanelShot>& shots) {
     QTemporaryDir data;
@@ -159,6 +170,7 @@ bool shootEditorPanels(const QDir& dir, const std::vector<PanelShot>& shots) {
     setup.showSplash = false;
     klv::TMainWin main(setup);
     klv::createEditorForms(main.Editors, main);
+    main.resize(1024, main.height());
     main.show();
     QApplication::processEvents(); // the first patch is shown once the window is up
     bool ok = true;
@@ -173,7 +185,15 @@ bool shootEditorPanels(const QDir& dir, const std::vector<PanelShot>& shots) {
             continue;
         }
         form->Init();
-        ok &= save(main.EditorPanel, dir, QString::fromLatin1(s.name));
+        for (const auto& [byte, value] : s.bytes)
+            main.EditBuffer[static_cast<std::size_t>(byte)] = static_cast<std::uint8_t>(value);
+        if (!s.bytes.empty()) form->Load();
+        const QString name = QString::fromLatin1(s.name);
+        ok &= save(main.EditorPanel, dir, name);
+        if (main.ExtPanel) {
+            ok &= save(main.ExtPanel, dir, name + QStringLiteral("_ext"));
+            ok &= save(&main, dir, QStringLiteral("main_") + name);
+        }
     }
     for (klv::TPatchWin* w : main.PatchWindows) w->project().Changed = false;
     main.close();
@@ -253,6 +273,11 @@ int main(int argc, char** argv) {
         {5, 0, "editor_final"}, {5, 1, "editor_powerboost"}, {5, 2, "editor_wideimage"},
         {5, 3, "editor_boosteq"}, {5, 4, "editor_vocalprs"}, {5, 5, "editor_complim"},
         {5, 6, "editor_micsim"}, {5, 7, "editor_cabisim"},
+        {6, 0, "editor_geq", geqSmile()},
+        {6, 1, "editor_peq", {{3, 8}, {4, 15}, {5, 18}, {6, 9}, {7, 30}, {8, 50}, {9, 14}, {10, 9}, {11, 70},
+                              {12, 20}, {13, 88}, {14, 40}, {15, 6}, {16, 30}, {17, 26}}},
+        {2, 0, "editor_pitch"}, {2, 1, "editor_chorus"}, {2, 2, "editor_flanger"}, {2, 3, "editor_phaser"},
+        {2, 4, "editor_trmpan"}, {2, 5, "editor_chorev"}, {2, 6, "editor_flgrev"}, {2, 7, "editor_flg-rev"},
     });
     ok &= shootKeyboard(dir);
     ok &= shootMidiMonitor(dir);

@@ -326,6 +326,10 @@ private:
     void selectRow(bool banks, int row);
     void giveBack(QWidget*& panel, QWidget*& home);
     void borrow(QWidget*& panel, QWidget*& home, QWidget* newPanel, const QPoint& at);
+    // The window grows to show a borrowed extended panel whole, and gives the
+    // height back when the panel goes.
+    void fitToExtPanel();
+    int ExtGrowth = 0;
     void MixPaint(QPainter& p);
     void ScrollPaintPaint(QPainter& p);
     void showBackdrop();

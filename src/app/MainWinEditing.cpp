@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -64,7 +65,8 @@ void TMainWin::MixPaint(QPainter& p) {
 
 void TMainWin::ScrollPaintPaint(QPainter& p) {
     p.fillRect(QRect(QPoint(0, 0), ScrollPaint->surface()->size().expandedTo(size())), artwork::backdropBrush());
-    p.drawPixmap(71, 237, artwork::logo(devicePixelRatioF()));
+    // An extended panel covers most of the logo: then none of it shows.
+    if (!ExtPanel) p.drawPixmap(71, 237, artwork::logo(devicePixelRatioF()));
 }
 
 // ---------------------------------------------------------------- patch display
@@ -122,6 +124,20 @@ void TMainWin::borrow(QWidget*& panel, QWidget*& home, QWidget* newPanel, const 
     panel->show();
 }
 
+void TMainWin::fitToExtPanel() {
+    if (!ExtPanel) {
+        if (ExtGrowth > 0) resize(width(), qMax(minimumHeight(), height() - ExtGrowth));
+        ExtGrowth = 0;
+        return;
+    }
+    const int margin = 4;
+    int missing = ExtPanel->geometry().bottom() + 1 + margin - ScrollPaint->height();
+    if (const QScreen* s = screen()) missing = qMin(missing, s->availableGeometry().height() - frameGeometry().height());
+    if (missing <= 0) return;
+    ExtGrowth += missing;
+    resize(width(), height() + missing);
+}
+
 void TMainWin::ShowEditor() {
     BankSel->update();
     TypeSel->update();
@@ -140,6 +156,7 @@ void TMainWin::ShowEditor() {
         giveBack(EditorPanel, EditorPanelHome);
         giveBack(ExtPanel, ExtPanelHome);
         ScrollPaint->fitToChildren();
+        fitToExtPanel();
         return;
     }
     CurrentInfo = info;
@@ -148,6 +165,7 @@ void TMainWin::ShowEditor() {
         if (bank == kExtraBank) borrow(ExtPanel, ExtPanelHome, Editors.GetExtPanel(type), QPoint(5, 148));
         else giveBack(ExtPanel, ExtPanelHome);
         ScrollPaint->fitToChildren();
+        fitToExtPanel();
     }
     form->Load();
 }

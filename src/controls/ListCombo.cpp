@@ -17,14 +17,14 @@ constexpr int kItemHeight = 12;
 // Items over the dotted backdrop, text at left + 2; the current one lit amber.
 class ListItemDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit ListItemDelegate(TListCombo* combo) : QStyledItemDelegate(combo), combo_(combo) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const bool current = option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
         if (current) p->fillRect(option.rect, theme::kAmber);
         else p->fillRect(option.rect, artwork::backdropBrush());
         p->setFont(option.font);
-        p->setPen(current ? theme::kBlack : theme::kYellow);
+        p->setPen(current ? theme::kBlack : combo_->textColor());
         const QFontMetrics fm(option.font);
         p->drawText(option.rect.left() + 2, option.rect.top() + fm.ascent(), index.data().toString());
     }
@@ -32,11 +32,14 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return {QStyledItemDelegate::sizeHint(option, index).width(), kItemHeight};
     }
+
+private:
+    TListCombo* combo_;
 };
 
 } // namespace
 
-TListCombo::TListCombo(QWidget* parent) : QComboBox(parent) {
+TListCombo::TListCombo(QWidget* parent) : QComboBox(parent), textColor_(theme::kYellow) {
     setMaxVisibleItems(11);
     setFont(theme::uiFont(12));
     setItemDelegate(new ListItemDelegate(this));
@@ -49,6 +52,12 @@ TListCombo::TListCombo(QWidget* parent) : QComboBox(parent) {
     });
 }
 
+void TListCombo::setTextColor(const QColor& c) {
+    if (c == textColor_) return;
+    textColor_ = c;
+    update();
+}
+
 void TListCombo::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -57,7 +66,7 @@ void TListCombo::paintEvent(QPaintEvent*) {
     p.setPen(QColor(90, 90, 96));
     p.drawRect(r.adjusted(0, 0, -1, -1));
     p.setFont(font());
-    p.setPen(isEnabled() ? theme::kYellow : theme::kDisabledText);
+    p.setPen(isEnabled() ? textColor_ : theme::kDisabledText);
     const QFontMetrics fm(font());
     p.drawText(QRect(r.left() + 3, r.top(), r.width() - 16, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
                fm.elidedText(currentText(), Qt::ElideRight, r.width() - 18));

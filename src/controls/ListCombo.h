@@ -4,6 +4,7 @@
 // reached with the arrow keys) while the list is open (the editors show its
 // help in the status bar).
 
+#include <QColor>
 #include <QComboBox>
 
 namespace klv {
@@ -13,11 +14,18 @@ class TListCombo : public QComboBox {
 public:
     explicit TListCombo(QWidget* parent = nullptr);
 
+    // The colour of the items' text (yellow unless a list says otherwise).
+    QColor textColor() const { return textColor_; }
+    void setTextColor(const QColor& c);
+
 Q_SIGNALS:
     void itemHovered(int index);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor textColor_;
 };
 
 } // namespace klv

@@ -16,6 +16,12 @@ int clampReal(double v, int min, int max);
 // 0 when it is not one; a number too large for an int saturates.
 long long parseDecimal(const std::string& text);
 
+// The decimal real number a text begins with (blanks, sign, digits, point,
+// exponent), as floating-point fields read it: 0 when it begins with none.
+// Only digits are read (no "inf" or "nan"); a number too large for a double
+// gives the largest one, with its sign.
+double parseRealPrefix(const std::string& text);
+
 // Spin zone geometry for a client of w x h pixels.
 inline bool inSpinZone(int x, int w) { return x > w * 3 / 4; }
 inline bool inUpperHalf(int y, int h) { return y < h / 2; }

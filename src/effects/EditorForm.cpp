@@ -9,6 +9,7 @@
 #include "effects/EffectTypeTable.h"
 #include "effects/GraphPaint.h"
 #include "look/Hints.h"
+#include "look/Sprites.h"
 #include "look/Theme.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
 
 namespace klv {
 
@@ -72,13 +74,19 @@ QLabel* TEditorForm::addTitle(const QString& text, const QRect& place) {
     return title;
 }
 
+QPixmap TEditorForm::extPanelBackground() const { return extPanel_ ? extPanel_->Bitmap() : QPixmap(); }
+
+QWidget* TEditorForm::parentFor(const editor::ParamDesc& d) const {
+    return d.ext && extPanel_ ? extPanel_ : panel_;
+}
+
 void TEditorForm::buildControl(std::size_t index) {
     Bound& b = bound_[index];
     const editor::ParamDesc& d = b.desc;
     const QRect place(d.x, d.y, d.w, d.h);
     switch (d.kind) {
     case editor::ControlKind::NumEdit: {
-        auto* e = new TNumEdit(panel_);
+        auto* e = new TNumEdit(parentFor(d));
         e->setObjectName(QString::fromLatin1(d.name));
         e->setGeometry(place);
         e->setFrame(false);
@@ -88,9 +96,11 @@ void TEditorForm::buildControl(std::size_t index) {
                                         "QLineEdit:disabled { color: #808080; }"));
         e->SetMin(d.min);
         e->SetMax(d.max);
-        if (d.format || d.textScale != 1)
+        if (d.format || d.textScale != 1 || d.text)
             e->OnSetText = [d](int v) { return QString::fromStdString(editor::formatShown(d, v)); };
-        if (d.textScale != 1)
+        if (d.text && d.text->parse)
+            e->OnTextToVal = [d](const QString& t) { return editor::parseShown(d, t.toStdString()); };
+        else if (d.textScale != 1)
             e->OnTextToVal = [d](const QString& t) { return double(editor::parseTyped(d, t.toStdString())); };
         e->SetValue(std::max(d.min, std::min(0, d.max)));
         e->OnChanged = [this, index](TNumEdit* self) {
@@ -102,7 +112,7 @@ void TEditorForm::buildControl(std::size_t index) {
             auto* group = new QButtonGroup(this);
             for (std::size_t i = 0; i < d.modes.size(); ++i) {
                 const editor::StoreMode& m = d.modes[i];
-                auto* r = new QRadioButton(panel_);
+                auto* r = new QRadioButton(parentFor(d));
                 r->setObjectName(QString::fromLatin1(m.name));
                 r->setGeometry(m.x, m.y, m.w, m.h);
                 r->setStyleSheet(kRadioStyle);
@@ -126,7 +136,7 @@ void TEditorForm::buildControl(std::size_t index) {
         break;
     }
     case editor::ControlKind::Combo: {
-        auto* c = new TListCombo(panel_);
+        auto* c = new TListCombo(parentFor(d));
         c->setObjectName(QString::fromLatin1(d.name));
         c->setGeometry(place);
         for (const char* item : d.items) c->addItem(QString::fromUtf8(item));
@@ -153,7 +163,7 @@ void TEditorForm::buildControl(std::size_t index) {
         };
         if (d.look == editor::ChoiceLook::LitButtons) {
             for (std::size_t i = 0; i < d.codes.size(); ++i) {
-                auto* button = new TBPButton(panel_);
+                auto* button = new TBPButton(parentFor(d));
                 button->setObjectName(nameOf(i));
                 button->setGeometry(placeOf(i));
                 button->OnClick = [this, index, i](TBPButton*) {
@@ -168,7 +178,7 @@ void TEditorForm::buildControl(std::size_t index) {
         }
         auto* group = new QButtonGroup(this);
         for (std::size_t i = 0; i < d.codes.size(); ++i) {
-            auto* r = new QRadioButton(panel_);
+            auto* r = new QRadioButton(parentFor(d));
             r->setObjectName(nameOf(i));
             r->setGeometry(placeOf(i));
             r->setStyleSheet(kRadioStyle);
@@ -287,18 +297,43 @@ void TEditorForm::userChanged(const editor::ParamDesc& d, int shown) {
         if (&b.desc == &d || (b.desc.byte == d.byte && b.desc.kind == d.kind)) mode = checkedMode(b);
     // The store comes before the notification.
     storeChange(d, shown, mode);
+    showOnMirrors(d);
     host_.ParameterChanged();
     repaintGraphics(d.byte);
 }
 
+void TEditorForm::showOnMirrors(const editor::ParamDesc& changed) {
+    // Controls that show the same byte (a gain on both panels) follow at
+    // once; they store nothing more, the byte is already written.
+    const bool wasLoading = loading_;
+    loading_ = true;
+    for (Bound& b : bound_) {
+        if (b.desc.byte != changed.byte || std::string_view(b.desc.name) == changed.name) continue;
+        const editor::Loaded l = editor::loadValue(b.desc, edit());
+        if (b.desc.kind == editor::ControlKind::NumEdit) static_cast<TNumEdit*>(b.widget)->SetValue(l.shown);
+        else if (b.desc.kind == editor::ControlKind::Combo) static_cast<QComboBox*>(b.widget)->setCurrentIndex(l.shown);
+    }
+    loading_ = wasLoading;
+}
+
 TNewPaintBox* TEditorForm::addGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw,
                                     bool handCursor) {
-    auto* box = new TNewPaintBox(panel_);
+    return addGraphOn(panel_, name, place, std::move(bytes), std::move(draw), handCursor);
+}
+
+TNewPaintBox* TEditorForm::addExtGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw,
+                                       bool handCursor) {
+    return addGraphOn(extPanel_ ? extPanel_ : panel_, name, place, std::move(bytes), std::move(draw), handCursor);
+}
+
+TNewPaintBox* TEditorForm::addGraphOn(TBitPanel* panel, const char* name, const QRect& place, std::vector<int> bytes,
+                                      GraphDraw draw, bool handCursor) {
+    auto* box = new TNewPaintBox(panel);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(place);
     if (handCursor) box->setCursor(Qt::PointingHandCursor);
-    box->OnPaint = [this, draw = std::move(draw)](TNewPaintBox* self, QPainter& p) {
-        graph::paintGraph(self, p, panelBackground(), self->pos(), [&draw](QPainter& g, int W, int H) {
+    box->OnPaint = [panel, draw = std::move(draw)](TNewPaintBox* self, QPainter& p) {
+        graph::paintGraph(self, p, panel->Bitmap(), self->pos(), [&draw](QPainter& g, int W, int H) {
             g.setRenderHint(QPainter::Antialiasing);
             draw(g, W, H);
         });
@@ -352,21 +387,78 @@ TNewPaintBox* TEditorForm::addSlider(const char* name, const QRect& place, int b
     return box;
 }
 
+TNewPaintBox* TEditorForm::addFader(const char* name, const QRect& place, int byte, int steps, const QPixmap& knob) {
+    TNewPaintBox* box = addGraph(name, place, {byte}, [this, byte, steps, knob](QPainter& g, int, int H) {
+        const int travel = H - static_cast<int>(knob.deviceIndependentSize().height());
+        graph::drawKeyedSprite(g, QPoint(0, graph::faderKnobY(amount(byte), steps, travel)), knob, QPoint(0, 0));
+    });
+    setBare(box);
+    auto* drag = new GraphDrag(box, {shownChannel(byte, GraphDrag::Axis::Vertical, steps, place.height())});
+    drag->setFallBackMargin(place.width());
+    return box;
+}
+
 void TEditorForm::drawPanel(const std::vector<artwork::PanelLabel>& labels, std::vector<QRect> windows,
                             const std::function<void(QPainter&)>& decorate) {
+    paintPanel(panel_, false, labels, std::move(windows), decorate);
+}
+
+void TEditorForm::drawExtPanel(const std::vector<artwork::PanelLabel>& labels, std::vector<QRect> windows,
+                               const std::function<void(QPainter&)>& decorate) {
+    if (extPanel_) paintPanel(extPanel_, true, labels, std::move(windows), decorate);
+}
+
+void TEditorForm::paintPanel(TBitPanel* panel, bool ext, const std::vector<artwork::PanelLabel>& labels,
+                             std::vector<QRect> windows, const std::function<void(QPainter&)>& decorate) {
     for (const editor::ParamDesc& d : params_)
-        if ((d.kind == editor::ControlKind::NumEdit || d.kind == editor::ControlKind::Combo) && d.w > 0)
+        if ((d.kind == editor::ControlKind::NumEdit || d.kind == editor::ControlKind::Combo) && d.w > 0 &&
+            d.ext == ext)
             windows.emplace_back(d.x, d.y, d.w, d.h);
     for (const Graph& g : graphs_)
-        if (!g.bare) windows.push_back(g.box->geometry());
+        if (!g.bare && g.box->parentWidget() == panel) windows.push_back(g.box->geometry());
     // Two forms may name their panels alike: the artwork is cached per form class.
-    const QString key = QString::fromLatin1(metaObject()->className()) + QLatin1Char(':') + panel_->objectName();
-    panel_->SetBitmap(artwork::editorPanel(key, panel_->size(), labels, windows, devicePixelRatioF(), decorate));
+    const QString key = QString::fromLatin1(metaObject()->className()) + QLatin1Char(':') + panel->objectName();
+    auto art = [key, size = panel->size(), labels, windows, decorate](qreal dpr) {
+        return artwork::editorPanel(key, size, labels, windows, dpr, decorate);
+    };
+    panel->SetBitmap(art(devicePixelRatioF()));
+    panel->OnPaint = [art](TBitPanel* b, QPainter& p) {
+        if (b->Bitmap().devicePixelRatio() != b->devicePixelRatioF()) b->SetBitmap(art(b->devicePixelRatioF()));
+        p.fillRect(b->rect(), b->Color());
+    };
 }
 
 void TEditorForm::setBare(TNewPaintBox* graph) {
     for (Graph& g : graphs_)
         if (g.box == graph) g.bare = true;
+}
+
+TNewPaintBox* TEditorForm::addBarSlider(const char* name, const QRect& place, int byte,
+                                        std::function<int(int travel)> barY) {
+    TNewPaintBox* box = addGraph(name, place, {byte}, [barY = std::move(barY)](QPainter& g, int W, int H) {
+        const qreal dpr = g.device()->devicePixelRatioF();
+        const QSize bar(W - 4, 5);
+        g.setRenderHint(QPainter::Antialiasing, false);
+        // The frame runs a little past the box, as a taller picture cut by it.
+        graph::drawBarSlider(g, sprites::sliderFrame(QSize(W, H + 5), dpr), sprites::sliderBar(bar, dpr),
+                             barY(H - bar.height()));
+    });
+    setBare(box); // the opaque frame is its own window
+    return box;
+}
+
+TNewPaintBox* TEditorForm::addLfo(const char* name, const QRect& place, int depthByte, int rateByte, int clamp,
+                                 int divisor) {
+    TNewPaintBox* box = addGraph(name, place, {depthByte, rateByte},
+                                 [this, depthByte, rateByte, clamp, divisor](QPainter& g, int W, int H) {
+                                     graph::drawLfo(g, graph::lfoGraph(amount(depthByte), clamp, divisor,
+                                                                       amount(rateByte), W, H));
+                                 });
+    new GraphDrag(box,
+                  {shownChannel(depthByte, GraphDrag::Axis::Vertical, clamp, place.height() / 2),
+                   shownChannel(rateByte, GraphDrag::Axis::Horizontal, 49, place.width(), true)},
+                  Qt::SizeBDiagCursor);
+    return box;
 }
 
 void TEditorForm::TempoSync(int, int) {}

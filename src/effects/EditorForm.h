@@ -3,7 +3,6 @@
 // control panel (and, in the EXTRA bank, an extended panel), the remembered
 // patch, and controls bound to parameter bytes by a descriptor table.
 
-#include "look/Artwork.h"
 #include "effects/EditorModel.h"
 #include "effects/GraphDrag.h"
 #include "look/Artwork.h"
@@ -74,6 +73,7 @@ protected:
     PatchData& edit() const;
     // The panel's background picture, from which graphics copy their part.
     QPixmap panelBackground() const;
+    QPixmap extPanelBackground() const;
 
     // A fixed title in amber in the panel's corner.
     QLabel* addTitle(const QString& text, const QRect& place);
@@ -87,6 +87,9 @@ protected:
     using GraphDraw = std::function<void(QPainter&, int W, int H)>;
     TNewPaintBox* addGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw,
                            bool handCursor = true);
+    // The same on the extended panel, over its background.
+    TNewPaintBox* addExtGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw,
+                              bool handCursor = true);
     // A drag channel over the value the numeric edit of `byte` shows, in its
     // scale and clamped to its Min..Max: setting it sets the edit, which
     // stores, notifies and repaints.
@@ -99,11 +102,22 @@ protected:
     // `knob` at the value's amount of `steps` steps; a drag across the whole
     // width changes the value by `steps`.
     TNewPaintBox* addSlider(const char* name, const QRect& place, int byte, int steps, const QPixmap& knob);
+    // The fader kind, the slider upright: `knob` (its top-left colour see-through)
+    // at the value's amount of `steps` steps, at the top for `steps`; a drag
+    // over the whole height changes the value by `steps`, and keeps following
+    // the pointer up to the fader's width to either side. It has no window:
+    // the panel's picture draws its slot (see artwork::FaderSlot).
+    TNewPaintBox* addFader(const char* name, const QRect& place, int byte, int steps, const QPixmap& knob);
     // The panel's artwork: `labels`, a sunken window under every bound field
     // and every graph added so far (but those marked bare) and under
     // `windows`, then `decorate`.
+    // It is drawn again at the pixel ratio of the screen the panel is shown
+    // on, so that it stays sharp wherever the panel goes.
     void drawPanel(const std::vector<artwork::PanelLabel>& labels, std::vector<QRect> windows = {},
                    const std::function<void(QPainter&)>& decorate = {});
+    // The same for the extended panel, with its own fields and graphs.
+    void drawExtPanel(const std::vector<artwork::PanelLabel>& labels, std::vector<QRect> windows = {},
+                      const std::function<void(QPainter&)>& decorate = {});
     // A graph drawn straight on the panel's artwork, without a window of its own.
     void setBare(TNewPaintBox* graph);
     // A label at `place` with the name of the type being edited, set on every Load.
@@ -126,6 +140,17 @@ protected:
     // from the left (never past its own width). Dragging sideways moves one
     // step per (W - 12) / 50 pixels.
     TNewPaintBox* addMeter(const char* name, const QRect& place, int byte, const QPixmap& grey, const QPixmap& lit);
+    // A vertical slider of `byte`: the frame sprite over the whole box (not the
+    // panel's background), its bar at the y that `barY(travel)` gives for a
+    // travel of the box's height less the bar's. The caller attaches the drag.
+    // The frame is its own window: drawPanel sinks none under it.
+    TNewPaintBox* addBarSlider(const char* name, const QRect& place, int byte, std::function<int(int travel)> barY);
+    // The LFO kind: a band of `depthByte` (clamped to `clamp` over `divisor`)
+    // crossed by a black rate wave of `rateByte`, as tall as the band; dragged
+    // in two dimensions (north-east/south-west): up deepens, `clamp` steps over
+    // half the height, left quickens over the width.
+    TNewPaintBox* addLfo(const char* name, const QRect& place, int depthByte, int rateByte, int clamp = 29,
+                         int divisor = 29);
 
 
 private:
@@ -141,6 +166,12 @@ private:
         bool bare = false;
     };
     void buildControl(std::size_t index);
+    TNewPaintBox* addGraphOn(TBitPanel* panel, const char* name, const QRect& place, std::vector<int> bytes,
+                             GraphDraw draw, bool handCursor);
+    void paintPanel(TBitPanel* panel, bool ext, const std::vector<artwork::PanelLabel>& labels,
+                    std::vector<QRect> windows, const std::function<void(QPainter&)>& decorate);
+    QWidget* parentFor(const editor::ParamDesc& d) const;
+    void showOnMirrors(const editor::ParamDesc& changed);
     void showItemHelp(QComboBox* combo, const editor::ParamDesc& d, int index);
     int checkedMode(const Bound& b) const;
     // The edit takes the Min, Max and enabled state of store mode `mode`.

@@ -1,6 +1,7 @@
 #include "effects/EditorModel.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 
 namespace klv::editor {
@@ -33,13 +34,12 @@ long long rawShown(const ParamDesc& d, const PatchData& patch, int mode) {
     const int byte = patch[static_cast<std::size_t>(d.byte)];
     if (const StoreMode* m = modeAt(d, mode)) return static_cast<long long>(m->sign) * (byte - m->base);
     if (d.lowByte >= 0) return static_cast<long long>(byte) * d.radix + patch[static_cast<std::size_t>(d.lowByte)] + d.offset;
+    if (d.signByte >= 0) return patch[static_cast<std::size_t>(d.signByte)] != 0 ? byte : -byte;
     return byte + d.offset;
 }
 
 std::string formatted(const char* format, long long a, long long b = 0, long long c = 0) {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, format, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
-    return buf;
+    return formatLine(format, {{a}, {b}, {c}});
 }
 
 } // namespace
@@ -128,6 +128,10 @@ void storeShown(const ParamDesc& d, int shown, PatchData& edit, int mode) {
         if (const StoreMode* m = modeAt(d, mode)) {
             const long long v = clampShown(d, shown, mode);
             byte = toByte(m->base + static_cast<long long>(m->sign) * v);
+        } else if (d.signByte >= 0) {
+            // Zero counts as up, so that every value has one stored form.
+            byte = toByte(shown < 0 ? -static_cast<long long>(shown) : shown);
+            edit[static_cast<std::size_t>(d.signByte)] = shown < 0 ? 0 : 1;
         } else if (d.lowByte >= 0 && d.radix > 0) {
             const long long v = std::max<long long>(static_cast<long long>(shown) - d.offset, 0);
             byte = toByte(v / d.radix);
@@ -156,6 +160,8 @@ bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<L
         if (l.corrected) {
             edit[static_cast<std::size_t>(d.byte)] = l.byte;
             if (d.lowByte >= 0) edit[static_cast<std::size_t>(d.lowByte)] = l.lowByte;
+            // A signed value is corrected as its edit stores it: size and direction.
+            if (d.signByte >= 0) storeShown(d, l.shown, edit, l.mode);
             corrected = true;
         }
         // Not a correction the device or the project hears of.
@@ -174,6 +180,7 @@ Range modeRange(const ParamDesc& d, int mode) {
 int modeShown(const ParamDesc& d, int mode, int shown) { return clampShown(d, shown, mode); }
 
 std::string formatShown(const ParamDesc& d, int shown) {
+    if (d.text && d.text->show) return d.text->show(shown);
     const long long v = static_cast<long long>(shown) * d.textScale;
     if (!d.format) return std::to_string(v);
     return formatted(d.format, v);
@@ -202,6 +209,55 @@ const char* itemName(const ParamDesc& d, int index) {
     return d.names[static_cast<std::size_t>(std::clamp<int>(index, 0, static_cast<int>(d.names.size()) - 1))];
 }
 
+std::string formatLine(const char* format, const std::vector<FormatArg>& args) {
+    std::string out;
+    if (!format) return out;
+    std::size_t next = 0;
+    for (const char* c = format; *c;) {
+        if (*c != '%') {
+            out += *c++;
+            continue;
+        }
+        if (c[1] == '%') {
+            out += '%';
+            c += 2;
+            continue;
+        }
+        // %[flags][width][.precision][length]conversion
+        const char* start = c++;
+        while (*c && std::strchr("-+ #0", *c)) ++c;
+        while (*c >= '0' && *c <= '9') ++c;
+        if (*c == '.') {
+            ++c;
+            while (*c >= '0' && *c <= '9') ++c;
+        }
+        const std::string spec(start, c);
+        while (*c && std::strchr("hlLqjzt", *c)) ++c; // the length is ours to choose
+        const char conv = *c ? *c++ : '\0';
+        if (conv == '\0') break;
+        if (next >= args.size()) continue;
+        const FormatArg& a = args[next++];
+        char buf[128];
+        switch (conv) {
+        case 'd':
+        case 'i': std::snprintf(buf, sizeof buf, (spec + "lld").c_str(), a.number); break;
+        case 'u':
+        case 'x':
+        case 'X':
+            std::snprintf(buf, sizeof buf, (spec + "ll" + conv).c_str(), static_cast<unsigned long long>(a.number));
+            break;
+        case 'c': std::snprintf(buf, sizeof buf, (spec + "c").c_str(), static_cast<int>(a.number)); break;
+        case 's':
+            if (a.text) std::snprintf(buf, sizeof buf, (spec + "s").c_str(), a.text);
+            else std::snprintf(buf, sizeof buf, (spec + "lld").c_str(), a.number);
+            break;
+        default: buf[0] = '\0'; break; // a conversion no table uses
+        }
+        out += buf;
+    }
+    return out;
+}
+
 void printLine(std::ostream& out, const ParamDesc& d, const PatchData& patch) {
     const std::uint8_t byte = patch[static_cast<std::size_t>(d.byte)];
     if (!d.modes.empty()) {
@@ -213,20 +269,25 @@ void printLine(std::ostream& out, const ParamDesc& d, const PatchData& patch) {
     if (!d.print) return;
     const long long shown = rawShown(d, patch, -1);
     if (!d.names.empty()) {
-        char buf[160];
-        std::snprintf(buf, sizeof buf, d.print, itemName(d, byte), static_cast<int>(byte + d.offset));
-        out << buf;
+        out << formatLine(d.print, {{0, itemName(d, byte)}, {byte + d.offset}});
+    } else if (d.signByte >= 0) {
+        const bool down = patch[static_cast<std::size_t>(d.signByte)] == 0;
+        out << formatted(down && d.printDown ? d.printDown : d.print, shown, byte);
     } else if (d.lowByte >= 0) {
         out << formatted(d.print, shown, byte, patch[static_cast<std::size_t>(d.lowByte)]);
     } else if (d.textScale != 1) {
         out << formatted(d.print, shown * d.textScale, shown);
     } else {
-        out << formatted(d.print, shown);
+        out << formatted(d.print, shown, byte);
     }
 }
 
 void printAll(std::ostream& out, const std::vector<ParamDesc>& table, const PatchData& patch) {
     for (const ParamDesc& d : table) printLine(out, d, patch);
+}
+
+double parseShown(const ParamDesc& d, const std::string& text) {
+    return d.text && d.text->parse ? d.text->parse(text) : 0.0;
 }
 
 } // namespace klv::editor

@@ -70,6 +70,14 @@ struct Button {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+// A numeric edit's own text: what a value shows and what a typed text gives.
+// `parse` may return any real number (the edit clamps it to Min..Max); it
+// reads what the text begins with, so text that is no number gives 0.
+struct ValueText {
+    std::string (*show)(int shown) = nullptr;
+    double (*parse)(const std::string& text) = nullptr;
+};
+
 // A row names only what it sets: `{.name = "RevtEdit", .byte = 4, .min = 1, ...}`.
 // Every member needs a default initialiser, else the warning about missing
 // initialisers fires on every row that leaves it out.
@@ -88,6 +96,10 @@ struct ParamDesc {
     // back as the quotient and remainder (milliseconds as hundreds and rest).
     int lowByte = -1;
     int radix = 100;
+    // A signed value over two bytes: its size in `byte`, its direction in
+    // `signByte` (1 up, 0 down); shown = +size or -size, 0 stored as up, and
+    // any direction byte but 0 reads as up.
+    int signByte = -1;
     // The text shows value * textScale and a typed number is divided by it;
     // a text that is no number reads as one step (ten-millisecond steps).
     int textScale = 1;
@@ -108,6 +120,12 @@ struct ParamDesc {
     int loadMask = 0xFF;
     // Combo: its item texts, when they never change.
     std::vector<const char*> items{};
+    // NumEdit: its own show and parse, instead of `format` and `textScale`.
+    const ValueText* text = nullptr;
+    // On the extended panel (EXTRA bank) rather than the control panel.
+    bool ext = false;
+    // Signed values over two bytes: the line of a downward value.
+    const char* printDown = nullptr;
 };
 
 // What a control shows for the stored byte(s), and whether showing it had to
@@ -156,12 +174,28 @@ long long parseTyped(const ParamDesc& d, const std::string& text);
 // The name Print writes for an item index: the nearest entry of `names`.
 const char* itemName(const ParamDesc& d, int index);
 
+// One argument of a formatted line: a number, or a text when `text` is set.
+struct FormatArg {
+    long long number = 0;
+    const char* text = nullptr;
+};
+
+// printf-style formatting that takes each conversion's type from the format
+// (%d, %i, %u, %x, %c, %s) rather than trusting the caller, so that any format
+// of a table is safe: a conversion without an argument prints nothing, a
+// number given to %s prints as a number.
+std::string formatLine(const char* format, const std::vector<FormatArg>& args);
+
 // A parameter's print line for `patch`, or nothing without a print format.
 // Arguments by encoding, from the stored bytes as they are (not clamped):
-// one byte: shown; text scale: shown * scale, shown; two bytes: shown, byte,
-// low byte; names: name, shown; store modes: the mode's line with shown and
-// byte - base.
+// one byte: shown, byte; text scale: shown * scale, shown; two bytes: shown,
+// byte, low byte; signed over two bytes: shown, size byte (printDown for a
+// downward value); names: name, byte + offset; store modes: the mode's line
+// with shown and byte - base.
 void printLine(std::ostream& out, const ParamDesc& d, const PatchData& patch);
 void printAll(std::ostream& out, const std::vector<ParamDesc>& table, const PatchData& patch);
+
+// The value a typed text gives a control with its own text (not yet clamped).
+double parseShown(const ParamDesc& d, const std::string& text);
 
 } // namespace klv::editor

@@ -7,6 +7,8 @@
 #include "effects/delay/MDel.h"
 #include "effects/delay/PanDel.h"
 #include "effects/delay/Rhy.h"
+#include "effects/extra/Geq.h"
+#include "effects/extra/Peq.h"
 #include "effects/mixdown/Fin.h"
 #include "effects/mixdown/MixdownMode.h"
 #include "effects/mixdown/MixdownReverb.h"
@@ -23,6 +25,13 @@
 #include "effects/sfx/Rot.h"
 #include "effects/sfx/Trip.h"
 #include "effects/sfx/Voc.h"
+#include "effects/fx/Cho.h"
+#include "effects/fx/ChoRev.h"
+#include "effects/fx/Fla.h"
+#include "effects/fx/FlaRev.h"
+#include "effects/fx/Pha.h"
+#include "effects/fx/Pitch.h"
+#include "effects/fx/Trm.h"
 
 namespace klv {
 
@@ -56,6 +65,15 @@ PrintFn printFunction(EditorUnit unit) {
     case EditorUnit::Cry: return &cry::print;
     case EditorUnit::Reso: return &reso::print;
     case EditorUnit::Fpf: return &fpf::print;
+    case EditorUnit::Geq: return &geq::print;
+    case EditorUnit::Peq: return &peq::print;
+    case EditorUnit::Pitch: return &pitch::print;
+    case EditorUnit::Cho: return &cho::print;
+    case EditorUnit::Flg: return &fla::print;
+    case EditorUnit::Pha: return &pha::print;
+    case EditorUnit::Trm: return &trm::print;
+    case EditorUnit::ChoRev: return &chorev::print;
+    case EditorUnit::FlaRev: return &flarev::print;
     default: return nullptr; // that editor is not built yet
     }
 }

@@ -8,6 +8,8 @@
 #include "effects/delay/MDelWin.h"
 #include "effects/delay/PanDelWin.h"
 #include "effects/delay/RhyWin.h"
+#include "effects/extra/GeqWin.h"
+#include "effects/extra/PeqWin.h"
 #include "effects/mixdown/FinWin.h"
 #include "effects/mixdown/MixdownModeWin.h"
 #include "effects/mixdown/MixdownReverbWin.h"
@@ -24,6 +26,13 @@
 #include "effects/sfx/RotWin.h"
 #include "effects/sfx/TripWin.h"
 #include "effects/sfx/VocWin.h"
+#include "effects/fx/ChoRevWin.h"
+#include "effects/fx/ChoWin.h"
+#include "effects/fx/FlaRevWin.h"
+#include "effects/fx/FlaWin.h"
+#include "effects/fx/PhaWin.h"
+#include "effects/fx/PitchWin.h"
+#include "effects/fx/TrmWin.h"
 
 #include <memory>
 
@@ -58,6 +67,15 @@ void createEditorForms(EditorRegistry& registry, EditorHost& host) {
     registry.add(EditorUnit::Cry, std::make_unique<TCryWin>(host));
     registry.add(EditorUnit::Reso, std::make_unique<TResoWin>(host));
     registry.add(EditorUnit::Fpf, std::make_unique<TFpfWin>(host));
+    registry.add(EditorUnit::Geq, std::make_unique<TGeqWin>(host));
+    registry.add(EditorUnit::Peq, std::make_unique<TPeqWin>(host));
+    registry.add(EditorUnit::Pitch, std::make_unique<TPitchWin>(host));
+    registry.add(EditorUnit::Cho, std::make_unique<TChoWin>(host));
+    registry.add(EditorUnit::Flg, std::make_unique<TFlgWin>(host));
+    registry.add(EditorUnit::Pha, std::make_unique<TPhaWin>(host));
+    registry.add(EditorUnit::Trm, std::make_unique<TTrmWin>(host));
+    registry.add(EditorUnit::ChoRev, std::make_unique<TChoRevWin>(host));
+    registry.add(EditorUnit::FlaRev, std::make_unique<TFlaRevWin>(host));
 }
 
 } // namespace klv

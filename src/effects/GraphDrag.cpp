@@ -39,8 +39,8 @@ void GraphDrag::move(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     // Horizontal drags test y, vertical ones x; a two-axis drag falls back
     // only when the pointer is outside in both.
-    const bool outX = graph::outside(p.x(), box_->width());
-    const bool outY = graph::outside(p.y(), box_->height());
+    const bool outX = graph::outside(p.x(), box_->width(), margin_);
+    const bool outY = graph::outside(p.y(), box_->height(), margin_);
     bool horizontal = false, vertical = false;
     for (std::size_t i = 0; i < channels_.size(); ++i)
         if (active_[i]) (channels_[i].axis == Axis::Horizontal ? horizontal : vertical) = true;

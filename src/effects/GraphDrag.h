@@ -31,10 +31,10 @@ public:
         // (a horizontal one when y leaves, a vertical one when x leaves)
         // instead of only beyond a corner.
         bool ownFallBack = false;
-        std::function<int()> get;      // in the scale the drag computes
-        std::function<void(int)> set;  // stores, shows, repaints, notifies
+        std::function<int()> get{};     // in the scale the drag computes
+        std::function<void(int)> set{}; // stores, shows, repaints, notifies
         // Whether a press at this point drags this channel; empty: always.
-        std::function<bool(const QPoint& press)> when;
+        std::function<bool(const QPoint& press)> when{};
     };
 
     // Handles the box's mouse events; a two-channel drag uses `diagonal` as its cursor.
@@ -42,6 +42,9 @@ public:
               Qt::CursorShape diagonal = Qt::SizeBDiagCursor);
 
     bool running() const { return running_; }
+    // How far beyond the box the pointer may go before the values fall back
+    // to their start; 0 (the rule of most graphs): as soon as it leaves.
+    void setFallBackMargin(int pixels) { margin_ = pixels; }
     const std::vector<Channel>& channels() const { return channels_; }
 
 private:
@@ -56,6 +59,7 @@ private:
     std::vector<int> starts_;
     std::vector<bool> active_; // the channels this drag moves
     bool running_ = false;
+    int margin_ = 0;
 };
 
 } // namespace klv

@@ -18,6 +18,27 @@ Polygon cutoff(int x, int H) {
 
 int sliderX(int p, int n, int W, int knobWidth) { return n != 0 ? (W - knobWidth) * p / n : 0; }
 
+// The slider's rule turned upright: the knob starts at the top for the full value.
+int faderKnobY(int v, int c, int B) { return c > 0 ? sliderX(c - std::clamp(v, 0, c), c, B, 0) : 0; }
+
+int faderValueAt(int y, int c, int B) { return B > 0 ? std::clamp(c - y * c / B, 0, c) : 0; }
+int barSliderY(int v, int c, int B, bool rises) {
+    if (c <= 0) return rises ? B : 0;
+    const int down = B * std::clamp(v, 0, c) / c;
+    return rises ? B - down : down;
+}
+
+int markerX(int v, int n, int W, int spriteWidth) {
+    if (n <= 0) return 0;
+    return std::clamp(v, 0, n) * ((W - spriteWidth) / n);
+}
+
+int centredBarX(int f, int range, int W, int barWidth) {
+    if (range <= 0) return W / 2 - barWidth / 2;
+    f = std::clamp(f, -range, range);
+    return W / 2 + (W / 2 - barWidth / 2) * f / range - barWidth / 2;
+}
+
 Rect band(int v, int c, int W, int H) { return band(v, c, c, W, H); }
 
 Rect band(int v, int clamp, int divisor, int W, int H) {

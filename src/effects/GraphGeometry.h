@@ -30,6 +30,26 @@ Polygon cutoff(int x, int H);
 // Left edge of a slider knob at position p of n steps.
 int sliderX(int p, int n, int W, int knobWidth);
 
+// Top of a vertical fader's knob for v of c steps (v clamped to 0..c), B =
+// travel (fader height minus knob height): at the top for v = c.
+int faderKnobY(int v, int c, int B);
+
+// The value of a fader of c steps for a pointer at row y of the fader: c at
+// the top, 0 from row B (the travel) down, clamped to 0..c.
+int faderValueAt(int y, int c, int B);
+// Top of a vertical slider's bar for v of c steps, B = travel (frame height
+// minus bar height): the bar moves down as v grows, or rises with it.
+int barSliderY(int v, int c, int B, bool rises);
+
+// Left edge of a marker sprite stepping across W in n equal steps for v
+// (clamped to 0..n); the step is a whole number of pixels (divided first),
+// so the sprite never leaves the box however large v is.
+int markerX(int v, int n, int W, int spriteWidth);
+
+// Left edge of a bar sprite centred for f = 0 and at the edges for f = +-range
+// (f clamped to that).
+int centredBarX(int f, int range, int W, int barWidth);
+
 // Horizontal band around the middle whose thickness grows with v (clamped to c).
 Rect band(int v, int c, int W, int H);
 
@@ -97,7 +117,10 @@ int pixelStep(int extent, int steps);
 int stepValue(int start, int delta, int step, int lo, int hi);
 
 // Whether a drag's tested coordinate has left the paint box: then the values
-// fall back to their start values.
-inline bool outside(int coordinate, int extent) { return coordinate < 0 || coordinate >= extent; }
+// fall back to their start values. With a margin the drag keeps following the
+// pointer up to `margin` pixels beyond either edge.
+inline bool outside(int coordinate, int extent, int margin = 0) {
+    return coordinate < -margin || coordinate >= extent + margin;
+}
 
 } // namespace klv::graph

@@ -33,6 +33,13 @@ void strokePolyline(QPainter& p, const Polyline& line, const QColor& c) {
     p.restore();
 }
 
+void strokePolyline(QPainter& p, const Polyline& line, const QPen& pen) {
+    p.save();
+    p.setPen(pen);
+    p.drawPolyline(toQt(line));
+    p.restore();
+}
+
 void fillRect(QPainter& p, const Rect& r, const QColor& c) {
     p.fillRect(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)), c);
 }
@@ -78,6 +85,11 @@ void drawLfo(QPainter& p, const LfoGraph& g) {
 void drawFilter(QPainter& p, const FilterShape& s) {
     if (s.block.right > s.block.left) fillRect(p, s.block);
     fillPolygon(p, s.peak);
+}
+
+void drawBarSlider(QPainter& p, const QPixmap& frame, const QPixmap& bar, int y) {
+    p.drawPixmap(0, 0, frame);
+    p.drawPixmap(2, y, bar);
 }
 
 void drawKeyedSprite(QPainter& p, const QPoint& at, const QPixmap& sprite, QPoint keyAt) {

@@ -4,6 +4,7 @@
 #include "effects/GraphGeometry.h"
 
 #include <QColor>
+#include <QPen>
 #include <QPixmap>
 
 #include <functional>
@@ -17,11 +18,16 @@ inline const QColor kGraphAmber{239, 183, 0};
 
 void fillPolygon(QPainter& p, const Polygon& poly, const QColor& c = kGraphAmber);
 void strokePolyline(QPainter& p, const Polyline& line, const QColor& c = kGraphAmber);
+void strokePolyline(QPainter& p, const Polyline& line, const QPen& pen);
 void fillRect(QPainter& p, const Rect& r, const QColor& c = kGraphAmber);
 void drawShelvingEq(QPainter& p, const ShelvingEq& eq);
 
 // The knob sprite at its slider position (p of n steps across W), its top at y.
 void drawSlider(QPainter& p, const QPixmap& knob, int position, int steps, int W, int y = 0);
+
+// A vertical slider: the frame sprite over the whole box (instead of the
+// panel's background), then the bar sprite at (2, y).
+void drawBarSlider(QPainter& p, const QPixmap& frame, const QPixmap& bar, int y);
 
 // A meter: the grey sprite whole, then the coloured one up to v of 50 steps.
 void drawMeter(QPainter& p, const QPixmap& grey, const QPixmap& coloured, int v, int W, int H);

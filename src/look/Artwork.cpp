@@ -325,6 +325,30 @@ QPixmap splash(qreal dpr) {
     });
 }
 
+namespace {
+
+void faderSlot(QPainter& p, const FaderSlot& f) {
+    const QRectF box(f.box);
+    const qreal half = f.knobHeight / 2.0;
+    // The groove the knob rides in, from the knob's top centre to its bottom one.
+    const QRectF groove(box.center().x() - 1.5, box.top() + half - 2, 3, box.height() - f.knobHeight + 4);
+    recess(p, groove, QColor(10, 10, 12));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const int travel = f.box.height() - f.knobHeight;
+    for (int i = 0; f.divisions > 0 && i <= f.divisions; ++i) {
+        const qreal y = box.top() + half + qreal(travel) * i / f.divisions;
+        const bool major = i == 0 || i == f.divisions || 2 * i == f.divisions;
+        p.setPen(major ? kAmberDim : QColor(110, 110, 116));
+        const qreal len = major ? 5 : 3;
+        p.drawLine(QPointF(box.left() - 2 - len, y), QPointF(box.left() - 3, y));
+        p.drawLine(QPointF(box.right() + 3, y), QPointF(box.right() + 2 + len, y));
+    }
+    p.restore();
+}
+
+} // namespace
+
 QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel>& labels,
                     const std::vector<QRect>& windows, qreal dpr, const std::function<void(QPainter&)>& pictures) {
     return cached(QStringLiteral("panel:") + key, size, dpr, [&](QPainter& p) {
@@ -343,6 +367,86 @@ QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel
         screw(p, QPointF(6, r.height() - 6), 2.5);
         screw(p, QPointF(r.width() - 6, r.height() - 6), 2.5);
     });
+}
+
+void drawPanelMarks(QPainter& p, const PanelMarks& marks) {
+    p.save();
+    p.setPen(QPen(QColor(150, 150, 156, 70), 1, Qt::DotLine));
+    for (const QLineF& l : marks.rules) p.drawLine(l);
+    p.restore();
+    for (const FaderSlot& f : marks.faders) faderSlot(p, f);
+    for (const PanelLabel& l : marks.scaleTexts)
+        label(p, QRectF(l.rect), l.text, QColor(170, 170, 176), 8, false, l.align, 100);
+}
+
+QPixmap faderKnob(qreal dpr) {
+    return cached(QStringLiteral("faderknob"), QSize(10, 11), dpr, [](QPainter& p) {
+        // Square edges only, so that the key colour stays exact at any pixel ratio.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(QRect(0, 0, 10, 11), kSpriteKey);
+        QLinearGradient g(0, 0, 0, 11);
+        g.setColorAt(0, QColor(226, 228, 232));
+        g.setColorAt(0.5, QColor(140, 142, 148));
+        g.setColorAt(1, QColor(70, 72, 76));
+        p.fillRect(QRect(1, 0, 8, 11), g);
+        p.fillRect(QRect(0, 1, 10, 9), g);
+        p.fillRect(QRect(0, 10, 10, 1), QColor(40, 41, 44));
+        p.fillRect(QRect(1, 10, 8, 1), QColor(40, 41, 44));
+        p.fillRect(QRect(0, 10, 1, 1), kSpriteKey);
+        p.fillRect(QRect(9, 10, 1, 1), kSpriteKey);
+        p.fillRect(QRect(1, 5, 8, 1), kAmber); // the index line
+    });
+}
+
+QPixmap bandBar(qreal dpr) {
+    return cached(QStringLiteral("bandbar"), QSize(8, 9), dpr, [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QLinearGradient g(0, 0, 0, 9);
+        g.setColorAt(0, QColor(255, 222, 110));
+        g.setColorAt(0.5, kAmber);
+        g.setColorAt(1, QColor(150, 108, 0));
+        p.fillRect(QRect(0, 0, 8, 9), g);
+        p.fillRect(QRect(0, 4, 8, 1), QColor(60, 40, 0));
+        p.setPen(QColor(80, 56, 0));
+        p.drawRect(QRectF(0.5, 0.5, 7, 8));
+    });
+}
+
+QPixmap selectorButton(const QString& caption, int image, QSize size, qreal dpr) {
+    const bool pressed = image & 1, selected = image & 2;
+    return cached(QStringLiteral("bandsel:%1:%2").arg(caption).arg(image), size, dpr, [=](QPainter& p) {
+        const QRectF r = QRectF(QPointF(0, 0), size).adjusted(0.5, 0.5, -0.5, -0.5);
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        if (pressed) {
+            g.setColorAt(0, QColor(16, 16, 18));
+            g.setColorAt(1, QColor(46, 48, 52));
+        } else {
+            g.setColorAt(0, QColor(92, 95, 102));
+            g.setColorAt(0.5, QColor(52, 54, 59));
+            g.setColorAt(1, QColor(30, 31, 34));
+        }
+        QPainterPath path;
+        path.addRoundedRect(r, 3, 3);
+        p.fillPath(path, g);
+        p.setPen(QPen(selected ? kAmber : kBezelDark, 1));
+        p.drawPath(path);
+        if (!pressed) {
+            p.setPen(QPen(QColor(255, 255, 255, 60), 1));
+            p.drawLine(QPointF(r.left() + 3, r.top() + 1.5), QPointF(r.right() - 3, r.top() + 1.5));
+        }
+        // A lamp at the left that lights for the selected band.
+        const QPointF lamp(r.left() + 5, r.center().y());
+        QRadialGradient lg(lamp, 3);
+        lg.setColorAt(0, selected ? QColor(255, 236, 150) : QColor(70, 56, 20));
+        lg.setColorAt(1, selected ? kAmber : QColor(34, 28, 10));
+        p.setPen(Qt::NoPen);
+        p.setBrush(lg);
+        p.drawEllipse(lamp, 2.2, 2.2);
+        const QRectF text = r.adjusted(8, pressed ? 1 : 0, 0, pressed ? 1 : 0);
+        label(p, text, caption, selected ? kYellow : QColor(200, 200, 204), 8, true, Qt::AlignCenter, 100);
+    });
+void panelText(QPainter& p, const QRectF& r, const QString& text, Qt::Alignment align, int pixelSize) {
+    label(p, r, text, kAmber, pixelSize, true, align, 110);
 }
 
 QPixmap drawnPixmap(const QString& key, QSize size, qreal dpr, const std::function<void(QPainter&)>& paint) {

@@ -5,8 +5,9 @@
 #include <QBrush>
 #include <QColor>
 #include <QPixmap>
-#include <QSize>
+#include <QLineF>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -54,6 +55,33 @@ void drawNote(QPainter& p, const QRectF& cell, int index, const QColor& colour);
 // Draws through `paint` into a pixmap of logical `size` at `dpr`, cached
 // under `key` (for pictures drawn elsewhere in the look).
 QPixmap drawnPixmap(const QString& key, QSize size, qreal dpr, const std::function<void(QPainter&)>& paint);
+
+// A fader on a panel: a slot under its paint box and, with `divisions`
+// above 0, scale marks on both sides at every `divisions`th part of the
+// knob's travel (the box height less `knobHeight`). The slot lies under the
+// paint box, so the box's copy of the background shows it.
+struct FaderSlot {
+    QRect box;
+    int divisions = 4;
+    int knobHeight = 11;
+};
+
+// What a panel with faders or scales draws over its windows (see
+// editorPanel's `pictures`): fader slots, thin scale rules, grey scale numbers.
+struct PanelMarks {
+    std::vector<FaderSlot> faders;
+    std::vector<QLineF> rules;
+    std::vector<PanelLabel> scaleTexts;
+};
+void drawPanelMarks(QPainter& p, const PanelMarks& marks);
+
+QPixmap faderKnob(qreal dpr);                       // 10 x 11, key colour at 0,0
+QPixmap bandBar(qreal dpr);                         // 8 x 9
+// A band selector button, 43 x 20: `image` 0 normal, 1 pressed, 2 selected, 3 both.
+QPixmap selectorButton(const QString& caption, int image, QSize size, qreal dpr);
+// Small amber text of a panel's scales, as the labels are drawn.
+void panelText(QPainter& p, const QRectF& r, const QString& text, Qt::Alignment align = Qt::AlignCenter,
+               int pixelSize = 8);
 
 // 8 x 8 tile: black with dark grey where column and row are both odd.
 QImage backdropTile();

@@ -3,9 +3,11 @@
 #include "look/Artwork.h"
 #include "look/Theme.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 namespace klv::sprites {
 
@@ -102,6 +104,88 @@ QPixmap signPicture(bool plus, bool lit, qreal dpr) {
                                     p.drawLine(QPointF(4, 8), QPointF(12, 8));
                                     if (plus) p.drawLine(QPointF(8, 4), QPointF(8, 12));
                                 });
+}
+
+QPixmap fineBar(QSize size, qreal dpr) {
+    return artwork::drawnPixmap(QStringLiteral("finebar"), size, dpr, [size](QPainter& p) {
+        const QRectF r = QRectF(QPointF(0, 0), size).adjusted(0.5, 0.5, -0.5, -0.5);
+        QLinearGradient g(r.topLeft(), r.topRight());
+        g.setColorAt(0, QColor(255, 226, 120));
+        g.setColorAt(0.45, kAmber);
+        g.setColorAt(1, QColor(150, 110, 0));
+        QPainterPath bar;
+        bar.addRoundedRect(r, 2, 2);
+        p.fillPath(bar, g);
+        p.setPen(QPen(QColor(60, 40, 0), 1));
+        p.drawPath(bar);
+    });
+}
+
+QPixmap sliderFrame(QSize size, qreal dpr) {
+    return artwork::drawnPixmap(QStringLiteral("sliderframe"), size, dpr, [size](QPainter& p) {
+        const QRectF r(QPointF(0, 0), size);
+        p.fillRect(r, kBlack);
+        p.setPen(QPen(kBezelLight, 1));
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+        // the slot the cap rides in, with marks on both sides
+        const qreal cx = r.width() / 2.0;
+        p.fillRect(QRectF(cx - 1.5, 3, 3, r.height() - 6), QColor(46, 46, 50));
+        p.setPen(QPen(QColor(110, 110, 116), 1));
+        for (int i = 0; i <= 8; ++i) {
+            const qreal y = 4.5 + i * (r.height() - 9) / 8.0;
+            const qreal len = i % 4 == 0 ? 5 : 3;
+            p.drawLine(QPointF(2.5, y), QPointF(2.5 + len, y));
+            p.drawLine(QPointF(r.width() - 2.5 - len, y), QPointF(r.width() - 2.5, y));
+        }
+    });
+}
+
+QPixmap sliderBar(QSize size, qreal dpr) {
+    return artwork::drawnPixmap(QStringLiteral("sliderbar"), size, dpr, [size](QPainter& p) {
+        const QRectF r = QRectF(QPointF(0, 0), size).adjusted(0.5, 0.5, -0.5, -0.5);
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, QColor(225, 227, 231));
+        g.setColorAt(1, QColor(80, 82, 88));
+        p.setPen(QPen(kBezelDark, 1));
+        p.setBrush(g);
+        p.drawRoundedRect(r, 1, 1);
+        p.setPen(QPen(kAmber, 1));
+        p.drawLine(QPointF(3, size.height() / 2.0), QPointF(size.width() - 3, size.height() / 2.0));
+    });
+}
+
+QPixmap pointingHand(qreal dpr) {
+    const QSize size(11, 10);
+    return artwork::drawnPixmap(QStringLiteral("hand"), size, dpr, [size, dpr](QPainter& out) {
+        // Drawn smooth, then every pixel is made either the key colour or
+        // opaque: a keyed sprite has no half-transparent edge.
+        QImage img(QSize(qCeil(size.width() * dpr), qCeil(size.height() * dpr)), QImage::Format_ARGB32);
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::transparent);
+        {
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            QPainterPath hand;
+            hand.setFillRule(Qt::WindingFill); // fist and finger as one outline
+            hand.addRoundedRect(QRectF(1.5, 0.5, 8.5, 5), 1.5, 1.5);  // the fist
+            hand.addRoundedRect(QRectF(3.8, 3, 3, 6.8), 1.3, 1.3);    // the finger, pointing down
+            p.setPen(QPen(QColor(40, 40, 40), 0.8));
+            p.setBrush(kWhite);
+            p.drawPath(hand.simplified());
+            p.setPen(QPen(QColor(150, 150, 150), 0.6));
+            for (qreal x : {4.0, 6.2, 8.2}) p.drawLine(QPointF(x, 1.2), QPointF(x, 3.6));
+            p.fillRect(QRectF(1.5, 0.5, 8.5, 1.2), kAmber); // the cuff
+        }
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                img.setPixelColor(x, y, c.alpha() < 110 ? kSpriteKey : QColor(c.red(), c.green(), c.blue()));
+            }
+        img.setPixelColor(0, 0, kSpriteKey);
+        out.setRenderHint(QPainter::Antialiasing, false);
+        out.setCompositionMode(QPainter::CompositionMode_Source);
+        out.drawImage(QRectF(QPointF(0, 0), size), img);
+    });
 }
 
 } // namespace klv::sprites

@@ -22,4 +22,14 @@ QPixmap sliderKnob(QSize size, qreal dpr);
 // A 16 x 16 picture of a plus or a minus sign, dark or lit.
 QPixmap signPicture(bool plus, bool lit, qreal dpr);
 
+// The upright bar of a centred-bar graph (6 x 48), amber.
+QPixmap fineBar(QSize size, qreal dpr);
+// A vertical slider's slot with its marks, opaque (22 x 53), and the cap
+// riding in it (18 x 5).
+QPixmap sliderFrame(QSize size, qreal dpr);
+QPixmap sliderBar(QSize size, qreal dpr);
+// 11 x 10 hand pointing down, every pixel opaque or the key colour
+// theme::kSpriteKey (also at 0,0): a keyed sprite has no half-transparent edge.
+QPixmap pointingHand(qreal dpr);
+
 } // namespace klv::sprites

@@ -77,3 +77,20 @@ TEST(StepInput, WheelNotchesStepByOneAndFineWheelsAddUp) {
         for (std::size_t i = 0; i < c.deltas.size(); ++i) EXPECT_EQ(klv::wheelSteps(rest, c.deltas[i]), c.steps[i]) << i;
     }
 }
+
+TEST(NumEditLogic, ParseRealPrefix) {
+    const double big = std::numeric_limits<double>::max();
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"3.7", 3.7},       {" -13", -13},    {"+3.5dB", 3.5},  {"1e3", 1000},  {"2.5e-1x", 0.25},
+        {"1e", 1},          {".5", 0.5},      {"5.", 5},        {"abc", 0},     {"", 0},
+        {"-", 0},           {"inf", 0},       {"nan", 0},       {"1e400", big}, {"-1e999", -big},
+        {"1e-400", 0},      {"0.0000e999", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseRealPrefix(c.text), c.value) << c.text;
+    const std::string many(400, '9');
+    EXPECT_EQ(parseRealPrefix(many), big);
+}

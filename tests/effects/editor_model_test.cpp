@@ -356,3 +356,69 @@ TEST(EditorModel, RadioFallbackForBytesNoCodeMatches) {
     EXPECT_FALSE(loadValue(d, 7).corrected);
     EXPECT_EQ(loadValue(d, 7).byte, 7); // and stays as it is
 }
+
+namespace {
+
+// A signed interval: size in byte 4, direction in byte 6 (1 up, 0 down).
+const ParamDesc kSigned{.name = "CoaseEdit", .byte = 4, .min = -24, .max = 24, .signByte = 6,
+                        .print = "Pitch %2d (%2u:UP)", .printDown = "Pitch %3d (%2u:dn)"};
+
+} // namespace
+
+TEST(EditorModel, SignedTwoByteValuesLoadStoreAndCorrect) {
+    struct Case {
+        int size, dir, shown;
+        bool corrected;
+        int keptSize, keptDir;
+    };
+    const Case cases[] = {
+        {12, 1, 12, false, 12, 1},  {12, 0, -12, false, 12, 0}, {0, 0, 0, false, 0, 0}, // -0 shows 0, stays
+        {0, 1, 0, false, 0, 1},     {24, 0, -24, false, 24, 0}, {30, 1, 24, true, 24, 1},
+        {255, 0, -24, true, 24, 0}, {7, 9, 7, false, 7, 9}, // any direction but 0 reads as up
+        {40, 9, 24, true, 24, 1},                            // corrected as the edit stores it
+    };
+    for (const Case& c : cases) {
+        PatchData p = bytes({{4, c.size}, {6, c.dir}});
+        std::vector<Loaded> shown;
+        EXPECT_EQ(loadAll({kSigned}, p, shown), c.corrected) << c.size << "/" << c.dir;
+        EXPECT_EQ(shown[0].shown, c.shown) << c.size << "/" << c.dir;
+        EXPECT_EQ(p[4], c.keptSize) << c.size << "/" << c.dir;
+        EXPECT_EQ(p[6], c.keptDir) << c.size << "/" << c.dir;
+    }
+    PatchData p;
+    storeShown(kSigned, -5, p);
+    EXPECT_EQ(p[4], 5);
+    EXPECT_EQ(p[6], 0);
+    storeShown(kSigned, 0, p); // zero is stored as up
+    EXPECT_EQ(p[4], 0);
+    EXPECT_EQ(p[6], 1);
+    storeShown(kSigned, 24, p);
+    EXPECT_EQ(p[4], 24);
+    EXPECT_EQ(p[6], 1);
+    EXPECT_EQ(printed(kSigned, bytes({{4, 0}, {6, 1}})), "Pitch  0 ( 0:UP)");
+    EXPECT_EQ(printed(kSigned, bytes({{4, 5}, {6, 0}})), "Pitch  -5 ( 5:dn)");
+    EXPECT_EQ(printed(kSigned, bytes({{4, 0}, {6, 0}})), "Pitch   0 ( 0:dn)");
+}
+
+TEST(EditorModel, FormatLineTakesTypesFromTheFormat) {
+    EXPECT_EQ(formatLine("Tone %2u\n", {{7}}), "Tone  7\n");
+    EXPECT_EQ(formatLine("Fine %3d (%2u)", {{-10}, {0}}), "Fine -10 ( 0)");
+    EXPECT_EQ(formatLine("Stage %s (%2u)", {{0, "  6(Invert)"}, {7}}), "Stage   6(Invert) ( 7)");
+    EXPECT_EQ(formatLine("%+3ddB 100%%", {{5}}), " +5dB 100%");
+    // Too few arguments, a number for %s, a length modifier: still safe.
+    EXPECT_EQ(formatLine("a %d b %d c", {{1}}), "a 1 b  c");
+    EXPECT_EQ(formatLine("[%s]", {{42}}), "[42]");
+    EXPECT_EQ(formatLine("%ld|%hu", {{-3}, {4}}), "-3|4");
+    EXPECT_EQ(formatLine("end %", {}), "end ");
+    EXPECT_EQ(formatLine(nullptr, {{1}}), "");
+}
+
+TEST(EditorModel, PrintLinesOfOneByteGetTheByteToo) {
+    const ParamDesc fine{.byte = 5, .offset = -10, .min = -10, .max = 10, .print = "Fine %3d (%2u)\n"};
+    EXPECT_EQ(printed(fine, bytes({{5, 0}})), "Fine -10 ( 0)\n");
+    const ParamDesc tone{.byte = 3, .offset = 1, .min = 1, .max = 11, .print = "Tone %2u\n"};
+    EXPECT_EQ(printed(tone, bytes({{3, 200}})), "Tone 201\n"); // as stored, not clamped
+    // A format that asks for a text where a number comes prints the number.
+    const ParamDesc odd{.byte = 3, .print = "%s|%s|%s\n"};
+    EXPECT_EQ(printed(odd, bytes({{3, 4}})), "4|4|0\n");
+}

@@ -24,6 +24,35 @@ TEST(GraphGeometry, SliderAndMeter) {
     EXPECT_EQ(meterWidth(49, 100), 100);
 }
 
+TEST(GraphGeometry, FaderKnobFromTopToBottom) {
+    // 76 high, knob 11: travel 65.
+    EXPECT_EQ(faderKnobY(24, 24, 65), 0);
+    EXPECT_EQ(faderKnobY(0, 24, 65), 65);
+    EXPECT_EQ(faderKnobY(12, 24, 65), 32);  // 12 * 65 / 24 = 32.5
+    EXPECT_EQ(faderKnobY(23, 24, 65), 2);   // 1 * 65 / 24
+    EXPECT_EQ(faderKnobY(200, 24, 65), 0);  // clamped
+    EXPECT_EQ(faderKnobY(7, 10, 65), 19);
+}
+
+TEST(GraphGeometry, FaderValueFromThePointerRow) {
+    // 145 high, bar 9: travel 136 for 48 steps.
+    EXPECT_EQ(faderValueAt(0, 48, 136), 48);
+    EXPECT_EQ(faderValueAt(2, 48, 136), 48); // 2 * 48 / 136 = 0
+    EXPECT_EQ(faderValueAt(3, 48, 136), 47);
+    EXPECT_EQ(faderValueAt(68, 48, 136), 24);
+    EXPECT_EQ(faderValueAt(135, 48, 136), 1);
+    EXPECT_EQ(faderValueAt(136, 48, 136), 0);
+    EXPECT_EQ(faderValueAt(144, 48, 136), 0);
+    EXPECT_EQ(faderValueAt(-40, 48, 136), 48);
+}
+
+TEST(GraphGeometry, FallBackMarginWidensTheBox) {
+    EXPECT_FALSE(outside(-10, 10, 10));
+    EXPECT_TRUE(outside(-11, 10, 10));
+    EXPECT_FALSE(outside(19, 10, 10));
+    EXPECT_TRUE(outside(20, 10, 10));
+}
+
 TEST(GraphGeometry, BandHeightsFromFiveToHalfTheBox) {
     // H 40: h runs from 5 (v 0) to (40 - 10) / 2 + 5 = 20 (v at its clamp).
     EXPECT_EQ(band(0, 10, 60, 40), (Rect{0, 15, 60, 25}));
@@ -166,4 +195,55 @@ TEST(GraphGeometry, ResonanceShape) {
     EXPECT_EQ(s.block, (Rect{0, 25, 70, 49}));
     EXPECT_EQ(s.peak, (Polygon{{35, 49}, {70, 13}, {105, 49}})); // p = 24 * 5 / 10 = 12
     EXPECT_EQ(resonanceShape(99, 141, 49).peak[1].y, 1);
+}
+
+TEST(GraphGeometry, BarSliderMovesDownOrRises) {
+    EXPECT_EQ(barSliderY(0, 29, 43, false), 0);
+    EXPECT_EQ(barSliderY(29, 29, 43, false), 43);
+    EXPECT_EQ(barSliderY(10, 29, 43, false), 14); // 430 / 29
+    EXPECT_EQ(barSliderY(200, 29, 43, false), 43);
+    EXPECT_EQ(barSliderY(0, 10, 43, true), 43);
+    EXPECT_EQ(barSliderY(10, 10, 43, true), 0);
+    EXPECT_EQ(barSliderY(3, 10, 43, true), 31); // 43 - 129 / 10
+    EXPECT_EQ(barSliderY(255, 10, 43, true), 0);
+}
+
+TEST(GraphGeometry, MarkerStepsStayInsideTheBox) {
+    // W 91, sprite 11: steps of (91 - 11) / 10 = 8 pixels.
+    EXPECT_EQ(markerX(0, 10, 91, 11), 0);
+    EXPECT_EQ(markerX(3, 10, 91, 11), 24);
+    for (int v = 0; v < 256; ++v) {
+        const int x = markerX(v, 10, 91, 11);
+        EXPECT_GE(x, 0);
+        EXPECT_LE(x + 11, 91) << v;
+    }
+    EXPECT_EQ(markerX(10, 10, 95, 11), 80); // 84 / 10 = 8, divided first
+}
+
+TEST(GraphGeometry, CentredBarFromEdgeToEdge) {
+    // W 141, bar 6: centre 70 - 3; the edges at 70 +- 67 - 3.
+    EXPECT_EQ(centredBarX(0, 10, 141, 6), 67);
+    EXPECT_EQ(centredBarX(10, 10, 141, 6), 134);
+    EXPECT_EQ(centredBarX(-10, 10, 141, 6), 0);
+    EXPECT_EQ(centredBarX(-3, 10, 141, 6), 47); // 70 - 201 / 10 - 3
+    EXPECT_EQ(centredBarX(99, 10, 141, 6), 134);
+}
+
+TEST(GraphGeometry, OutsideWithAMargin) {
+    EXPECT_FALSE(outside(-22, 22, 22));
+    EXPECT_TRUE(outside(-23, 22, 22));
+    EXPECT_FALSE(outside(43, 22, 22));
+    EXPECT_TRUE(outside(44, 22, 22));
+}
+
+TEST(GraphGeometry, LfoWaveSwingsAsFarAsTheBandIsThick) {
+    const LfoGraph bw = lfoGraph(29, 29, 29, 0, 141, 48); // h = 19 * 29 / 29 + 5 = 24
+    EXPECT_EQ(bw.band, (Rect{0, 0, 141, 48}));
+    const auto [lo, hi] = std::minmax_element(bw.wave.begin(), bw.wave.end(), [](auto& a, auto& b) { return a.y < b.y; });
+    EXPECT_EQ(lo->y, 0);
+    EXPECT_EQ(hi->y, 48);
+    const LfoGraph thin = lfoGraph(0, 29, 29, 49, 141, 48); // h = 5, 21 cycles
+    EXPECT_EQ(thin.band, (Rect{0, 19, 141, 29}));
+    EXPECT_EQ(thin.wave[1], (Point{thin.wave[1].x, 19}));
+    EXPECT_EQ(cycles(thin.wave, 24, 141), 21);
 }

@@ -19,6 +19,15 @@
 #include "effects/delay/MDel.h"
 #include "effects/delay/PanDel.h"
 #include "effects/delay/Rhy.h"
+#include "effects/extra/Geq.h"
+#include "effects/extra/Peq.h"
+#include "effects/fx/Cho.h"
+#include "effects/fx/ChoRev.h"
+#include "effects/fx/Fla.h"
+#include "effects/fx/FlaRev.h"
+#include "effects/fx/Pha.h"
+#include "effects/fx/Pitch.h"
+#include "effects/fx/Trm.h"
 #include "effects/reverb/Hall.h"
 #include "effects/sfx/Gate.h"
 #include "effects/sfx/PitDel.h"
@@ -67,6 +76,15 @@ const std::vector<EditorRow>& editorRows() {
         {.unit = EditorUnit::ChoDly, .params = &chodly::params},
         {.unit = EditorUnit::DelFla, .params = &delfla::params},
         {.unit = EditorUnit::DelRev, .params = &delrev::params},
+        {.unit = EditorUnit::Geq, .params = &geq::params},
+        {.unit = EditorUnit::Peq, .params = &peq::params},
+        {.unit = EditorUnit::Pitch, .params = &pitch::params},
+        {.unit = EditorUnit::Cho, .params = &cho::params},
+        {.unit = EditorUnit::Flg, .params = &fla::params},
+        {.unit = EditorUnit::Pha, .params = &pha::params},
+        {.unit = EditorUnit::Trm, .params = &trm::params},
+        {.unit = EditorUnit::ChoRev, .params = &chorev::params},
+        {.unit = EditorUnit::FlaRev, .params = &flarev::params},
     };
     return rows;
 }

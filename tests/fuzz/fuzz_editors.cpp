@@ -53,6 +53,10 @@ void checkLoad(const fuzz::EditorRow& row, const PatchData& original) {
             KLV_FUZZ_CHECK(d.lowByte >= static_cast<int>(PatchData::kFirstParam) && d.lowByte < static_cast<int>(PatchData::kSize));
             named.insert(d.lowByte);
         }
+        if (d.signByte >= 0) {
+            KLV_FUZZ_CHECK(d.signByte >= static_cast<int>(PatchData::kFirstParam) && d.signByte < static_cast<int>(PatchData::kSize));
+            named.insert(d.signByte);
+        }
     }
 
     PatchData patch = original;

@@ -5,9 +5,11 @@
 #include "FuzzInput.h"
 
 #include "controls/NumEditLogic.h"
+#include "effects/EqText.h"
 #include "library/Exports.h"
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 
 using namespace klv;
@@ -64,6 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const long long back = numedit::parseDecimal(std::to_string(m));
         KLV_FUZZ_CHECK(numedit::clamp(back, min, max) == numedit::clamp(m, min, max));
     }
+
+    // The equalizers' texts: any typed text reads as a finite number and
+    // lands in its byte range; what they show reads back as itself.
+    KLV_FUZZ_CHECK(std::isfinite(numedit::parseRealPrefix(text)));
+    const int half = eq::halfDbValue(text), q = eq::qValue(text), f = eq::frequencyValue(text);
+    KLV_FUZZ_CHECK(half >= 0 && half <= 48 && q >= 0 && q <= 98 && f >= 0 && f <= 121);
+    const int step = static_cast<int>(static_cast<unsigned>(n) % 49u);
+    KLV_FUZZ_CHECK(eq::halfDbValue(eq::halfDbText(step)) == step);
+    KLV_FUZZ_CHECK(eq::qValue(eq::qText(step * 2)) == step * 2);
 
     // The learn table's typed patch number always selects a slot.
     const int slot = learnSlot(text);

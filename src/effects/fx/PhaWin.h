@@ -1,0 +1,17 @@
+#pragma once
+// The PHASER editor's form: the stage list and the depth band with its rate
+// wave, dragged in two dimensions.
+
+#include "effects/EditorForm.h"
+
+namespace klv {
+
+class TPhaWin : public TEditorForm {
+    Q_OBJECT
+public:
+    explicit TPhaWin(EditorHost& host);
+
+    TNewPaintBox* PhaPaint;
+};
+
+} // namespace klv
