@@ -445,6 +445,8 @@ QPixmap selectorButton(const QString& caption, int image, QSize size, qreal dpr)
         const QRectF text = r.adjusted(8, pressed ? 1 : 0, 0, pressed ? 1 : 0);
         label(p, text, caption, selected ? kYellow : QColor(200, 200, 204), 8, true, Qt::AlignCenter, 100);
     });
+}
+
 void panelText(QPainter& p, const QRectF& r, const QString& text, Qt::Alignment align, int pixelSize) {
     label(p, r, text, kAmber, pixelSize, true, align, 110);
 }

@@ -44,7 +44,7 @@ TMidiMonWin::TMidiMonWin(TMidi* midi, bool japaneseUI, QWidget* parent)
     List->setColumnWidth(kTime, fm.horizontalAdvance(QStringLiteral("00:00:00.000  ")));
     List->setColumnWidth(kDirection, fm.horizontalAdvance(QStringLiteral("OUT  ")));
     List->setColumnWidth(kPort, fm.horizontalAdvance(QStringLiteral("KLV-3500 (built-in)  ")));
-    List->setColumnWidth(kWhat, fm.horizontalAdvance(QStringLiteral("Identity reply, ch 16: KLV-3500  ")));
+    List->setColumnWidth(kWhat, fm.horizontalAdvance(QStringLiteral("Control change 80 = 127, ch 16 (bypass on)  ")));
 
     PauseBtn = new QPushButton(text("&Pause", "一時停止(&P)"), this);
     PauseBtn->setObjectName(QStringLiteral("PauseBtn"));
