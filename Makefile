@@ -1,6 +1,7 @@
 # The two commands of the README:
 #   make run    installs what is missing, builds and starts the program
 #   make test   installs what is missing, builds and runs every test
+#   make package  builds the Debian package
 # and for the checks of CI:
 #   make sanitize   every test again under AddressSanitizer and UndefinedBehaviorSanitizer
 #   make fuzz       each fuzz target for FUZZ_TIME seconds (default 300) with libFuzzer (clang)
@@ -19,13 +20,15 @@ ARGS     ?=
 # jackd2 and its headers go in one call with librtmidi-dev: installed after it
 # alone, JACK 2 would replace the JACK 1 headers that librtmidi-dev pulled in and
 # take librtmidi-dev away with them.
+# dpkg-dev finds the package's library dependencies for `make package`; the
+# package test validates its desktop entry with desktop-file-utils.
 DEB_PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev fonts-ipafont-gothic \
-                librtmidi-dev libjack-jackd2-dev jackd2
+                librtmidi-dev libjack-jackd2-dev jackd2 dpkg-dev desktop-file-utils
 
 # clang with libFuzzer and its sanitizer runtimes, for the fuzz targets only.
 FUZZ_PACKAGES := clang libclang-rt-dev
 
-.PHONY: all deps fuzz-deps configure build run test sanitize fuzz-build fuzz shots bench clean
+.PHONY: all deps fuzz-deps configure build run test sanitize fuzz-build fuzz shots bench package clean
 
 all: build
 
@@ -58,6 +61,10 @@ configure: deps
 
 build: configure
 	cmake --build $(BUILD)
+
+# The Debian package, in $(BUILD): klv3500ed_<version>_<arch>.deb
+package: build
+	cmake --build $(BUILD) --target package
 
 run: build
 	$(BUILD)/src/klv3500ed $(ARGS)
@@ -109,7 +116,7 @@ bench: build
 
 # Pictures of the windows for review.
 shots: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/src/klv_shots docs/screenshots
+	QT_QPA_PLATFORM=offscreen $(BUILD)/src/klv_shots docs/screenshots docs/editors.md
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZ)

@@ -1,5 +1,6 @@
-// Renders the program's windows into PNG files for review:
-//   klv_shots <folder>
+// Renders the program's windows into PNG files for review, and with a page
+// name also a Markdown page showing every editor panel:
+//   klv_shots <folder> [<editors page.md>]
 // Runs anywhere, also without a display (QT_QPA_PLATFORM=offscreen).
 
 #include "app/AboutBox.h"
@@ -26,6 +27,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -47,12 +50,20 @@ bool save(QWidget* w, const QDir& dir, const QString& name) {
     return ok;
 }
 
-// Every type's control panel with its editor's defaults, as the main window
-// shows it: editor_<bank>_<type>.png.
-bool shootEditorPanels(klv::TMainWin& main, const QDir& dir) {
+// Every type's control panel (and in EXTRA its extended panel) with its
+// editor's defaults, as the main window shows it: editor_<bank>_<type>.png
+// and editor_<bank>_<type>_ext.png. Each picture is listed in `shown`.
+struct EditorShot {
+    std::string bank, type;
+    QString panel, ext; // file names; ext empty without an extended panel
+};
+
+bool shootEditorPanels(klv::TMainWin& main, const QDir& dir, std::vector<EditorShot>& shown) {
     bool ok = true;
     auto fileName = [](std::string s) {
-        for (char& c : s) c = std::isalnum(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : '-';
+        // '+' stays: FLG+REV and FLG/REV must not share a file.
+        for (char& c : s)
+            c = std::isalnum(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : c == '+' ? '+' : '-';
         return QString::fromStdString(s);
     };
     for (int bank = 0; bank < klv::kBankCount; ++bank) {
@@ -63,15 +74,54 @@ bool shootEditorPanels(klv::TMainWin& main, const QDir& dir) {
             main.EditBuffer.setType(static_cast<std::uint8_t>(type));
             main.ShowEditor();
             form->Init();
-            ok &= save(form->GetPanel(), dir,
-                       QStringLiteral("editor_") + fileName(klv::bankName(bank)) + QStringLiteral("_") +
-                           fileName(klv::typeName(bank, type)));
+            EditorShot shot{klv::bankName(bank), klv::typeName(bank, type),
+                            QStringLiteral("editor_") + fileName(klv::bankName(bank)) + QStringLiteral("_") +
+                                fileName(klv::typeName(bank, type)),
+                            QString()};
+            ok &= save(form->GetPanel(), dir, shot.panel);
+            if (form->GetExtPanel()) {
+                shot.ext = shot.panel + QStringLiteral("_ext");
+                ok &= save(form->GetExtPanel(), dir, shot.ext);
+            }
+            shown.push_back(shot);
         }
     }
     return ok;
 }
 
-bool shootMainWindow(const QDir& dir, bool japanese, const QString& suffix) {
+// A page that shows every editor's pictures, bank by bank, linked relative to
+// where the page is written.
+bool writeEditorsPage(const QString& page, const QDir& pictures, const std::vector<EditorShot>& shots) {
+    QDir().mkpath(QFileInfo(page).absolutePath());
+    QFile file(page);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        std::fprintf(stdout, "FAILED %s\n", qPrintable(page));
+        return false;
+    }
+    const QDir from = QFileInfo(page).absoluteDir();
+    auto link = [&](const QString& name) {
+        return from.relativeFilePath(pictures.absoluteFilePath(name + QStringLiteral(".png")));
+    };
+    QTextStream out(&file);
+    out << "# The effect editors\n\n"
+           "Every effect type's control panel as it first shows, with its editor's default patch; the EXTRA "
+           "bank's types also have an extended panel, shown below their control panel. Written by `klv_shots` "
+           "(`make shots`).\n";
+    std::string bank;
+    for (const EditorShot& s : shots) {
+        if (s.bank != bank) {
+            bank = s.bank;
+            out << "\n## " << QString::fromStdString(bank) << "\n";
+        }
+        const QString type = QString::fromStdString(s.type);
+        out << "\n### " << type << "\n\n![" << type << "](" << link(s.panel) << ")\n";
+        if (!s.ext.isEmpty()) out << "\n![" << type << ", extended panel](" << link(s.ext) << ")\n";
+    }
+    std::fprintf(stdout, "wrote %s\n", qPrintable(page));
+    return true;
+}
+
+bool shootMainWindow(const QDir& dir, bool japanese, const QString& suffix, const QString& page = {}) {
     QTemporaryDir data;
     klv::MainWinSetup setup;
     setup.systemMidi = false; // the pictures do not show the system's ports
@@ -88,7 +138,9 @@ bool shootMainWindow(const QDir& dir, bool japanese, const QString& suffix) {
     ok &= save(main.SpPanel, dir, QStringLiteral("strip"));
     ok &= save(main.AboutBox->BitPanel1, dir, QStringLiteral("about"));
     if (main.ActivePatchWindow) ok &= save(main.ActivePatchWindow, dir, QStringLiteral("patchlist"));
-    ok &= shootEditorPanels(main, dir);
+    std::vector<EditorShot> shots;
+    ok &= shootEditorPanels(main, dir, shots);
+    if (!page.isEmpty()) ok &= writeEditorsPage(page, dir, shots);
     for (klv::TPatchWin* w : main.PatchWindows) w->project().Changed = false;
     main.close();
     return ok;
@@ -256,7 +308,7 @@ bool shootMidiMonitor(const QDir& dir) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: klv_shots <folder>\n");
+        std::fprintf(stderr, "usage: klv_shots <folder> [<editors page.md>]\n");
         return 2;
     }
     QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -264,7 +316,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    bool ok = shootMainWindow(dir, false, QString());
+    const QString page = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    bool ok = shootMainWindow(dir, false, QString(), page);
     ok &= shootMainWindow(dir, true, QStringLiteral("_ja"));
     ok &= shootControls(dir);
     ok &= shootEditorPanels(dir, {
@@ -278,6 +331,11 @@ int main(int argc, char** argv) {
                               {12, 20}, {13, 88}, {14, 40}, {15, 6}, {16, 30}, {17, 26}}},
         {2, 0, "editor_pitch"}, {2, 1, "editor_chorus"}, {2, 2, "editor_flanger"}, {2, 3, "editor_phaser"},
         {2, 4, "editor_trmpan"}, {2, 5, "editor_chorev"}, {2, 6, "editor_flgrev"}, {2, 7, "editor_flg-rev"},
+        {6, 2, "editor_tap20", {{27, 80}, {28, 60}, {29, 40}, {30, 90}, {31, 20}}},
+        {6, 3, "editor_tap10", {{27, 90}, {28, 70}, {29, 50}, {30, 99}, {31, 30}, {32, 80}}},
+        {6, 4, "editor_multi", {{3, 1}}},
+        {6, 5, "editor_er"},
+        {6, 6, "editor_customrev"}, {6, 7, "editor_customfinal"},
     });
     ok &= shootKeyboard(dir);
     ok &= shootMidiMonitor(dir);

@@ -1,5 +1,6 @@
 #include "app/AppStart.h"
 
+#include "app/InstanceChannel.h"
 #include "app/LaunchOptions.h"
 #include "app/MainWin.h"
 #include "app/SingleInstance.h"
@@ -18,8 +19,15 @@ int systemLanguageId() {
 }
 
 int startApplication(QApplication& app, const QStringList& args) {
+    std::vector<std::string> argv;
+    for (const QString& a : args) argv.push_back(ss(a));
+    MainWinSetup setup;
+    setup.launch = parseLaunch(argv, systemLanguageId());
+
     SingleInstance instance;
     if (!instance.acquire()) {
+        // A project goes to the running copy, which opens it and comes to the front.
+        if (setup.launch.openProject && handToRunningInstance(qs(setup.launch.projectPath))) return 0;
         // The message follows the system language; the -E switch plays no part.
         const MessageText m = secondInstanceMessage(systemLanguageId());
         ask(nullptr, PromptIcon::Warning, qs(m.caption), qs(m.text), PromptButtons::Ok);
@@ -28,13 +36,11 @@ int startApplication(QApplication& app, const QStringList& args) {
     app.setApplicationName(QString::fromUtf8(kAppTitle));
     app.setQuitOnLastWindowClosed(false); // closing the main window ends the program
 
-    std::vector<std::string> argv;
-    for (const QString& a : args) argv.push_back(ss(a));
-    MainWinSetup setup;
-    setup.launch = parseLaunch(argv, systemLanguageId());
-
     TMainWin main(setup);
     createEditorForms(main.Editors, main);
+    InstanceServer handOver;
+    handOver.onOpen = [&main](const QString& path) { main.openHandedProject(path); };
+    handOver.listen(); // without it a second copy shows its message, as before
     main.show();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "app/IdleHandler.h"
+#include "app/InputWatch.h"
 #include "controls/BPButton.h"
 #include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
@@ -75,6 +76,16 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
     askSysExPath = [](QWidget* parent) {
         return QFileDialog::getSaveFileName(parent, QStringLiteral("SysEx Bank"), QString(),
                                             QStringLiteral("CakeWalk SysEx Bank(*.sys)"));
+    };
+    askImportSysExPath = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Import SysEx"), QString(),
+                                            QStringLiteral("SysEx (*.syx *.sys *.SYX *.SYS);;All files (*)"));
+    };
+    askProjectSysExPath = [](QWidget* parent) {
+        QFileDialog d(parent, QStringLiteral("Export SysEx"), QString(), QStringLiteral("SysEx (*.syx)"));
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setDefaultSuffix(QStringLiteral("syx"));
+        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
     };
     askPatchListPath = [](QWidget* parent, const QString& preset) {
         QFileDialog d(parent, QString(), preset, QStringLiteral("Text file(*.txt);;All files(*.*)"));
@@ -182,12 +193,18 @@ void TMainWin::buildForm() {
     DownloadBtn->OnClick = [this](TBPButton*) { DownloadBtnClick(); };
     BypBtn->OnClick = [this](TBPButton*) { BypMenuClick(); };
     LearnBtn->OnClick = [this](TBPButton*) { PCTableMenuClick(); };
+    CompareBtn->OnClick = [this](TBPButton*) { CompareMenuClick(); };
 
     ScrollPaint = new TScrollPaint(central);
     ScrollPaint->setObjectName(QStringLiteral("ScrollPaint"));
     ScrollPaint->OnPaint = [this](TScrollPaint*, QPainter& p) { ScrollPaintPaint(p); };
     layout->addWidget(ScrollPaint, 1);
     buildEditArea(ScrollPaint->surface());
+    // Edits under way end an undo step only once the pointer is let go; any
+    // edit on the panel while comparing goes back to the edited patch first.
+    inputWatch_ = new InputWatch(this);
+    inputWatch_->watchArea(ScrollPaint, [this] { return leaveCompare(); });
+    inputWatch_->OnPress = [this] { endSettledSteps(); };
 
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(false);
@@ -219,23 +236,26 @@ void TMainWin::buildStrip(QWidget* strip) {
         const char* name;
         const char* caption;
         int x;
+        int y;
         int width;
         bool enabled;
         bool lit;
     };
     const ButtonSpec buttons[] = {
-        {&OnLineBtn, "OnLineBtn", "OnLine", 189, 69, true, false},
-        {&OffLineBtn, "OffLineBtn", "OffLine", 258, 69, true, true},
-        {&UploadBtn, "UploadBtn", "RecvAll", 327, 69, false, false},
-        {&DownloadBtn, "DownloadBtn", "SendAll", 396, 69, false, false},
-        {&BypBtn, "BypBtn", "Bypass", 465, 69, false, false},
-        {&LearnBtn, "LearnBtn", "LearnTable", 534, 99, true, false},
+        {&OnLineBtn, "OnLineBtn", "OnLine", 189, 1, 69, true, false},
+        {&OffLineBtn, "OffLineBtn", "OffLine", 258, 1, 69, true, true},
+        {&UploadBtn, "UploadBtn", "RecvAll", 327, 1, 69, false, false},
+        {&DownloadBtn, "DownloadBtn", "SendAll", 396, 1, 69, false, false},
+        {&BypBtn, "BypBtn", "Bypass", 465, 1, 69, false, false},
+        {&LearnBtn, "LearnBtn", "LearnTable", 534, 1, 99, true, false},
+        // Beside the patch name: lit while the patch as selected is shown.
+        {&CompareBtn, "CompareBtn", "Compare", 540, 24, 93, false, false},
     };
     const qreal dpr = devicePixelRatioF();
     for (const ButtonSpec& b : buttons) {
         auto* btn = new TBPButton(strip);
         btn->setObjectName(QString::fromLatin1(b.name));
-        btn->setGeometry(b.x, 1, b.width, 22);
+        btn->setGeometry(b.x, b.y, b.width, 22);
         const QSize size(b.width, 22);
         btn->SetUpGlyph(artwork::stripButton(artwork::ButtonFace::Up, size, dpr));
         btn->SetDwGlyph(artwork::stripButton(artwork::ButtonFace::Down, size, dpr));
@@ -337,6 +357,8 @@ void TMainWin::connectCommands() {
     on("CopyMenu", [this] { CopyMenuClick(); });
     on("AddFavorMenu", [this] { AddFavorMenuClick(); });
     on("SysExBankMenu", [this] { SysExBankMenuClick(); });
+    on("ImportSysExMenu", leaving([this] { ImportSysExMenuClick(); }));
+    on("ProjectSysExMenu", [this] { ProjectSysExMenuClick(); });
     on("NameTypeMenu", [this] { NameTypeMenuClick(); });
     on("WithParmsMenu", [this] { WithParmsMenuClick(); });
     on("AllMenu", [this] { AllMenuClick(); });
@@ -344,6 +366,9 @@ void TMainWin::connectCommands() {
     on("KbdMenu", [this] { MIDI->OpenKBD(); });
     on("MonitorMenu", [this] { MonitorMenuClick(); });
     on("PasteMenu", [this] { PasteMenuClick(); });
+    on("UndoMenu", [this] { UndoMenuClick(); });
+    on("RedoMenu", [this] { RedoMenuClick(); });
+    on("CompareMenu", [this] { CompareMenuClick(); });
     on("ExitMenu", leaving([this] { FileExitExecute(); }));
     on("AboutMenu", [this] { HelpAbout1Execute(); });
     on("OnLineHMenu", [this] { OnLineHMenuClick(); });

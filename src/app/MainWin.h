@@ -10,7 +10,9 @@
 #include "effects/EditorRegistry.h"
 #include "library/FavoritesStore.h"
 #include "library/LibraryHost.h"
+#include "library/PatchCompare.h"
 #include "library/Records.h"
+#include "midi/DeviceSession.h"
 
 #include <QApplication>
 #include <QList>
@@ -30,6 +32,7 @@ class QUrl;
 namespace klv {
 
 class BuiltinDevice;
+class InputWatch;
 class TAboutBox;
 class TOnIdleHandler;
 class TProgressWin;
@@ -56,7 +59,7 @@ struct MainWinSetup {
     bool showSplash = true;
 };
 
-class TMainWin : public QMainWindow, public EditorHost, public LibraryHost {
+class TMainWin : public QMainWindow, public EditorHost, public LibraryHost, public DeviceSession {
     Q_OBJECT
 public:
     explicit TMainWin(const MainWinSetup& setup, QWidget* parent = nullptr);
@@ -68,7 +71,6 @@ public:
     CodePage TextCodePage = CodePage::Cp1252;
     PatchData EditBuffer;
     int CurrentSlot = 0;
-    int DeviceChannel = 0;
     bool IsOnLine = false;
     bool PendingSend = false;
     int UntitledCount = 0;
@@ -91,21 +93,13 @@ public:
     // ---- the device link
     TMidi* MIDI;
     std::shared_ptr<BuiltinDevice> Builtin; // the built-in KLV-3500 of the MIDI menus
-    int LastReceived = 0;
-    int RequestedPatch = 0;
-    PcTable ReceivedPcTable{};
-    std::array<std::uint8_t, 10> IdentityReply{};
-    int ReceivedPatchNumber = -1; // byte 5 of the last PatchDump received
     TProgressWin* ProgressWin;
     TOnIdleHandler* OnIdleHandler;
     // A search or a transfer is under way: what would pull the ground from
     // under it (closing a project, exit, going off line, another transfer) waits.
     bool Busy = false;
 
-    // ---- on line (the search probes each channel this long)
-    static constexpr int kSearchTimeoutMs = 300;
-    // A request of a transfer unanswered this long is sent once more.
-    static constexpr int kRetryAfterMs = 1000;
+    // ---- on line
     void OnLineExecute();
     void OnLineBtnClick();
     void OffLineBtnClick();
@@ -145,6 +139,7 @@ public:
     TBPButton* DownloadBtn;
     TBPButton* BypBtn;
     TBPButton* LearnBtn;
+    TBPButton* CompareBtn;
     TScrollPaint* ScrollPaint;
     QLabel* BankSelBG;
     QLabel* TypeSelBG;
@@ -175,6 +170,23 @@ public:
     CodePage textCodePage() const override { return TextCodePage; }
     TPatchWin* activePatchWindow() const override { return ActivePatchWindow; }
     void patchRenamed(TPatchWin* w, int slot, const QString& name) override;
+    void patchesReplaced(TPatchWin* w, int from, int to) override;
+
+    // ---- undo, redo and compare
+    // The patch as it was when selected, against the edited one.
+    PatchCompare Compare;
+    void UndoMenuClick();
+    void RedoMenuClick();
+    void CompareMenuClick();
+    // Shows the edited patch again when the selected one is shown for
+    // comparison. True when that put another type's panel in place: the
+    // control under the pointer is then no longer the one shown.
+    bool leaveCompare();
+    // Ends the undo step under way in every open project (nothing when nothing changed).
+    void endUndoSteps();
+    // Takes what is typed but not yet stored (a value, a memo) into the patch
+    // it was typed for, and ends the step: before a command replaces that patch.
+    void takeTypedEdits();
 
     // A value typed into the shown editor but not confirmed is stored into
     // the patch it was typed for.
@@ -211,14 +223,7 @@ public:
     void PatchWindowActivated(TPatchWin* w) override;
     void PatchWindowClosed(TPatchWin* w) override;
 
-    // ---- device messages (nothing is sent while the MIDI output is closed)
-    void SendPatchDump(int pn, const PatchData& data);
-    void SendPatchRequest(int pn);
-    void SendPcTableDump(const PcTable& table);
-    void SendPcTableRequest();
-    void SendBulkLoadStart();
-    void SendTransferEnd();
-    void SendIdentityRequest(int id);
+    // ---- device messages: DeviceSession's Send... (nothing is sent while the MIDI output is closed)
     // A returned receive buffer: decoded into the fields above, its kind into LastReceived.
     void MIDILong(const LongMess& mess);
 
@@ -231,6 +236,8 @@ public:
     // be read, which is reported over that window unless the caller reports it.
     bool openProject(const QString& path, bool reportFailure = true);
     void reportOpenFailure(const QString& path, QWidget* over);
+    // A project a second copy of the program handed over: opened, and the program comes to the front.
+    void openHandedProject(const QString& path);
     // Save As for `w`; false when the user cancelled or the file could not be written.
     bool saveProjectAs(TPatchWin* w) override;
     void openDroppedFiles(const QList<QUrl>& urls);
@@ -240,6 +247,12 @@ public:
     void RecallFavorite(int index);
     void RebuildFavorMenu();
     void SysExBankMenuClick() override;
+    // File > Import SysEx and File > Export SysEx > Whole Project.
+    void ImportSysExMenuClick();
+    void importSysExFile(TPatchWin* w, const QString& path) override;
+    void ProjectSysExMenuClick();
+    std::function<QString(QWidget* parent)> askImportSysExPath;
+    std::function<QString(QWidget* parent)> askProjectSysExPath;
     void NameTypeMenuClick();
     void WithParmsMenuClick();
     void AllMenuClick();
@@ -287,33 +300,40 @@ private:
     TPatchWin* createPatchWindow(Project project);
     bool writeProject(TPatchWin* w);
     void writePatchList(int level);
-    void sendMessage(const std::vector<std::uint8_t>& bytes);
+    void reportCannotCreate(const QString& path);
+    // ---- DeviceSession: the ports of MIDI, the progress window and its Abort
+    void sendMessage(const msg::Bytes& bytes) override;
+    void queueBuffer(int size) override;
+    bool aborted() const override;
+    void progress(const std::string& text) override;
+    void processEvents() override;
+    void dataFailure() override;
+    PatchData& dumpTarget() override { return EditBuffer; }
     // Processes events until `done` holds, Abort is pressed or `timeoutMs`
     // (-1: none) has passed; sleeps while nothing happens. False on abort or timeout.
-    bool waitFor(const std::function<bool()>& done, int timeoutMs);
+    bool waitFor(const std::function<bool()>& done, int timeoutMs) override;
     void setBusy(bool busy);
     // On line, a project open, and the user says Yes.
     bool confirmTransfer(const QString& caption, const QString& question);
-    // One request and its answer (a buffer of `bufferSize` already queued for
-    // it): sent, and sent once more after `silenceMs` without an answer; after
-    // a second silence `stalled` is shown and the answer is awaited until Abort
-    // (with `stalled` empty: Silent at once).
-    enum class Reply { Answered, Silent, Aborted };
-    Reply exchange(const std::function<void()>& send, int bufferSize, int silenceMs, const QString& stalled);
-    // Answers that may still come a second time, since their request went
-    // twice (kind, and the patch or channel they are about): passed over when they do.
-    struct AnswerId {
-        int kind = 0;
-        int key = 0;
-    };
-    AnswerId lastAnswer() const;
-    std::vector<AnswerId> lateAnswers_;
     void setupPorts(const MainWinSetup& setup);
     void wakeWait();
     QEventLoop* wait_ = nullptr;
     QPointer<TLearnWin> learnWin_;
     std::vector<std::function<void()>> onScreen_;
     void buildForm();
+    // Undo (back) or redo in the active project's history.
+    void stepHistory(bool back);
+    // The slot an undo step of `w`'s project ends on.
+    int slotOf(TPatchWin* w) const;
+    void showComparePatch(const PatchData& data);
+    void updateHistoryCommands();
+    // Ends the undo steps under way where nothing is being typed or held: at
+    // an idle moment and when a button goes down.
+    void endSettledSteps();
+    // The names of `w`'s patches as its list shows them.
+    QStringList patchNames(TPatchWin* w) const;
+    InputWatch* inputWatch_ = nullptr;
+    bool showingCompare_ = false;
     void buildStrip(QWidget* parent);
     void buildEditArea(QWidget* parent);
     void connectCommands();

@@ -83,12 +83,16 @@ void TMainWin::ShowPatch(int index) {
     // What was typed belongs to the patch shown so far.
     commitPendingEdit();
     MemoWin->flush();
+    // What was done so far is one undo step, before another patch is shown.
+    endUndoSteps();
     CurrentSlot = index;
     if (index < 0 || index >= static_cast<int>(kSlotCount)) {
         CurrentSlot = -1;
         PatchNum->setText(QStringLiteral("--"));
         PatchName->setText(QString());
         MemoWin->showMemo(nullptr, -1);
+        Compare.select(nullptr, -1, EditBuffer);
+        updateHistoryCommands();
         return;
     }
     if (!ActivePatchWindow) return;
@@ -102,6 +106,10 @@ void TMainWin::ShowPatch(int index) {
     PatchName->setText(displayText(entry.Name, TextCodePage));
     MemoWin->showMemo(ActivePatchWindow, index);
     PendingSend = true;
+    // Values the editor corrected while showing the patch are no edit to undo.
+    ActivePatchWindow->history().settle(ActivePatchWindow->project(), index);
+    Compare.select(ActivePatchWindow, index, EditBuffer);
+    updateHistoryCommands();
 }
 
 void TMainWin::giveBack(QWidget*& panel, QWidget*& home) {
@@ -172,6 +180,12 @@ void TMainWin::ShowEditor() {
 
 void TMainWin::ParameterChanged() {
     PendingSend = true;
+    if (showingCompare_) return; // showing a patch for comparison changes no slot
+    if (Compare.comparing()) {
+        // An edit that reached the panel while comparing: what is heard is edited on.
+        Compare.leave(EditBuffer);
+        updateHistoryCommands();
+    }
     if (ActivePatchWindow && CurrentSlot >= 0) {
         ActivePatchWindow->project().Entries[static_cast<std::size_t>(CurrentSlot)].Data = EditBuffer;
         MarkChanged();

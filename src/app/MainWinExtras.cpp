@@ -48,9 +48,13 @@ void TMainWin::RecallFavorite(int index) {
     if (!ActivePatchWindow || index < 0 || index >= Favorites.count()) return;
     const int row = ActivePatchWindow->currentRow();
     if (row < 1) return;
+    // What was typed for the patch goes to it first, not over the favourite.
+    leaveCompare();
+    takeTypedEdits();
     ActivePatchWindow->project().Entries[static_cast<std::size_t>(row - 1)] =
         Favorites.entries()[static_cast<std::size_t>(index)];
     ActivePatchWindow->refreshRow(row - 1);
+    patchesReplaced(ActivePatchWindow, row - 1, row - 1); // a step of its own; the patch as selected now
     ShowPatch(row - 1);
     MarkChanged();
 }
@@ -60,10 +64,13 @@ void TMainWin::RecallFavorite(int index) {
 void TMainWin::SysExBankMenuClick() {
     const QString path = askSysExPath(this);
     if (path.isEmpty()) return;
-    if (!writeFileAtomically(ss(path), sysExBank(DeviceChannel, CurrentSlot, EditBuffer)))
-        ask(this, PromptIcon::Critical, QString::fromUtf8(kAppTitle),
-            JapaneseUI ? path + QStringLiteral("\nを作成できませんでした。") : path + QStringLiteral("\ncan't be created."),
-            PromptButtons::Ok);
+    if (!writeFileAtomically(ss(path), sysExBank(DeviceChannel, CurrentSlot, EditBuffer))) reportCannotCreate(path);
+}
+
+void TMainWin::reportCannotCreate(const QString& path) {
+    ask(this, PromptIcon::Critical, QString::fromUtf8(kAppTitle),
+        JapaneseUI ? path + QStringLiteral("\nを作成できませんでした。") : path + QStringLiteral("\ncan't be created."),
+        PromptButtons::Ok);
 }
 
 void TMainWin::NameTypeMenuClick() { writePatchList(0); }
@@ -88,14 +95,15 @@ void TMainWin::writePatchList(int level) {
 void TMainWin::PCTableMenuClick() {
     if (!ActivePatchWindow) return;
     TPatchWin* w = ActivePatchWindow;
-    QStringList names;
-    for (int slot = 0; slot < static_cast<int>(kSlotCount); ++slot)
-        names << displayText(w->project().Entries[static_cast<std::size_t>(slot)].Name, TextCodePage);
-    TLearnWin learn(w->project().pcTable, names, this);
+    leaveCompare();
+    endUndoSteps();
+    TLearnWin learn(w->project().pcTable, patchNames(w), this);
     // An edited table is a change to save.
     learn.OnChanged = [this, w] {
         if (ActivePatchWindow == w) MarkChanged();
     };
+    // A row typed is one undo step.
+    learn.OnRowDone = [this] { endUndoSteps(); };
     // The menu's shortcuts work from the table too; its number field keeps its
     // own clipboard and selection keys.
     for (QAction* a : menuBar()->findChildren<QAction*>()) {
@@ -109,6 +117,13 @@ void TMainWin::PCTableMenuClick() {
     learnWin_ = &learn;
     if (learnWinOpened) learnWinOpened(&learn);
     learn.exec();
+}
+
+QStringList TMainWin::patchNames(TPatchWin* w) const {
+    QStringList names;
+    for (int slot = 0; slot < static_cast<int>(kSlotCount); ++slot)
+        names << displayText(w->project().Entries[static_cast<std::size_t>(slot)].Name, TextCodePage);
+    return names;
 }
 
 void TMainWin::closeLearnTable() {

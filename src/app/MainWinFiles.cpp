@@ -65,6 +65,14 @@ bool TMainWin::openProject(const QString& path, bool reportFailure) {
     return true;
 }
 
+void TMainWin::openHandedProject(const QString& path) {
+    closeLearnTable(); // modal: it would keep the new window behind it
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    openProject(path);
+}
+
 void TMainWin::reportOpenFailure(const QString& path, QWidget* over) {
     const QString text = JapaneseUI ? path + QStringLiteral("は開けませんでした。") : path + QStringLiteral("can't be opened.");
     ask(over, PromptIcon::Critical, QString::fromUtf8(kAppTitle), text, PromptButtons::Ok);
@@ -95,6 +103,7 @@ bool TMainWin::writeProject(TPatchWin* w) {
     // The old file stays whole when the new one cannot be written; the
     // project then stays marked changed.
     p.Changed = r != FileResult::Ok;
+    if (!p.Changed) w->history().markSaved(p, slotOf(w)); // undoing back to here is unchanged
     const Captions c = p.Changed ? changedCaptions(p.Title) : savedCaptions(p.Title);
     w->setWindowTitle(qs(c.project));
     if (w == ActivePatchWindow) setWindowTitle(qs(c.main));
@@ -163,11 +172,15 @@ void TMainWin::PasteMenuClick() {
     const int row = ActivePatchWindow->currentRow();
     // Nothing copied yet: nothing to paste, rather than an empty patch over a real one.
     if (row < 1 || !Copy.Filled) return;
+    // What was typed for the patch goes to it first, not over the pasted one.
+    leaveCompare();
+    takeTypedEdits();
     PatchEntry& e = ActivePatchWindow->project().Entries[static_cast<std::size_t>(row - 1)];
     e.Data = Copy.Data;
     e.Name = Copy.Name;
     e.Memo = Copy.Memo;
     ActivePatchWindow->refreshRow(row - 1);
+    patchesReplaced(ActivePatchWindow, row - 1, row - 1); // a step of its own; the patch as selected now
     ShowPatch(row - 1);
     MarkChanged();
 }

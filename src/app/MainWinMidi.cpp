@@ -1,25 +1,34 @@
-// The main window's side of the device message set: building and sending
-// each message, and decoding what comes back.
+// The main window's side of the device message set: its MIDI ports carry the
+// messages that DeviceSession builds, and what comes back is decoded there.
 
 #include "app/MainWin.h"
 
+#include "library/Captions.h"
+#include "look/Prompt.h"
 #include "midi/DeviceMessages.h"
 #include "midi/Midi.h"
+#include "midi/ProgressWin.h"
+
+#include <QLabel>
 
 namespace klv {
 
-void TMainWin::sendMessage(const std::vector<std::uint8_t>& bytes) {
+void TMainWin::sendMessage(const msg::Bytes& bytes) {
     if (!MIDI->outputOpen()) return;
     MIDI->Send(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-void TMainWin::SendPatchDump(int pn, const PatchData& data) { sendMessage(msg::patchDump(DeviceChannel, pn, data)); }
-void TMainWin::SendPatchRequest(int pn) { sendMessage(msg::patchRequest(DeviceChannel, pn)); }
-void TMainWin::SendPcTableDump(const PcTable& table) { sendMessage(msg::pcTableDump(DeviceChannel, table)); }
-void TMainWin::SendPcTableRequest() { sendMessage(msg::pcTableRequest(DeviceChannel)); }
-void TMainWin::SendBulkLoadStart() { sendMessage(msg::bulkLoadStart(DeviceChannel)); }
-void TMainWin::SendTransferEnd() { sendMessage(msg::transferEnd(DeviceChannel)); }
-void TMainWin::SendIdentityRequest(int id) { sendMessage(msg::identityRequest(id)); }
+void TMainWin::queueBuffer(int size) { MIDI->AddBuf(size); }
+
+bool TMainWin::aborted() const { return ProgressWin->Aborted; }
+
+void TMainWin::progress(const std::string& text) { ProgressWin->ProText->setText(QString::fromStdString(text)); }
+
+void TMainWin::processEvents() { QCoreApplication::processEvents(); }
+
+void TMainWin::dataFailure() {
+    ask(this, PromptIcon::Warning, QString::fromUtf8(kAppTitle), QStringLiteral("Data failuer."), PromptButtons::Ok);
+}
 
 void TMainWin::MIDILong(const LongMess& mess) {
     const int recorded = MIDI->GetBytes(mess.header);
@@ -28,19 +37,8 @@ void TMainWin::MIDILong(const LongMess& mess) {
         MIDI->DeleteBuf(mess.header);
         return;
     }
-    const msg::Decoded d = msg::classify(MIDI->GetSysEx(mess.header), static_cast<std::size_t>(recorded));
-    switch (d.kind) {
-    case msg::kPatchDump: // whichever patch number it carries
-        EditBuffer = d.patch;
-        ReceivedPatchNumber = d.patchNumber;
-        break;
-    case msg::kPatchRequest: RequestedPatch = d.requestedPatch; break;
-    case msg::kPcTableDump: ReceivedPcTable = d.table; break;
-    case msg::kIdentityReply: IdentityReply = d.identity; break;
-    default: break;
-    }
+    takeMessage(MIDI->GetSysEx(mess.header), static_cast<std::size_t>(recorded));
     MIDI->DeleteBuf(mess.header);
-    LastReceived = d.kind;
     wakeWait();
 }
 

@@ -4,11 +4,14 @@
 #include "app/MainWin.h"
 
 #include "app/IdleHandler.h"
+#include "app/InputWatch.h"
 #include "controls/BPButton.h"
 #include "library/Captions.h"
+#include "library/LearnWin.h"
 #include "library/PatchWin.h"
 #include "look/Prompt.h"
 #include "midi/DeviceMessages.h"
+#include "midi/EventWait.h"
 #include "midi/Midi.h"
 #include "midi/ProgressWin.h"
 
@@ -16,9 +19,6 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
-#include <QTimer>
-
-#include <algorithm>
 
 namespace klv {
 
@@ -43,74 +43,8 @@ void TMainWin::wakeWait() {
 }
 
 bool TMainWin::waitFor(const std::function<bool()>& done, int timeoutMs) {
-    QTimer limit;
-    limit.setSingleShot(true);
-    limit.setTimerType(Qt::PreciseTimer);
-    QEventLoop loop;
-    QEventLoop* outer = wait_;
-    wait_ = &loop;
-    bool timedOut = false;
-    connect(&limit, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
-    if (timeoutMs >= 0) limit.start(timeoutMs);
-    bool ok = true;
     // The loop sleeps until an event comes; an answer, Abort or the time limit wakes it.
-    while (!done()) {
-        if (ProgressWin->Aborted || timedOut) {
-            ok = false;
-            break;
-        }
-        loop.exec();
-    }
-    wait_ = outer;
-    return ok;
-}
-
-TMainWin::AnswerId TMainWin::lastAnswer() const {
-    switch (LastReceived) {
-    case msg::kPatchDump: return {LastReceived, ReceivedPatchNumber};
-    case msg::kPatchRequest: return {LastReceived, RequestedPatch};
-    case msg::kIdentityReply: return {LastReceived, IdentityReply[0]};
-    default: return {LastReceived, 0};
-    }
-}
-
-TMainWin::Reply TMainWin::exchange(const std::function<void()>& send, int bufferSize, int silenceMs,
-                                   const QString& stalled) {
-    auto answered = [this, bufferSize] {
-        if (LastReceived == 0) return false;
-        // The second answer to a request that went twice is no answer to this one:
-        // it is passed over, and its buffer is queued again for the real answer.
-        const AnswerId a = lastAnswer();
-        const auto late = std::find_if(lateAnswers_.begin(), lateAnswers_.end(),
-                                       [&](const AnswerId& l) { return l.kind == a.kind && l.key == a.key; });
-        if (late == lateAnswers_.end()) return true;
-        lateAnswers_.erase(late);
-        MIDI->AddBuf(bufferSize);
-        LastReceived = 0;
-        return false;
-    };
-    LastReceived = 0;
-    send();
-    if (waitFor(answered, silenceMs)) return Reply::Answered;
-    if (ProgressWin->Aborted) return Reply::Aborted;
-    // Silence: the request or its answer was lost on the way. Once more; the
-    // buffer queued for the first answer is still there.
-    LastReceived = 0;
-    send();
-    bool ok = waitFor(answered, silenceMs);
-    if (!ok && !ProgressWin->Aborted && !stalled.isEmpty()) {
-        ProgressWin->ProText->setText(stalled);
-        ok = waitFor(answered, -1);
-    }
-    if (ok) {
-        // Had the first answer been only late, the second is yet to come.
-        lateAnswers_.push_back(lastAnswer());
-        return Reply::Answered;
-    }
-    return ProgressWin->Aborted ? Reply::Aborted : Reply::Silent;
+    return waitWithEvents(done, [this] { return ProgressWin->Aborted; }, timeoutMs, wait_);
 }
 
 void TMainWin::setBusy(bool busy) {
@@ -198,34 +132,27 @@ int TMainWin::SearchDevice() {
     ProgressWin->ProText->setText(QStringLiteral("Searching KVL-3500.."));
     ProgressWin->show();
     MIDI->Start();
-    int result = -1;
-    for (int id = 0; id < 16 && !ProgressWin->Aborted; ++id) {
-        MIDI->AddBuf(msg::kIdentityBuffer);
-        ProgressWin->ProText->setText(QStringLiteral("Searching KVL-3500 at channel %1..").arg(id + 1));
-        QCoreApplication::processEvents();
-        if (exchange([this, id] { SendIdentityRequest(id); }, msg::kIdentityBuffer, kSearchTimeoutMs, QString()) ==
-            Reply::Silent)
-            IdentityReply[0] = 0xFF; // no answer in time
-        if (ProgressWin->Aborted) break;
+    bool found = false;
+    int result = searchDevice(0, 15, [this, &found](int id, msg::Verdict v) {
         QAction* item = action(QStringLiteral("Chan%1Menu").arg(id + 1));
         QString caption = QString::number(id + 1);
         bool enabled = false;
-        switch (msg::identityVerdict(LastReceived, IdentityReply, id)) {
+        switch (v) {
         case msg::Verdict::None: break;
         case msg::Verdict::OtherManufacturer: caption += QStringLiteral(":Other Manufacuturer's"); break;
         case msg::Verdict::OtherModel: caption += QStringLiteral(":ORVO"); break;
         case msg::Verdict::Klv3500:
             caption += QStringLiteral(":ORVO KLV-3500");
             enabled = true;
-            if (result < 0) {
-                result = id;
+            if (!found) {
+                found = true;
                 item->setChecked(true);
             }
             break;
         }
         item->setText(caption);
         item->setEnabled(enabled);
-    }
+    });
     // The channel the user chose in an earlier run wins over the lowest, once.
     const int preferred = Searched ? -1 : RememberedChannel;
     if (result >= 0 && preferred >= 0 && preferred != result && !ProgressWin->Aborted) {
@@ -237,7 +164,6 @@ int TMainWin::SearchDevice() {
     }
     if (result >= 0) Searched = true;
     MIDI->Reset();
-    lateAnswers_.clear();
     ProgressWin->hide();
     setBusy(false);
     return result;
@@ -252,7 +178,8 @@ void TMainWin::updateCommandState() {
         if (QAction* a = action(QString::fromLatin1(name))) a->setEnabled(on);
     };
     enable("SaveMenu", changed);
-    for (const char* name : {"SaveAsMenu", "PatchListMenu", "CopyMenu", "PasteMenu", "PCTableMenu", "MemoMenu"})
+    for (const char* name : {"SaveAsMenu", "PatchListMenu", "CopyMenu", "PasteMenu", "PCTableMenu", "MemoMenu",
+                             "ProjectSysExMenu"})
         enable(name, project);
     LearnBtn->setEnabled(project);
     const bool transfers = project && IsOnLine && !Busy;
@@ -271,11 +198,13 @@ void TMainWin::updateCommandState() {
     enable("ChanMenu", IsOnLine);
     enable("BypMenu", IsOnLine);
     BypBtn->setEnabled(IsOnLine);
+    updateHistoryCommands();
 }
 
 void TMainWin::OnIdleHandlerIdle() {
     // The tick never runs inside a search or a transfer.
     if (wait_) return;
+    if (!inputWatch_->held()) endSettledSteps();
     updateCommandState();
     if (PendingSend) {
         PendingSend = false;

@@ -39,6 +39,15 @@ std::vector<MenuItemDef> mainMenuTable(const HelpLinks& links) {
     m.push_back(item("SaveAsMenu", "FileMenu", "Save &As...", "Save As|Save this Project as another file name", "",
                      "名前をつけて保存..(&A)", "保存|ＶＬＰプロジェクトファイルに保存します"));
     m.push_back(sep("FileMenu"));
+    m.push_back(item("ImportSysExMenu", "FileMenu", "&Import SysEx...",
+                     "Import SysEx|Read patches and the program-change table from a SysEx file", "",
+                     "SysExを読み込む(&I)...", "SysExを読み込む|SysExファイルからパッチとプログラムチェンジテーブルを読み込みます"));
+    m.push_back(sub("ExportSysExMenu", "FileMenu", "&Export SysEx", "SysExを書き出す(&E)"));
+    m.push_back(item("ProjectSysExMenu", "ExportSysExMenu", "&Whole Project...",
+                     "Export SysEx|Write the 100 patches and the program-change table as one SysEx file", "",
+                     "プロジェクト全体(&W)...",
+                     "SysExを書き出す|100個のパッチとプログラムチェンジテーブルを1つのSysExファイルに書き出します"));
+    m.push_back(sep("FileMenu"));
     {
         MenuItemDef pl = sub("PatchListMenu", "FileMenu", "&Patch List", "パッチリスト(&P)");
         pl.hintEn = "Making PatchList file";
@@ -56,6 +65,12 @@ std::vector<MenuItemDef> mainMenuTable(const HelpLinks& links) {
                      "終了|KLV-3500 Librarian/Editorを終了します"));
 
     m.push_back(sub("EditMenu", "", "&Edit", "編集(&E)"));
+    // One history per project: its edits, renames, moves, pastes, memos and learn table.
+    m.push_back(item("UndoMenu", "EditMenu", "&Undo", "Undo|Undo the last change of this Project", "Ctrl+Z",
+                     "元に戻す(&U)", "元に戻す|このプロジェクトの直前の変更を取り消します"));
+    m.push_back(item("RedoMenu", "EditMenu", "&Redo", "Redo|Redo the change undone last", "Ctrl+Shift+Z",
+                     "やり直し(&R)", "やり直し|取り消した変更をやり直します"));
+    m.push_back(sep("EditMenu"));
     m.push_back(item("CopyMenu", "EditMenu", "&Copy", "Copy|Copy current Patch to CopyBuffer", "Ctrl+C", "コピー(&C)",
                      "コピー|現在のパッチをコピーバッファにコピーします"));
     m.push_back(item("PasteMenu", "EditMenu", "&Paste", "Paste|Paste the Patch in CopyBuffer to current Patch",
@@ -63,6 +78,10 @@ std::vector<MenuItemDef> mainMenuTable(const HelpLinks& links) {
     m.push_back(sep("EditMenu"));
     m.push_back(item("SysExBankMenu", "EditMenu", "SysEx &Bank", "", "Ctrl+B", "",
                      "SysEx Bank|現在のパッチをSysEx Bankファイルとして出力します"));
+    m.push_back(sep("EditMenu"));
+    m.push_back(item("CompareMenu", "EditMenu", "Co&mpare",
+                     "Compare|Switch between the edited Patch and the Patch as it was when selected", "Ctrl+Shift+C",
+                     "比較(&M)", "比較|編集中のパッチと選択した時のパッチを切り替えます"));
 
     m.push_back(sub("MidiMenu", "", "&MIDI"));
     m.push_back(sub("MidiInMenu", "MidiMenu", "MIDI &IN"));

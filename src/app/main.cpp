@@ -1,8 +1,19 @@
 #include "app/AppStart.h"
+#include "app/CommandLine.h"
+#include "app/CommandLineRun.h"
 
 #include <QApplication>
 
+#include <string>
+#include <vector>
+
 int main(int argc, char** argv) {
+    const std::vector<std::string> raw(argv + 1, argv + argc);
+    if (klv::isCommandLine(raw)) {
+        // A script's run: no window, no display needed.
+        QCoreApplication app(argc, argv);
+        return klv::runCommandLine(klv::parseCommandLine(raw));
+    }
     QApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

@@ -14,8 +14,10 @@ void MenuKeysFirst::install(QWidget* field, TextKeys textKeys) {
 bool MenuKeysFirst::isMenuKey(const QKeyEvent* e, TextKeys textKeys) {
     if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
     if (textKeys == TextKeys::ToMenus) return true;
-    for (const auto key : {QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut, QKeySequence::SelectAll,
-                           QKeySequence::Undo, QKeySequence::Redo})
+    for (const auto key : {QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut, QKeySequence::SelectAll})
+        if (e->matches(key)) return false;
+    if (textKeys == TextKeys::ClipboardKept) return true;
+    for (const auto key : {QKeySequence::Undo, QKeySequence::Redo})
         if (e->matches(key)) return false;
     return true;
 }

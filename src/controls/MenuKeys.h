@@ -15,8 +15,9 @@ namespace klv {
 class MenuKeysFirst : public QObject {
 public:
     enum class TextKeys {
-        ToMenus, // Copy, Paste, Select All too: the menu's commands
-        Kept,    // a field of a dialog keeps its clipboard and selection keys
+        ToMenus,       // Copy, Paste, Select All too: the menu's commands
+        Kept,          // a field of a dialog keeps its clipboard, selection and undo keys
+        ClipboardKept, // ... its clipboard and selection keys; Undo and Redo are the project's
     };
     // Makes `field` leave menu keys to the menus; the filter lives with the field.
     static void install(QWidget* field, TextKeys textKeys = TextKeys::ToMenus);

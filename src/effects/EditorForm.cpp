@@ -15,12 +15,14 @@
 #include <QApplication>
 #include <QPainter>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <memory>
 #include <climits>
 #include <string_view>
 
@@ -36,6 +38,15 @@ const QString kRadioStyle = QStringLiteral(
     " border-bottom: 2px solid #606268; border-right: 2px solid #606268; }"
     "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.4, fy:0.4,"
     " stop:0 #ffe27a, stop:0.55 #efb700, stop:0.62 black, stop:1 black); }");
+
+// Check boxes alike: a sunken square window with an amber tick.
+const QString kCheckStyle = QStringLiteral(
+    "QCheckBox { background: transparent; spacing: 0px; }"
+    "QCheckBox::indicator { width: 10px; height: 10px; background: black;"
+    " border-top: 2px solid #060608; border-left: 2px solid #060608;"
+    " border-bottom: 2px solid #606268; border-right: 2px solid #606268; }"
+    "QCheckBox::indicator:checked { background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
+    " stop:0 #ffe27a, stop:1 #efb700); }");
 
 } // namespace
 
@@ -190,6 +201,15 @@ void TEditorForm::buildControl(std::size_t index) {
         b.widget = b.radios.empty() ? nullptr : b.radios.front();
         break;
     }
+    case editor::ControlKind::Check: {
+        auto* c = new QCheckBox(parentFor(d));
+        c->setObjectName(QString::fromLatin1(d.name));
+        c->setGeometry(place);
+        c->setStyleSheet(kCheckStyle);
+        connect(c, &QCheckBox::clicked, this, [this, index](bool on) { userChanged(bound_[index].desc, on ? 1 : 0); });
+        b.widget = c;
+        break;
+    }
     case editor::ControlKind::Graphic:
     case editor::ControlKind::Cleared: break; // no control of its own
     }
@@ -332,11 +352,16 @@ TNewPaintBox* TEditorForm::addGraphOn(TBitPanel* panel, const char* name, const 
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(place);
     if (handCursor) box->setCursor(Qt::PointingHandCursor);
-    box->OnPaint = [panel, draw = std::move(draw)](TNewPaintBox* self, QPainter& p) {
-        graph::paintGraph(self, p, panel->Bitmap(), self->pos(), [&draw](QPainter& g, int W, int H) {
-            g.setRenderHint(QPainter::Antialiasing);
-            draw(g, W, H);
-        });
+    // Each graph keeps its off-screen picture from one paint to the next.
+    box->OnPaint = [panel, draw = std::move(draw), kept = std::make_shared<QPixmap>()](TNewPaintBox* self,
+                                                                                      QPainter& p) {
+        graph::paintGraph(
+            self, p, panel->Bitmap(), self->pos(),
+            [&draw](QPainter& g, int W, int H) {
+                g.setRenderHint(QPainter::Antialiasing);
+                draw(g, W, H);
+            },
+            kept.get());
     };
     graphs_.push_back({box, std::move(bytes)});
     return box;
@@ -362,16 +387,26 @@ int TEditorForm::amount(int byte) const {
     for (const editor::ParamDesc& d : params_)
         if (d.byte == byte) {
             const int shown = editor::loadValue(d, edit()).shown;
-            return d.modes.empty() && d.kind == editor::ControlKind::NumEdit ? shown - d.offset : shown;
+            return d.modes.empty() && d.kind == editor::ControlKind::NumEdit ? d.sign * (shown - d.offset) : shown;
         }
     return edit()[static_cast<std::size_t>(byte)];
 }
 
 TNewPaintBox* TEditorForm::addRamp(const char* name, const QRect& place, int byte, int clamp, int divisor,
                                    int dragRange) {
-    TNewPaintBox* box = addGraph(name, place, {byte}, [this, byte, clamp, divisor](QPainter& g, int W, int H) {
+    return addRampOn(panel_, name, place, byte, clamp, divisor, dragRange);
+}
+
+TNewPaintBox* TEditorForm::addExtRamp(const char* name, const QRect& place, int byte, int clamp, int divisor,
+                                      int dragRange) {
+    return addRampOn(extPanel_ ? extPanel_ : panel_, name, place, byte, clamp, divisor, dragRange);
+}
+
+TNewPaintBox* TEditorForm::addRampOn(TBitPanel* panel, const char* name, const QRect& place, int byte, int clamp,
+                                     int divisor, int dragRange) {
+    TNewPaintBox* box = addGraphOn(panel, name, place, {byte}, [this, byte, clamp, divisor](QPainter& g, int W, int H) {
         graph::fillPolygon(g, graph::ramp(amount(byte), clamp, divisor, W, H));
-    });
+    }, true);
     new GraphDrag(box, {shownChannel(byte, GraphDrag::Axis::Horizontal, dragRange, place.width())});
     return box;
 }
@@ -500,6 +535,9 @@ void TEditorForm::Load() {
                 }
             }
             showLit(b, shown[i].shown);
+            break;
+        case editor::ControlKind::Check:
+            static_cast<QCheckBox*>(b.widget)->setChecked(shown[i].shown != 0);
             break;
         case editor::ControlKind::Graphic:
         case editor::ControlKind::Cleared: break;

@@ -98,6 +98,8 @@ protected:
     // it shows the value's amount (see amount) clamped to `clamp` over
     // `divisor`; a drag across the whole width changes the value by `dragRange`.
     TNewPaintBox* addRamp(const char* name, const QRect& place, int byte, int clamp, int divisor, int dragRange);
+    // The same on the extended panel.
+    TNewPaintBox* addExtRamp(const char* name, const QRect& place, int byte, int clamp, int divisor, int dragRange);
     // The slider kind over the value of a bound numeric edit, dragged sideways:
     // `knob` at the value's amount of `steps` steps; a drag across the whole
     // width changes the value by `steps`.
@@ -166,6 +168,8 @@ private:
         bool bare = false;
     };
     void buildControl(std::size_t index);
+    TNewPaintBox* addRampOn(TBitPanel* panel, const char* name, const QRect& place, int byte, int clamp, int divisor,
+                            int dragRange);
     TNewPaintBox* addGraphOn(TBitPanel* panel, const char* name, const QRect& place, std::vector<int> bytes,
                              GraphDraw draw, bool handCursor);
     void paintPanel(TBitPanel* panel, bool ext, const std::vector<artwork::PanelLabel>& labels,

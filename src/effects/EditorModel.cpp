@@ -35,7 +35,7 @@ long long rawShown(const ParamDesc& d, const PatchData& patch, int mode) {
     if (const StoreMode* m = modeAt(d, mode)) return static_cast<long long>(m->sign) * (byte - m->base);
     if (d.lowByte >= 0) return static_cast<long long>(byte) * d.radix + patch[static_cast<std::size_t>(d.lowByte)] + d.offset;
     if (d.signByte >= 0) return patch[static_cast<std::size_t>(d.signByte)] != 0 ? byte : -byte;
-    return byte + d.offset;
+    return static_cast<long long>(d.sign) * byte + d.offset;
 }
 
 std::string formatted(const char* format, long long a, long long b = 0, long long c = 0) {
@@ -109,6 +109,7 @@ Loaded loadValue(const ParamDesc& d, const PatchData& given) {
     case ControlKind::Cleared:
         l.byte = 0;
         break;
+    case ControlKind::Check: l.shown = byte != 0 ? 1 : 0; break;
     }
     return l;
 }
@@ -137,7 +138,7 @@ void storeShown(const ParamDesc& d, int shown, PatchData& edit, int mode) {
             byte = toByte(v / d.radix);
             edit[static_cast<std::size_t>(d.lowByte)] = toByte(v % d.radix);
         } else {
-            byte = toByte(static_cast<long long>(shown) - d.offset);
+            byte = toByte(d.sign * (static_cast<long long>(shown) - d.offset));
         }
         break;
     case ControlKind::Radio:
@@ -147,6 +148,7 @@ void storeShown(const ParamDesc& d, int shown, PatchData& edit, int mode) {
     case ControlKind::Combo:
     case ControlKind::Graphic: byte = toByte(shown); break;
     case ControlKind::Cleared: byte = 0; break;
+    case ControlKind::Check: byte = shown != 0 ? 1 : 0; break;
     }
 }
 

@@ -40,6 +40,7 @@ enum class ControlKind {
     Radio,
     Graphic, // set only by a graphic of the form (a note grid): Load keeps the byte, Print names it
     Cleared, // shown by no control; Load sets it to 0 without a change notification (a sync flag)
+    Check,   // a check box: ticked for any byte but 0, which Load keeps; a click stores 1 or 0
 };
 
 // One of the ways a numeric edit's value can be stored, picked by a radio
@@ -86,6 +87,9 @@ struct ParamDesc {
     int byte = 3;            // the PatchData byte, 3..37
     ControlKind kind = ControlKind::NumEdit;
     int offset = 0;          // NumEdit: shown = byte + offset; Combo, Graphic: the printed number's
+    // NumEdit: -1 counts the shown value from the other end, shown = offset - byte
+    // (a threshold whose control runs against its byte).
+    int sign = 1;
     int min = 0;             // NumEdit: shown range; Combo: 0
     int max = 127;           // NumEdit: shown range; Combo and Graphic: last item index
     const char* format = nullptr; // NumEdit: printf format of the shown text, e.g. "%+3d"

@@ -7,8 +7,14 @@
 #include "effects/delay/MDel.h"
 #include "effects/delay/PanDel.h"
 #include "effects/delay/Rhy.h"
+#include "effects/extra/Er.h"
+#include "effects/extra/CFin.h"
+#include "effects/extra/CRev.h"
 #include "effects/extra/Geq.h"
+#include "effects/extra/Multi.h"
 #include "effects/extra/Peq.h"
+#include "effects/extra/Tap10.h"
+#include "effects/extra/Tap20.h"
 #include "effects/mixdown/Fin.h"
 #include "effects/mixdown/MixdownMode.h"
 #include "effects/mixdown/MixdownReverb.h"
@@ -74,6 +80,12 @@ PrintFn printFunction(EditorUnit unit) {
     case EditorUnit::Trm: return &trm::print;
     case EditorUnit::ChoRev: return &chorev::print;
     case EditorUnit::FlaRev: return &flarev::print;
+    case EditorUnit::Tap20: return &tap20::print;
+    case EditorUnit::Tap10: return &tap10::print;
+    case EditorUnit::Multi: return &multi::print;
+    case EditorUnit::Er: return &er::print;
+    case EditorUnit::CRev: return &crev::print;
+    case EditorUnit::CFin: return &cfin::print;
     default: return nullptr; // that editor is not built yet
     }
 }

@@ -8,8 +8,14 @@
 #include "effects/delay/MDelWin.h"
 #include "effects/delay/PanDelWin.h"
 #include "effects/delay/RhyWin.h"
+#include "effects/extra/ErWin.h"
+#include "effects/extra/CFinWin.h"
+#include "effects/extra/CRevWin.h"
 #include "effects/extra/GeqWin.h"
+#include "effects/extra/MultiWin.h"
 #include "effects/extra/PeqWin.h"
+#include "effects/extra/Tap10Win.h"
+#include "effects/extra/Tap20Win.h"
 #include "effects/mixdown/FinWin.h"
 #include "effects/mixdown/MixdownModeWin.h"
 #include "effects/mixdown/MixdownReverbWin.h"
@@ -76,6 +82,12 @@ void createEditorForms(EditorRegistry& registry, EditorHost& host) {
     registry.add(EditorUnit::Trm, std::make_unique<TTrmWin>(host));
     registry.add(EditorUnit::ChoRev, std::make_unique<TChoRevWin>(host));
     registry.add(EditorUnit::FlaRev, std::make_unique<TFlaRevWin>(host));
+    registry.add(EditorUnit::Tap20, std::make_unique<TTap20Win>(host));
+    registry.add(EditorUnit::Tap10, std::make_unique<TTap10Win>(host));
+    registry.add(EditorUnit::Multi, std::make_unique<TMultiWin>(host));
+    registry.add(EditorUnit::Er, std::make_unique<TErWin>(host));
+    registry.add(EditorUnit::CRev, std::make_unique<TCRevWin>(host));
+    registry.add(EditorUnit::CFin, std::make_unique<TCFinWin>(host));
 }
 
 } // namespace klv

@@ -104,11 +104,15 @@ void drawKeyedSprite(QPainter& p, const QPoint& at, const QPixmap& sprite, QPoin
 }
 
 void paintGraph(QWidget* box, QPainter& boxPainter, const QPixmap& background, const QPoint& boxInPanel,
-                const std::function<void(QPainter&, int, int)>& draw) {
+                const std::function<void(QPainter&, int, int)>& draw, QPixmap* kept) {
     const qreal dpr = box->devicePixelRatioF();
     const int W = box->width(), H = box->height();
-    QPixmap pm(QSize(W, H) * dpr);
-    pm.setDevicePixelRatio(dpr);
+    QPixmap own;
+    QPixmap& pm = kept ? *kept : own;
+    if (pm.size() != QSize(W, H) * dpr || pm.devicePixelRatio() != dpr) {
+        pm = QPixmap(QSize(W, H) * dpr);
+        pm.setDevicePixelRatio(dpr);
+    }
     pm.fill(Qt::black);
     {
         QPainter p(&pm);

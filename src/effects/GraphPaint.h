@@ -49,7 +49,9 @@ void drawKeyedSprite(QPainter& p, const QPoint& at, const QPixmap& sprite, QPoin
 
 // Paints `box` off screen: the part of `background` under the box (its
 // position in `panel` coordinates), then `draw`, then the result onto the box.
+// With `kept`, the off-screen picture is that one, made anew only when the
+// box's size or pixel ratio changed.
 void paintGraph(QWidget* box, QPainter& boxPainter, const QPixmap& background, const QPoint& boxInPanel,
-                const std::function<void(QPainter&, int W, int H)>& draw);
+                const std::function<void(QPainter&, int W, int H)>& draw, QPixmap* kept = nullptr);
 
 } // namespace klv::graph

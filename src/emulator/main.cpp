@@ -2,12 +2,13 @@
 // the editor (or any MIDI program) can be tried against it across a real MIDI
 // stack.
 //
-//   klv3500-emulator [--api jack|alsa] [--channel 1..16] [--name NAME] [--paced]
+//   klv3500-emulator [--api jack|alsa] [--channel 1..16] [--name NAME] [--paced] [--log]
 //
 // It opens a virtual input and output port named NAME (default "KLV-3500
 // Emulator") and answers until it is interrupted. Without --api it takes the
 // first MIDI system that works here (in RtMidi's order: ALSA, then JACK on
-// Linux) and says which.
+// Linux) and says which. With --log it prints every message it takes in, in
+// hex, one a line, so that a test or a user can follow an exchange.
 
 #include "emulator/Klv3500.h"
 
@@ -36,12 +37,23 @@ struct Emulator {
     std::mutex mutex;
     RtMidiOut* out = nullptr;
     bool paced = false;
+    bool log = false;
 };
 
 void onMessage(double, std::vector<unsigned char>* message, void* user) {
     auto* e = static_cast<Emulator*>(user);
     if (!message || message->empty()) return;
     std::lock_guard lock(e->mutex);
+    if (e->log) {
+        std::string line = "in:";
+        char hex[4];
+        for (unsigned char b : *message) {
+            std::snprintf(hex, sizeof hex, " %02X", b);
+            line += hex;
+        }
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    }
     for (const auto& reply : e->bus.respond(*message)) {
         if (e->paced) std::this_thread::sleep_for(std::chrono::microseconds(320 * reply.size()));
         e->out->sendMessage(reply.data(), reply.size());
@@ -49,7 +61,7 @@ void onMessage(double, std::vector<unsigned char>* message, void* user) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: klv3500-emulator [--api jack|alsa] [--channel 1..16] [--name NAME] [--paced]\n");
+    std::fprintf(stderr, "usage: klv3500-emulator [--api jack|alsa] [--channel 1..16] [--name NAME] [--paced] [--log]\n");
     return 2;
 }
 
@@ -60,6 +72,7 @@ int main(int argc, char** argv) {
     int channel = 1;
     std::string name = "KLV-3500 Emulator";
     bool paced = false;
+    bool log = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--api" && i + 1 < argc) {
@@ -72,6 +85,8 @@ int main(int argc, char** argv) {
             name = argv[++i];
         } else if (a == "--paced") {
             paced = true;
+        } else if (a == "--log") {
+            log = true;
         } else {
             return usage();
         }
@@ -82,6 +97,7 @@ int main(int argc, char** argv) {
     Emulator e;
     e.bus.units.front().channel = channel - 1;
     e.paced = paced;
+    e.log = log;
 
     // The systems to try: the one asked for, or each one compiled in.
     std::vector<RtMidi::Api> apis;

@@ -34,18 +34,15 @@ TLearnWin::TLearnWin(PcTable& table, QStringList names, QWidget* parent)
     for (int c = 0; c < 3; ++c) LearnGrid->setColumnWidth(c, kWidths[c]);
     LearnGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int k = 0; k < static_cast<int>(kPcTableSize); ++k) {
-        const int entry = table_[static_cast<std::size_t>(k)];
-        // An entry past the 100 patches (from a file or the device) is shown, kept, and has no name.
-        const QString name = entry < names_.size() ? names_[entry] : QString();
         auto* pc = new QTableWidgetItem(QString::number(k));
         pc->setFlags(Qt::ItemIsEnabled);
-        auto* patch = new QTableWidgetItem(QString::number(entry + 1));
-        auto* patchName = new QTableWidgetItem(name);
+        auto* patchName = new QTableWidgetItem();
         patchName->setFlags(Qt::ItemIsEnabled);
         LearnGrid->setItem(k, 0, pc);
-        LearnGrid->setItem(k, 1, patch);
+        LearnGrid->setItem(k, 1, new QTableWidgetItem());
         LearnGrid->setItem(k, 2, patchName);
     }
+    fill();
     // The editor stays on column 1 of whichever row is chosen.
     connect(LearnGrid, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
         if (row < 0) return;
@@ -59,13 +56,32 @@ TLearnWin::TLearnWin(PcTable& table, QStringList names, QWidget* parent)
     LearnGrid->setCurrentCell(0, 1);
 }
 
+void TLearnWin::fill() {
+    for (int k = 0; k < static_cast<int>(kPcTableSize); ++k) {
+        const int entry = table_[static_cast<std::size_t>(k)];
+        // An entry past the 100 patches (from a file or the device) is shown, kept, and has no name.
+        LearnGrid->item(k, 1)->setText(QString::number(entry + 1));
+        LearnGrid->item(k, 2)->setText(entry < names_.size() ? names_[entry] : QString());
+    }
+}
+
+void TLearnWin::reload(QStringList names) {
+    names_ = std::move(names);
+    fill();
+    if (QLineEdit* e = editor()) e->setText(LearnGrid->item(editedRow_, 1)->text());
+}
+
 void TLearnWin::openEditor(int row) {
     if (row == editedRow_ && editor()) return;
-    if (editedRow_ >= 0) LearnGrid->closePersistentEditor(LearnGrid->item(editedRow_, 1));
+    if (editedRow_ >= 0) {
+        LearnGrid->closePersistentEditor(LearnGrid->item(editedRow_, 1));
+        if (OnRowDone) OnRowDone();
+    }
     editedRow_ = row;
     LearnGrid->openPersistentEditor(LearnGrid->item(row, 1));
     if (QLineEdit* e = editor()) {
-        MenuKeysFirst::install(e, MenuKeysFirst::TextKeys::Kept);
+        // Undo and Redo work on the project's history, this table's rows included.
+        MenuKeysFirst::install(e, MenuKeysFirst::TextKeys::ClipboardKept);
         connect(e, &QLineEdit::textEdited, this, [this, row](const QString& text) {
             LearnGrid->item(row, 1)->setText(text); // column 1 keeps what was typed
             LearnGridSetEditText(row, text);
@@ -92,6 +108,7 @@ void TLearnWin::done(int r) {
     if (editedRow_ >= 0) {
         const QLineEdit* e = editor();
         LearnGridSetEditText(editedRow_, e ? e->text() : LearnGrid->item(editedRow_, 1)->text());
+        if (OnRowDone) OnRowDone();
     }
     QDialog::done(r);
 }

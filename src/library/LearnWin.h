@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
+
 class QTableWidget;
 class QLineEdit;
 
@@ -22,6 +24,12 @@ public:
     QTableWidget* LearnGrid;
     // Called after each change of the table.
     std::function<void()> OnChanged;
+    // Called when the editor leaves a row and when the window closes: what was
+    // typed in the row is one edit.
+    std::function<void()> OnRowDone;
+
+    // Shows the table and the names afresh (after an undo).
+    void reload(QStringList names);
 
     // The editor of column 1 on the current row.
     QLineEdit* editor() const;
@@ -34,6 +42,7 @@ protected:
 
 private:
     void FormResize();
+    void fill();
     void openEditor(int row);
     PcTable& table_;
     QStringList names_;

@@ -25,12 +25,17 @@ public:
     virtual void ShowPatch(int index) = 0;
     // Marks the active project changed (both captions).
     virtual void MarkChanged() = 0;
+    // A move or a drop replaced entries of `w`'s project as a whole, taking
+    // the patch of slot `from` to slot `to`: one undo step ends here.
+    virtual void patchesReplaced(TPatchWin* w, int from, int to) = 0;
     // Slot `slot` of `w`'s project was renamed to `name`.
     virtual void patchRenamed(TPatchWin* w, int slot, const QString& name) = 0;
     virtual void PatchWindowActivated(TPatchWin* w) = 0;
     virtual void PatchWindowClosed(TPatchWin* w) = 0;
     // Save As for `w`; false when the user cancelled or the file could not be written.
     virtual bool saveProjectAs(TPatchWin* w) = 0;
+    // A SysEx file dropped on `w`'s list: its patches are imported there.
+    virtual void importSysExFile(TPatchWin* w, const QString& path) = 0;
 
     // A hint for the main window's status bar.
     virtual void showHint(const QString& hint) = 0;

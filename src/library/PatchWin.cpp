@@ -6,6 +6,7 @@
 #include "library/Captions.h"
 #include "library/LibraryHost.h"
 #include "library/PatchMoves.h"
+#include "library/SysExImport.h"
 #include "look/Hints.h"
 #include "look/Prompt.h"
 #include "look/Theme.h"
@@ -16,6 +17,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
+#include <QUrl>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -38,7 +41,9 @@ TPatchWin::TPatchWin(LibraryHost* host, Project project)
       PopupMenu(new QMenu(this)), host_(host), project_(std::move(project)), headerScroll_(new QTimer(this)) {
     setObjectName(QStringLiteral("PatchWin"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setAcceptDrops(true); // SysEx files to import
     setWindowTitle(qs(project_.Title));
+    history_.reset(project_, 0);
     setFont(theme::uiFont(13));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -121,6 +126,30 @@ void TPatchWin::applyLanguage(bool japanese) {
 // ---------------------------------------------------------------- rows
 
 int TPatchWin::currentRow() const { return PatchGrid->currentRow() + 1; }
+
+namespace {
+
+// The SysEx files among dropped URLs.
+QStringList sysExPaths(const QMimeData* mime) {
+    QStringList paths;
+    if (!mime || !mime->hasUrls()) return paths;
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile() && isSysExFileName(ss(url.toLocalFile()))) paths << url.toLocalFile();
+    return paths;
+}
+
+} // namespace
+
+void TPatchWin::dragEnterEvent(QDragEnterEvent* e) {
+    if (!sysExPaths(e->mimeData()).isEmpty() && !host_->isBusy()) e->acceptProposedAction();
+}
+
+void TPatchWin::dropEvent(QDropEvent* e) {
+    const QStringList paths = sysExPaths(e->mimeData());
+    if (paths.isEmpty()) return;
+    e->acceptProposedAction();
+    for (const QString& path : paths) host_->importSysExFile(this, path);
+}
 
 void TPatchWin::selectRow(int row) {
     if (row < 1 || row > static_cast<int>(kSlotCount)) return;
@@ -373,6 +402,7 @@ void TPatchWin::drop(const QPoint& global) {
             moveEntry(project_.Entries, originRow_ - 1, target - 1);
             refreshAll();
             markChanged(); // a move is a change to save
+            host_->patchesReplaced(this, originRow_ - 1, target - 1);
             makeCurrent(target);
         }
     } else {
@@ -394,6 +424,7 @@ void TPatchWin::dropFrom(TPatchWin* source, int row) {
     refreshRow(row - 1);
     targetRow_ = 0;
     markChanged();
+    host_->patchesReplaced(this, row - 1, row - 1);
     makeCurrent(row);
 }
 

@@ -5,6 +5,7 @@
 // project's list to copy them there.
 
 #include "library/Records.h"
+#include "library/UndoHistory.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -28,6 +29,8 @@ public:
 
     Project& project() { return project_; }
     const Project& project() const { return project_; }
+    // The project's own undo history.
+    UndoHistory& history() { return history_; }
 
     // The list row of the current slot: 1..100, 0 for none.
     int currentRow() const;
@@ -64,6 +67,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -87,6 +92,7 @@ private:
 
     LibraryHost* host_;
     Project project_;
+    UndoHistory history_;
     bool armed_ = false;
     bool dragging_ = false;
     bool overHeader_ = false;

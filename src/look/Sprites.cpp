@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QLinearGradient>
+#include <QRadialGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -103,6 +104,20 @@ QPixmap signPicture(bool plus, bool lit, qreal dpr) {
                                     p.setPen(QPen(lit ? kBlack : QColor(170, 172, 176), 2, Qt::SolidLine, Qt::FlatCap));
                                     p.drawLine(QPointF(4, 8), QPointF(12, 8));
                                     if (plus) p.drawLine(QPointF(8, 4), QPointF(8, 12));
+                                });
+}
+
+QPixmap tapDot(bool selected, int size, qreal dpr) {
+    return artwork::drawnPixmap(QStringLiteral("tapdot%1").arg(selected), QSize(size, size), dpr,
+                                [selected, size](QPainter& p) {
+                                    p.setRenderHint(QPainter::Antialiasing);
+                                    const QColor c = selected ? kAmber : kAqua;
+                                    QRadialGradient g(size * 0.4, size * 0.35, size * 0.6);
+                                    g.setColorAt(0, c.lighter(150));
+                                    g.setColorAt(1, c.darker(130));
+                                    p.setPen(QPen(kBlack, 1));
+                                    p.setBrush(g);
+                                    p.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
                                 });
 }
 

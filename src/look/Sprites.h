@@ -31,5 +31,8 @@ QPixmap sliderBar(QSize size, qreal dpr);
 // 11 x 10 hand pointing down, every pixel opaque or the key colour
 // theme::kSpriteKey (also at 0,0): a keyed sprite has no half-transparent edge.
 QPixmap pointingHand(qreal dpr);
+// A round tap dot `size` pixels across, transparent around it: aqua, or amber
+// for the selected item (a multi-tap graph's markers).
+QPixmap tapDot(bool selected, int size, qreal dpr);
 
 } // namespace klv::sprites

@@ -18,4 +18,17 @@ bool isOwnPort(const std::string& portName, const std::string& clientName) {
                        [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
+int findPortByName(const std::vector<std::string>& names, const std::string& wanted) {
+    if (wanted.empty()) return kNoPort;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == wanted) return static_cast<int>(i);
+    int found = kNoPort;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i].find(wanted) == std::string::npos) continue;
+        if (found != kNoPort) return kAmbiguousPort;
+        found = static_cast<int>(i);
+    }
+    return found;
+}
+
 } // namespace klv

@@ -3,6 +3,7 @@
 // would loop the program's output into its input, so the menus leave them out.
 
 #include <string>
+#include <vector>
 
 namespace klv {
 
@@ -10,5 +11,11 @@ namespace klv {
 // 128:0" on ALSA), belongs to the client `clientName`. JACK renames a second
 // client of the same name "name-01", "name-02"...; those are ours as well.
 bool isOwnPort(const std::string& portName, const std::string& clientName);
+
+// The port a user names: the one whose name is `wanted`, else the only one
+// whose name contains it. kNoPort when none does, kAmbiguousPort when several do.
+constexpr int kNoPort = -1;
+constexpr int kAmbiguousPort = -2;
+int findPortByName(const std::vector<std::string>& names, const std::string& wanted);
 
 } // namespace klv

@@ -37,6 +37,12 @@ TEST(MenuTable, CaptionsHintsAndShortcutsInBothLanguages) {
          "KLV-3500 Librarian/Editorのバージョン情報を表示します", ""},
         {"PrevWindowMenu", "&Previous Window", "前のウインドウへ移動(&P)", "Switch to previous window",
          "前のウインドウへ移動します", "Ctrl+Shift+Tab"},
+        {"UndoMenu", "&Undo", "元に戻す(&U)", "Undo the last change of this Project",
+         "このプロジェクトの直前の変更を取り消します", "Ctrl+Z"},
+        {"RedoMenu", "&Redo", "やり直し(&R)", "Redo the change undone last", "取り消した変更をやり直します",
+         "Ctrl+Shift+Z"},
+        {"CompareMenu", "Co&mpare", "比較(&M)", "Switch between the edited Patch and the Patch as it was when selected",
+         "編集中のパッチと選択した時のパッチを切り替えます", "Ctrl+Shift+C"},
         {"MidiMenu", "&MIDI", "&MIDI", "", "", ""},
         // Like the rest of the MIDI menu its caption stays English; its hint speaks both languages.
         {"KbdMenu", "Graphic &KBD", "Graphic &KBD", "Open the Graphic Keyboard", "グラフィックキーボードを開きます",

@@ -422,3 +422,43 @@ TEST(EditorModel, PrintLinesOfOneByteGetTheByteToo) {
     const ParamDesc odd{.byte = 3, .print = "%s|%s|%s\n"};
     EXPECT_EQ(printed(odd, bytes({{3, 4}})), "4|4|0\n");
 }
+
+TEST(EditorModel, ACheckBoxKeepsAnyTickedByteAndStoresOneOrZero) {
+    ParamDesc d;
+    d.kind = ControlKind::Check;
+    d.byte = 5;
+    PatchData edit;
+    std::vector<Loaded> shown;
+    for (int byte : {0, 1, 2, 128, 255}) {
+        edit[5] = static_cast<std::uint8_t>(byte);
+        EXPECT_FALSE(loadAll({d}, edit, shown)) << byte;
+        EXPECT_EQ(edit[5], byte);
+        EXPECT_EQ(shown[0].shown, byte != 0 ? 1 : 0);
+    }
+    storeShown(d, 1, edit);
+    EXPECT_EQ(edit[5], 1);
+    storeShown(d, 0, edit);
+    EXPECT_EQ(edit[5], 0);
+}
+
+TEST(EditorModel, AValueCountedAgainstItsByte) {
+    // shown = 50 - byte: stored 0 is the top of the control's range.
+    ParamDesc d = num(4, 50, 0, 50);
+    d.sign = -1;
+    d.print = "%+d\n";
+    EXPECT_EQ(loadValue(d, 0).shown, 50);
+    EXPECT_EQ(loadValue(d, 50).shown, 0);
+    EXPECT_EQ(loadValue(d, 20).shown, 30);
+    EXPECT_FALSE(loadValue(d, 20).corrected);
+    const Loaded past = loadValue(d, 51);
+    EXPECT_TRUE(past.corrected);
+    EXPECT_EQ(past.shown, 0);
+    EXPECT_EQ(past.byte, 50);
+    EXPECT_EQ(storeValue(d, 30), 20);
+    EXPECT_EQ(storeValue(d, 50), 0);
+    PatchData p;
+    p[4] = 7;
+    std::ostringstream out;
+    printLine(out, d, p);
+    EXPECT_EQ(out.str(), "+43\n");
+}

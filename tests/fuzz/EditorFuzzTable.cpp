@@ -3,6 +3,8 @@
 
 #include "EditorFuzzTable.h"
 
+#include "effects/extra/CFin.h"
+#include "effects/extra/CRev.h"
 #include "effects/mixdown/Fin.h"
 #include "effects/mixdown/MixdownMode.h"
 #include "effects/mixdown/MixdownReverb.h"
@@ -19,8 +21,12 @@
 #include "effects/delay/MDel.h"
 #include "effects/delay/PanDel.h"
 #include "effects/delay/Rhy.h"
+#include "effects/extra/Er.h"
 #include "effects/extra/Geq.h"
+#include "effects/extra/Multi.h"
 #include "effects/extra/Peq.h"
+#include "effects/extra/Tap10.h"
+#include "effects/extra/Tap20.h"
 #include "effects/fx/Cho.h"
 #include "effects/fx/ChoRev.h"
 #include "effects/fx/Fla.h"
@@ -85,6 +91,12 @@ const std::vector<EditorRow>& editorRows() {
         {.unit = EditorUnit::Trm, .params = &trm::params},
         {.unit = EditorUnit::ChoRev, .params = &chorev::params},
         {.unit = EditorUnit::FlaRev, .params = &flarev::params},
+        {.unit = EditorUnit::Tap20, .params = &tap20::params},
+        {.unit = EditorUnit::Tap10, .params = &tap10::params},
+        {.unit = EditorUnit::Multi, .params = &multi::params},
+        {.unit = EditorUnit::Er, .params = &er::params},
+        {.unit = EditorUnit::CRev, .params = &crev::params},
+        {.unit = EditorUnit::CFin, .params = &cfin::params},
     };
     return rows;
 }

@@ -6,7 +6,10 @@
 
 #include "controls/NumEditLogic.h"
 #include "effects/EqText.h"
+#include "effects/extra/Er.h"
+#include "effects/extra/Multi.h"
 #include "library/Exports.h"
+#include "effects/extra/CFin.h"
 
 #include <climits>
 #include <cmath>
@@ -76,9 +79,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KLV_FUZZ_CHECK(eq::halfDbValue(eq::halfDbText(step)) == step);
     KLV_FUZZ_CHECK(eq::qValue(eq::qText(step * 2)) == step * 2);
 
+    // The reflection and pre-delay texts: finite, and what they show reads back.
+    const double time = er::timeValue(text), level = er::signedValue(text), pre = multi::preDelayValue(text);
+    KLV_FUZZ_CHECK(time >= 0 && time <= 127 && std::isfinite(level) && std::isfinite(pre));
+    const int fifth = static_cast<int>(static_cast<unsigned>(n) % 128u);
+    KLV_FUZZ_CHECK(er::timeValue(er::timeText(fifth)) == fifth);
+    KLV_FUZZ_CHECK(er::signedValue(er::signedText(fifth % 101)) == fifth % 101);
+    KLV_FUZZ_CHECK(multi::preDelayValue(multi::preDelayText(fifth % 100)) == fifth % 100);
+
     // The learn table's typed patch number always selects a slot.
     const int slot = learnSlot(text);
     KLV_FUZZ_CHECK(slot >= 0 && slot <= 99);
     if (n >= 1 && n <= 100) KLV_FUZZ_CHECK(learnSlot(std::to_string(n)) == n - 1);
+
+    // CUSTOM FINAL's texts: any typed text lands in the field's range, and
+    // what a field shows reads back as its value.
+    const int mix = cfin::mixValue(text), th = cfin::thresholdValue(text);
+    const int lowX = cfin::lowXoverValue(text), highX = cfin::highXoverValue(text);
+    KLV_FUZZ_CHECK(mix >= 0 && mix <= 50 && th >= 0 && th <= 50);
+    KLV_FUZZ_CHECK(lowX >= 0 && lowX <= 26 && highX >= 0 && highX <= 26);
+    const int level = static_cast<int>(static_cast<unsigned>(n) % 51u), index = level % 27;
+    KLV_FUZZ_CHECK(cfin::mixValue(cfin::mixText(level)) == level);
+    KLV_FUZZ_CHECK(cfin::thresholdValue(cfin::thresholdText(level)) == level);
+    KLV_FUZZ_CHECK(cfin::lowXoverValue(cfin::xoverText(cfin::crossover(index))) == index);
     return 0;
 }

@@ -24,3 +24,16 @@ TEST(PortNames, OurOwnPortsAreKnownByTheirClient) {
     for (const Case& c : cases) EXPECT_EQ(isOwnPort(c.port, "KLV-3500ED"), c.own) << c.port;
     EXPECT_FALSE(isOwnPort("KLV-3500ED:in", ""));
 }
+
+TEST(PortNames, APortIsFoundByItsNameOrAPartNamingOnlyIt) {
+    const std::vector<std::string> names = {"KLV-3500 Emulator:KLV-3500 Emulator in", "system:midi_playback_1",
+                                            "system:midi_playback_10", "KLV-3500 (built-in)"};
+    EXPECT_EQ(findPortByName(names, "KLV-3500 (built-in)"), 3);
+    EXPECT_EQ(findPortByName(names, "Emulator in"), 0);
+    EXPECT_EQ(findPortByName(names, "system:midi_playback_1"), 1); // whole name before a part of another
+    EXPECT_EQ(findPortByName(names, "midi_playback"), kAmbiguousPort);
+    EXPECT_EQ(findPortByName(names, "KLV-3500"), kAmbiguousPort);
+    EXPECT_EQ(findPortByName(names, "nothing"), kNoPort);
+    EXPECT_EQ(findPortByName(names, ""), kNoPort);
+    EXPECT_EQ(findPortByName({}, "x"), kNoPort);
+}

@@ -213,7 +213,7 @@ private Q_SLOTS:
         QElapsedTimer t;
         t.start();
         receiveAllWorksAgain();
-        QVERIFY(t.elapsed() >= TMainWin::kRetryAfterMs);
+        QVERIFY(t.elapsed() >= DeviceSession::kRetryAfterMs);
         // Patch 20 asked for twice, one after the other; the rest once, in order.
         std::vector<int> expected;
         for (int i = 0; i < 100; ++i) {

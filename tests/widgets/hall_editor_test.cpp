@@ -96,7 +96,7 @@ private Q_SLOTS:
     }
 
     void firstPickAfterStartGivesTheDefaults() {
-        // A project whose first patch has no editor built: the reverb editor has not been shown yet.
+        // A project whose first patch is of another bank: the reverb editor has not been shown yet.
         Project p = newProject();
         p.Entries[0].Data.setBank(6);
         p.Entries[0].Data.setType(2); // 20TAP DLY
@@ -111,7 +111,7 @@ private Q_SLOTS:
         s.launch.openProject = true;
         s.launch.projectPath = path.toStdString();
         start(s);
-        QCOMPARE(main().EditorPanel, nullptr);
+        QVERIFY(main().EditorPanel != hall_->GetPanel());
         clickRow(main().BankSel, 0, 7); // REVERB, type 2: PLATE
         QCOMPARE(main().EditorPanel, hall_->GetPanel());
         QCOMPARE(int(main().EditBuffer.mix()), 20);

@@ -1,13 +1,14 @@
 #include "effects/extra/PeqWin.h"
 
-#include "look/Artwork.h"
-#include "look/Theme.h"
 #include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
 #include "controls/NumEdit.h"
+#include "effects/EqBandView.h"
 #include "effects/EqMath.h"
 #include "effects/FrequencyTable.h"
 #include "effects/GraphPaint.h"
+#include "look/Artwork.h"
+#include "look/Theme.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,10 +17,14 @@ namespace klv {
 
 namespace {
 
-QRect rectOf(const atteq::Place& p) { return QRect(p.x, p.y, p.w, p.h); }
+QRect rectOf(const atteq::Place& p) {
+    return QRect(p.x, p.y, p.w, p.h);
+}
 
 // Where a table frequency falls across the graph, as the curves place it.
-int graphX(int index) { return index * peq::kGraph.w / eq::kLastFrequency; }
+int graphX(int index) {
+    return index * peq::kGraph.w / eq::kLastFrequency;
+}
 
 const std::vector<artwork::PanelLabel>& peqExtLabels() {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
@@ -46,7 +51,7 @@ artwork::PanelMarks peqExtMarks() {
         int index;
         const char* text;
     };
-    const Mark decades[] = {{0, "20"},   {16, "50"}, {28, "100"}, {57, "500"},
+    const Mark decades[] = {{0, "20"},  {16, "50"}, {28, "100"},  {57, "500"},
                             {69, "1k"}, {97, "5k"}, {109, "10k"}, {121, "20k"}};
     for (const Mark& m : decades) {
         const int x = graph.left() + graphX(m.index);
@@ -57,7 +62,8 @@ artwork::PanelMarks peqExtMarks() {
                                     : m.index == eq::kLastFrequency ? Qt::AlignRight | Qt::AlignVCenter
                                                                     : Qt::AlignCenter;
         const int left = m.index == 0 ? x + 2 : m.index == eq::kLastFrequency ? x - 34 : x - 16;
-        marks.scaleTexts.push_back({QRect(left, graph.bottom() - 11, 32, 11), QString::fromLatin1(m.text), align});
+        marks.scaleTexts.push_back(
+            {QRect(left, graph.bottom() - 11, 32, 11), QString::fromLatin1(m.text), align});
     }
     const int h = peq::kGraph.h - 1, half = h / 2, yc = h - half;
     for (int step : {-2, -1, 1, 2}) {
@@ -82,68 +88,40 @@ TPeqWin::TPeqWin(EditorHost& host)
     std::vector<int> bytes;
     for (const editor::ParamDesc& d : params())
         if (peq::bandOf(d.byte) >= 0) bytes.push_back(d.byte);
-    PeqPaint = addExtGraph("PeqPaint", rectOf(peq::kGraph), bytes,
-                           [this](QPainter& g, int W, int H) { PeqPaintPaint(g, W, H); }, false);
-
+    PeqPaint = addExtGraph(
+        "PeqPaint", rectOf(peq::kGraph), bytes,
+        [this](QPainter& g, int W, int H) { bands_->drawCurves(g, peq::bands(edit()), W, H); }, false);
     const char* names[peq::kBands] = {"LoSel", "LoMSel", "MidSel", "HiMSel", "HiSel"};
-    for (int band = 0; band < peq::kBands; ++band) {
-        auto* s = new TNewPaintBox(GetExtPanel());
-        s->setObjectName(QString::fromLatin1(names[band]));
-        s->setGeometry(rectOf(peq::selector(band)));
-        s->setCursor(Qt::PointingHandCursor);
-        s->OnPaint = [this, band](TNewPaintBox*, QPainter& p) { SelPaint(band, p); };
-        s->OnMouseDown = [this, band](TNewPaintBox*, QMouseEvent*) {
-            pressed_ = band + 1;
-            selectBand(band);
-        };
-        s->OnMouseUp = [this](TNewPaintBox*, QMouseEvent*) {
-            pressed_ = 0;
-            selectBand(selected_);
-        };
-        Sel[static_cast<std::size_t>(band)] = s;
-    }
-    drawExtPanel(peqExtLabels(), {}, [marks = peqExtMarks()](QPainter& p) { artwork::drawPanelMarks(p, marks); });
+    std::vector<TEqBandView::Selector> selectors;
+    for (int band = 0; band < peq::kBands; ++band)
+        selectors.push_back(
+            {names[band], QString::fromLatin1(peq::kBandNames[band]), rectOf(peq::selector(band))});
+    bands_ = new TEqBandView(GetExtPanel(), PeqPaint, selectors);
+    for (std::size_t band = 0; band < Sel.size(); ++band)
+        Sel[band] = bands_->buttons()[band];
+    drawExtPanel(peqExtLabels(), {},
+                 [marks = peqExtMarks()](QPainter& p) { artwork::drawPanelMarks(p, marks); });
 
     // A click on any of a band's edits selects that band.
     for (const editor::ParamDesc& d : params()) {
         const int band = peq::bandOf(d.byte);
         if (!d.ext || band < 0) continue;
         if (auto* e = GetExtPanel()->findChild<TNumEdit*>(QString::fromLatin1(d.name)))
-            e->OnClick = [this, band](TNumEdit*) { selectBand(band); };
+            e->OnClick = [this, band](TNumEdit*) { bands_->select(band); };
     }
-}
-
-void TPeqWin::selectBand(int band) {
-    selected_ = band;
-    PeqPaint->update();
-    for (TNewPaintBox* s : Sel) s->update();
 }
 
 void TPeqWin::repaintGraphics(int byte) {
     TAttEqForm::repaintGraphics(byte);
     const int band = byte >= 0 ? peq::bandOf(byte) : -1;
-    selectBand(band >= 0 ? band : selected_);
+    bands_->select(band >= 0 ? band : bands_->selected());
 }
 
-void TPeqWin::PeqPaintPaint(QPainter& g, int W, int H) {
-    const int h = H - 1, half = h / 2, yc = h - half;
-    g.setPen(Qt::white);
-    g.drawLine(QPointF(0, yc + 0.5), QPointF(W, yc + 0.5));
-    g.translate(0.5, 0.5); // one-pixel lines through pixel centres stay sharp
-    const auto bands = peq::bands(edit());
-    for (int band = 0; band < peq::kBands; ++band) {
-        const bool selected = band == selected_;
-        graph::strokePolyline(g, eq::responseCurve(bands[static_cast<std::size_t>(band)], W, H),
-                              QPen(selected ? theme::kYellow : graph::kGraphAmber, selected ? 2.0 : 1.0));
-    }
+int TPeqWin::selectedBand() const {
+    return bands_->selected();
 }
-
-void TPeqWin::SelPaint(int band, QPainter& p) {
-    TNewPaintBox* s = Sel[static_cast<std::size_t>(band)];
-    p.drawPixmap(0, 0,
-                 artwork::selectorButton(QString::fromLatin1(peq::kBandNames[band]),
-                                         peq::selectorImage(band, selected_, pressed_), s->size(),
-                                         s->devicePixelRatioF()));
+int TPeqWin::pressedButton() const {
+    return bands_->pressed();
 }
 
 } // namespace klv

@@ -10,6 +10,8 @@
 
 namespace klv {
 
+class TEqBandView;
+
 class TPeqWin : public TAttEqForm {
     Q_OBJECT
 public:
@@ -18,20 +20,15 @@ public:
     TNewPaintBox* PeqPaint;
     std::array<TNewPaintBox*, peq::kBands> Sel{}; // LoSel, LoMSel, MidSel, HiMSel, HiSel
 
-    int selectedBand() const { return selected_; }
-    int pressedButton() const { return pressed_; }
+    int selectedBand() const;
+    int pressedButton() const;
 
 protected:
     // A change the user makes to a band's value also selects that band.
     void repaintGraphics(int byte) override;
 
 private:
-    void selectBand(int band);
-    void PeqPaintPaint(QPainter& g, int W, int H);
-    void SelPaint(int band, QPainter& p);
-
-    int selected_ = 0;
-    int pressed_ = 0; // 0 none, band + 1 while a selector is held down
+    TEqBandView* bands_ = nullptr; // the selectors and the curves' colours
 };
 
 } // namespace klv

@@ -92,7 +92,12 @@ TEST(Hall, DefaultsAndOutOfRangeBytesPrintWithoutFault) {
 }
 
 TEST(Hall, TypesWithoutAnEditorPrintNothing) {
-    EXPECT_EQ(printed(patch(6, 2, 0, 0, 0, 0)), ""); // 20TAP DLY
+    // Whichever types have no print function yet (it does not depend on which).
+    for (int bank = 0; bank < kBankCount; ++bank)
+        for (int type = 0; type < kTypesPerBank; ++type)
+            if (!printFunction(effectType(bank, type)->Unit)) {
+                EXPECT_EQ(printed(patch(bank, type, 0, 0, 0, 0)), "") << bank << " " << type;
+            }
     EXPECT_EQ(printed(patch(7, 0, 0, 0, 0, 0)), "");
     EXPECT_EQ(printed(patch(0, 8, 0, 0, 0, 0)), "");
 }

@@ -1,0 +1,184 @@
+// The search and the bulk transfers against emulated units. Replies reach the
+// session one per queued buffer, as the MIDI ports hand them over; a reply with
+// no buffer waiting is lost.
+
+#include "midi/DeviceSession.h"
+
+#include "emulator/Klv3500.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace klv;
+
+namespace {
+
+class EmulatedSession : public DeviceSession {
+public:
+    emu::Bus bus;
+    PatchData edit;
+    std::vector<std::string> steps;
+    int failures = 0;
+    // Abort is pressed when the progress shows this text.
+    std::string abortAt;
+
+    emu::Klv3500& unit(std::size_t i = 0) { return bus.units.at(i); }
+
+protected:
+    void sendMessage(const msg::Bytes& bytes) override {
+        for (auto& r : bus.respond(bytes)) pending_.push_back(std::move(r));
+    }
+    void queueBuffer(int) override { ++buffers_; }
+    bool waitFor(const std::function<bool()>& done, int) override {
+        while (!done() && !pending_.empty() && !aborted_) {
+            msg::Bytes m = std::move(pending_.front());
+            pending_.pop_front();
+            if (buffers_ == 0) continue; // no buffer: lost
+            --buffers_;
+            takeMessage(m.data(), m.size());
+        }
+        return done() && !aborted_; // nothing more will come: the time-out
+    }
+    bool aborted() const override { return aborted_; }
+    void progress(const std::string& text) override {
+        steps.push_back(text);
+        if (!abortAt.empty() && text == abortAt) aborted_ = true;
+    }
+    void dataFailure() override { ++failures; }
+    PatchData& dumpTarget() override { return edit; }
+
+private:
+    std::deque<msg::Bytes> pending_;
+    int buffers_ = 0;
+    bool aborted_ = false;
+};
+
+int count(const std::vector<msg::Bytes>& log, std::uint8_t command) {
+    int n = 0;
+    for (const auto& b : log) n += b.size() > 4 && b[0] == 0xF0 && b[1] == msg::kManufacturer && b[4] == command;
+    return n;
+}
+
+Project numberedProject() {
+    Project p = newProject();
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+        p.Entries[i].Data.setMix(static_cast<std::uint8_t>(i));
+        p.Entries[i].Data[10] = static_cast<std::uint8_t>(200 - i);
+    }
+    for (std::size_t k = 0; k < kPcTableSize; ++k) p.pcTable[k] = static_cast<std::uint8_t>(99 - k % 100);
+    return p;
+}
+
+} // namespace
+
+TEST(DeviceSession, SearchFindsTheFirstUnitAndNamesTheOthers) {
+    EmulatedSession s;
+    s.bus.units.clear();
+    s.bus.units.emplace_back(1);
+    s.unit(0).misbehave.manufacturer = 0x41;
+    s.bus.units.emplace_back(4);
+    s.unit(1).misbehave.familyLow = 0x21;
+    s.bus.units.emplace_back(6);
+    s.bus.units.emplace_back(9);
+    std::vector<msg::Verdict> verdicts(16, msg::Verdict::None);
+    std::vector<int> asked;
+    const int found = s.searchDevice(0, 15, [&](int id, msg::Verdict v) {
+        asked.push_back(id);
+        verdicts[static_cast<std::size_t>(id)] = v;
+    });
+    EXPECT_EQ(found, 6);
+    EXPECT_EQ(asked.size(), 16u);
+    EXPECT_EQ(verdicts[1], msg::Verdict::OtherManufacturer);
+    EXPECT_EQ(verdicts[4], msg::Verdict::OtherModel);
+    EXPECT_EQ(verdicts[6], msg::Verdict::Klv3500);
+    EXPECT_EQ(verdicts[9], msg::Verdict::Klv3500);
+    EXPECT_EQ(verdicts[0], msg::Verdict::None);
+    EXPECT_EQ(s.steps.front(), "Searching KVL-3500 at channel 1..");
+}
+
+TEST(DeviceSession, SearchOfOneChannel) {
+    EmulatedSession s;
+    s.bus.units.front().channel = 2;
+    int calls = 0;
+    EXPECT_EQ(s.searchDevice(2, 2, [&](int, msg::Verdict) { ++calls; }), 2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(s.searchDevice(3, 3, nullptr), -1);
+    s.unit().misbehave.silent = true;
+    EXPECT_EQ(s.searchDevice(2, 2, nullptr), -1);
+}
+
+TEST(DeviceSession, ReceiveAllTakesEveryPatchAndTheTable) {
+    EmulatedSession s;
+    for (std::size_t i = 0; i < kSlotCount; ++i) s.unit().memory[i].setMix(static_cast<std::uint8_t>(99 - i));
+    s.unit().table[3] = 42;
+    std::vector<PatchData> got(kSlotCount);
+    PcTable table{};
+    const auto r = s.receiveAll([&](int slot, const PatchData& d) { got[static_cast<std::size_t>(slot)] = d; },
+                                [&](const PcTable& t) { table = t; });
+    EXPECT_EQ(r.outcome, DeviceSession::Outcome::Done);
+    EXPECT_EQ(r.patches, 100);
+    EXPECT_TRUE(r.table);
+    for (std::size_t i = 0; i < kSlotCount; ++i) EXPECT_EQ(got[i], s.unit().memory[i]) << i;
+    EXPECT_EQ(table, s.unit().table);
+    EXPECT_EQ(s.steps[5], "Waiting Patch06...");
+    EXPECT_EQ(s.steps.back(), "Waiting  PC Table...");
+}
+
+TEST(DeviceSession, ReceiveAllStopsAtAWrongAnswerYetAsksForTheTable) {
+    EmulatedSession s;
+    s.unit().misbehave.wrongKindAtPatch = 7;
+    int patches = 0;
+    bool table = false;
+    const auto r = s.receiveAll([&](int, const PatchData&) { ++patches; }, [&](const PcTable&) { table = true; });
+    EXPECT_EQ(r.outcome, DeviceSession::Outcome::Failed);
+    EXPECT_EQ(s.failures, 1);
+    EXPECT_EQ(patches, 7);
+    EXPECT_EQ(r.patches, 7);
+    EXPECT_TRUE(table);
+    EXPECT_EQ(count(s.unit().received, msg::PcTableRequest), 1);
+}
+
+TEST(DeviceSession, ReceiveAllAborted) {
+    EmulatedSession s;
+    s.abortAt = "Waiting Patch11...";
+    int patches = 0;
+    const auto r = s.receiveAll([&](int, const PatchData&) { ++patches; }, [](const PcTable&) {});
+    EXPECT_EQ(r.outcome, DeviceSession::Outcome::Aborted);
+    EXPECT_EQ(patches, 10);
+    EXPECT_EQ(count(s.unit().received, msg::PcTableRequest), 0);
+}
+
+TEST(DeviceSession, SendAllLoadsTheUnit) {
+    EmulatedSession s;
+    const Project p = numberedProject();
+    EXPECT_EQ(s.sendAll(p), DeviceSession::Outcome::Done);
+    for (std::size_t i = 0; i < kSlotCount; ++i) EXPECT_EQ(s.unit().memory[i], p.Entries[i].Data) << i;
+    EXPECT_EQ(s.unit().table, p.pcTable);
+    EXPECT_FALSE(s.unit().loading());
+    EXPECT_EQ(count(s.unit().received, msg::TransferEnd), 0); // the unit ended it
+    EXPECT_EQ(s.steps[1], "Sending Patch00...");
+}
+
+TEST(DeviceSession, SendAllAbortedOrAnsweredWronglyTellsTheUnitItEnds) {
+    const struct {
+        const char* name;
+        std::string abortAt;
+        bool dumpAnswer;
+        DeviceSession::Outcome outcome;
+    } cases[] = {
+        {"abort", "Sending Patch30...", false, DeviceSession::Outcome::Aborted},
+        {"a dump where a request belongs", "", true, DeviceSession::Outcome::Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmulatedSession s;
+        s.abortAt = c.abortAt;
+        s.unit().misbehave.answerLoadStartWithDump = c.dumpAnswer;
+        EXPECT_EQ(s.sendAll(numberedProject()), c.outcome);
+        ASSERT_FALSE(s.unit().received.empty());
+        EXPECT_EQ(s.unit().received.back(), msg::transferEnd(0));
+        EXPECT_FALSE(s.unit().loading());
+        EXPECT_EQ(s.failures, c.dumpAnswer ? 1 : 0);
+    }
+}

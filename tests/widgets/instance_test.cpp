@@ -1,0 +1,149 @@
+// A second copy started with a project hands it to the running copy, which
+// opens it; the socket takes paths only from the same user.
+
+#include "ScriptedPrompter.h"
+#include "TestSetup.h"
+
+#include "app/AppStart.h"
+#include "app/InstanceChannel.h"
+#include "app/MainWin.h"
+#include "app/SingleInstance.h"
+#include "library/PatchWin.h"
+#include "library/ProjectFile.h"
+
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unistd.h>
+
+using namespace klv;
+
+class InstanceTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir runtime_;
+    QTemporaryDir dir_;
+
+    QProcessEnvironment childEnvironment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return env;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        // A runtime folder of our own, so a running copy of the program plays no part.
+        qputenv("XDG_RUNTIME_DIR", runtime_.path().toLocal8Bit());
+        QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void aSecondCopyHandsItsProjectToTheRunningOne() {
+        SingleInstance lock;
+        QVERIFY(lock.acquire());
+        ScriptedPrompter prompter;
+        TMainWin main(quietSetup(dir_));
+        InstanceServer server;
+        server.onOpen = [&main](const QString& path) { main.openHandedProject(path); };
+        QVERIFY(server.listen());
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QCOMPARE(main.PatchWindows.size(), 1);
+        // The socket is the user's alone.
+        QCOMPARE(QFile::permissions(server.socketPath()) & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup |
+                                                             QFile::WriteGroup),
+                 QFile::Permissions());
+
+        Project p = newProject();
+        p.Entries[0].Name = "Handed over";
+        QVERIFY(writeProjectFile(dir_.filePath(QStringLiteral("handed.vlp")).toStdString(), p, CodePage::Cp1252) ==
+                FileResult::Ok);
+        QProcess second;
+        second.setProcessEnvironment(childEnvironment());
+        second.setWorkingDirectory(dir_.path()); // a relative path, as a file manager rarely gives but a shell does
+        second.start(QStringLiteral(KLV_APP_PATH), {QStringLiteral("handed.vlp")});
+        // The running copy answers from its event loop: wait with it running.
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_COMPARE(main.PatchWindows.size(), 2);
+        TPatchWin* w = main.PatchWindows.last();
+        QCOMPARE(QString::fromStdString(w->project().FilePath), dir_.filePath(QStringLiteral("handed.vlp")));
+        QCOMPARE(w->project().Entries[0].Name, std::string("Handed over"));
+        QCOMPARE(main.ActivePatchWindow, w);
+        QVERIFY(prompter.asked.isEmpty());
+    }
+
+    void withoutARunningListenerTheSecondCopyWarnsAsBefore() {
+        SingleInstance lock;
+        QVERIFY(lock.acquire());
+        QVERIFY(!handToRunningInstance(QStringLiteral("x.vlp"), QStringLiteral("KLV3500ED"), 500));
+        // A copy that cannot hand its project over says what a second copy always said.
+        ScriptedPrompter prompter;
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        QCOMPARE(startApplication(*app, {dir_.filePath(QStringLiteral("x.vlp"))}), 1);
+        QCOMPARE(prompter.asked.size(), 1);
+        QCOMPARE(prompter.asked[0].caption, QStringLiteral("KLV-3500ED"));
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TMainWin*>(w));
+    }
+
+    void aPeerOfAnotherUserIsRefused() {
+        if (geteuid() != 0) QSKIP("only root can start a peer as another user");
+        InstanceServer server(QStringLiteral("KLV3500ED-peer"));
+        int opened = 0;
+        server.onOpen = [&opened](const QString&) { ++opened; };
+        QVERIFY(server.listen());
+        // Let the other user through the folder and the socket, so that only the peer check stands.
+        QFile::setPermissions(runtime_.path(), QFile::Permissions(0x7777));
+        QFile::setPermissions(server.socketPath(), QFile::Permissions(0x7777));
+        const QByteArray path = server.socketPath().toLocal8Bit();
+        // The child reports through a pipe: Qt may reap it before waitpid here could.
+        int report[2];
+        QCOMPARE(pipe(report), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            auto done = [&](char code) {
+                (void)!write(report[1], &code, 1);
+                _exit(0);
+            };
+            if (setgid(65534) != 0 || setuid(65534) != 0) done('u');
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            std::memcpy(addr.sun_path, path.constData(), std::min(sizeof addr.sun_path - 1, std::size_t(path.size())));
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) done('c');
+            const char request[] = "/tmp/evil.vlp\n";
+            if (write(fd, request, sizeof request - 1) < 0) done('w');
+            char answer[8] = {};
+            // The server closes without a word.
+            done(read(fd, answer, sizeof answer) > 0 ? 'a' : '0');
+        }
+        ::close(report[1]);
+        fcntl(report[0], F_SETFL, O_NONBLOCK);
+        char code = 0;
+        QVERIFY(QTest::qWaitFor([&] { return read(report[0], &code, 1) == 1; }, 10000));
+        ::close(report[0]);
+        QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(code, '0'); // connected, sent, and shut out
+        QTest::qWait(100);
+        QCOMPARE(opened, 0);
+
+        // The same request from this user is taken.
+        QLocalSocket s;
+        s.connectToServer(server.socketPath());
+        QVERIFY(s.waitForConnected(2000));
+        s.write("/tmp/fine.vlp\n");
+        QTRY_COMPARE(opened, 1);
+    }
+};
+
+QTEST_MAIN(InstanceTest)
+#include "instance_test.moc"
