@@ -20,10 +20,13 @@
 #include "midi/BuiltinDriver.h"
 #include "midi/GkbdGeometry.h"
 #include "midi/GkbdWin.h"
+#include "midi/DeviceMessages.h"
 #include "midi/Midi.h"
+#include "midi/MidiMonWin.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QEnterEvent>
@@ -266,6 +269,40 @@ bool shootKeyboard(const QDir& dir) {
     return ok;
 }
 
+// The MIDI monitor after going on line (a unit on every channel answers at
+// once), a patch received and bypass switched on.
+bool shootMidiMonitor(const QDir& dir) {
+    QTemporaryDir data;
+    klv::MainWinSetup setup;
+    setup.systemMidi = false;
+    setup.favoritesPath = data.filePath(QStringLiteral("MyFavor.vlf"));
+    setup.showSplash = false;
+    setup.portPollMs = 0;
+    klv::TMainWin main(setup);
+    main.Builtin->withBus([](klv::emu::Bus& b) {
+        b.units.clear();
+        for (int ch = 0; ch < 16; ++ch) b.units.emplace_back(ch);
+        b.units[1].misbehave.familyLow = 0x21; // another model of the maker on channel 2
+    });
+    main.show();
+    main.MonitorMenuClick();
+    bool ok = main.GoOnLine();
+    main.MIDI->Start();
+    main.MIDI->AddBuf(klv::msg::kPatchDumpBuffer);
+    main.LastReceived = 0;
+    main.SendPatchRequest(0);
+    QElapsedTimer t;
+    t.start();
+    while (main.LastReceived == 0 && t.elapsed() < 2000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    main.MIDI->Reset();
+    main.BypMenuClick();
+    QApplication::processEvents();
+    ok &= save(main.MidiMonitor, dir, QStringLiteral("midi_monitor"));
+    for (klv::TPatchWin* w : main.PatchWindows) w->project().Changed = false;
+    main.close();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -301,5 +338,6 @@ int main(int argc, char** argv) {
         {6, 6, "editor_customrev"}, {6, 7, "editor_customfinal"},
     });
     ok &= shootKeyboard(dir);
+    ok &= shootMidiMonitor(dir);
     return ok ? 0 : 1;
 }

@@ -19,6 +19,7 @@
 #include "look/UiText.h"
 #include "midi/BuiltinDriver.h"
 #include "midi/Midi.h"
+#include "midi/MidiMonWin.h"
 #include "midi/ProgressWin.h"
 #include "midi/RtMidiDriver.h"
 
@@ -112,6 +113,7 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
     FavoritesPath = setup.favoritesPath.isEmpty() ? defaultFavoritesPath() : setup.favoritesPath;
     Favorites.load(ss(FavoritesPath));
     RebuildFavorMenu();
+    setupPorts(setup);
 
     ProgressWin = new TProgressWin(this);
     ProgressWin->OnAbort = [this] { wakeWait(); };
@@ -149,6 +151,7 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
 }
 
 TMainWin::~TMainWin() {
+    delete MidiMonitor; // it stops listening while the port component is there
     delete MemoWin;
     // The editors' panels go home before the editors are destroyed.
     giveBack(EditorPanel, EditorPanelHome);
@@ -361,6 +364,7 @@ void TMainWin::connectCommands() {
     on("AllMenu", [this] { AllMenuClick(); });
     on("PCTableMenu", [this] { PCTableMenuClick(); });
     on("KbdMenu", [this] { MIDI->OpenKBD(); });
+    on("MonitorMenu", [this] { MonitorMenuClick(); });
     on("PasteMenu", [this] { PasteMenuClick(); });
     on("UndoMenu", [this] { UndoMenuClick(); });
     on("RedoMenu", [this] { RedoMenuClick(); });

@@ -23,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QEventLoop;
 class QLabel;
@@ -37,6 +38,7 @@ class TOnIdleHandler;
 class TProgressWin;
 class TMemoWin;
 class TMidi;
+class TMidiMonWin;
 struct LongMess;
 class TBitPanel;
 class TBPButton;
@@ -51,6 +53,8 @@ struct MainWinSetup {
     bool systemMidi = true;
     std::shared_ptr<BuiltinDevice> builtinDevice; // empty: a fresh one
     QString favoritesPath; // empty: beside the executable, or the user's data folder
+    QString portsPath;     // the chosen MIDI ports and channel; empty: beside the favourites
+    int portPollMs = 1500; // how often to look for MIDI ports that came or went (0: never)
     HelpLinks links = defaultHelpLinks();
     bool showSplash = true;
 };
@@ -110,6 +114,20 @@ public:
     // The idle tick: every command's state, and the pending live edit.
     void OnIdleHandlerIdle();
     void updateCommandState();
+
+    // ---- ports that follow the user
+    QString PortChoicePath;
+    // The channel last chosen in the Channel menu, kept across runs: the first
+    // search of a run prefers it when a KLV-3500 answers there.
+    int RememberedChannel = -1;
+    bool Searched = false; // a search has run in this run
+    QLabel* PortNotice; // in the status bar: the chosen ports that have gone
+    void savePortChoice();
+    void portPresenceChanged(bool out, const QString& name, bool present);
+
+    // ---- the MIDI monitor (made when first opened)
+    TMidiMonWin* MidiMonitor = nullptr;
+    void MonitorMenuClick();
 
     // ---- controls
     TBitPanel* SpPanel;
@@ -297,6 +315,7 @@ private:
     void setBusy(bool busy);
     // On line, a project open, and the user says Yes.
     bool confirmTransfer(const QString& caption, const QString& question);
+    void setupPorts(const MainWinSetup& setup);
     void wakeWait();
     QEventLoop* wait_ = nullptr;
     QPointer<TLearnWin> learnWin_;

@@ -76,6 +76,8 @@ void TMainWin::OffLineBtnClick() {
 void TMainWin::Chan1MenuClick(int tag) {
     DeviceChannel = tag;
     if (QAction* a = action(QStringLiteral("Chan%1Menu").arg(tag + 1))) a->setChecked(true);
+    RememberedChannel = tag;
+    savePortChoice();
 }
 
 void TMainWin::BypMenuClick() {
@@ -131,7 +133,7 @@ int TMainWin::SearchDevice() {
     ProgressWin->show();
     MIDI->Start();
     bool found = false;
-    const int result = searchDevice(0, 15, [this, &found](int id, msg::Verdict v) {
+    int result = searchDevice(0, 15, [this, &found](int id, msg::Verdict v) {
         QAction* item = action(QStringLiteral("Chan%1Menu").arg(id + 1));
         QString caption = QString::number(id + 1);
         bool enabled = false;
@@ -151,6 +153,16 @@ int TMainWin::SearchDevice() {
         item->setText(caption);
         item->setEnabled(enabled);
     });
+    // The channel the user chose in an earlier run wins over the lowest, once.
+    const int preferred = Searched ? -1 : RememberedChannel;
+    if (result >= 0 && preferred >= 0 && preferred != result && !ProgressWin->Aborted) {
+        QAction* item = action(QStringLiteral("Chan%1Menu").arg(preferred + 1));
+        if (item && item->isEnabled()) {
+            result = preferred;
+            item->setChecked(true);
+        }
+    }
+    if (result >= 0) Searched = true;
     MIDI->Reset();
     ProgressWin->hide();
     setBusy(false);

@@ -51,19 +51,46 @@ void Klv3500::nextLoadStep(std::vector<Bytes>& out) {
     const int ch = (channel + misbehave.replyChannelOffset) & 0x0F;
     if (nextPatch_ >= 0 && nextPatch_ - misbehave.loadFirstPatch < misbehave.sendAllPatches &&
         nextPatch_ < 128) {
-        out.push_back(reply(msg::patchRequest(ch, nextPatch_)));
+        lastStep_ = msg::patchRequest(ch, nextPatch_);
     } else if (misbehave.sendAllTable && nextPatch_ >= 0) {
         nextPatch_ = -1; // the table comes last
-        out.push_back(reply(msg::pcTableRequest(ch)));
+        lastStep_ = msg::pcTableRequest(ch);
     } else {
         loading_ = false;
-        out.push_back(reply(msg::transferEnd(ch)));
+        lastStep_ = msg::transferEnd(ch);
     }
+    out.push_back(reply(lastStep_));
 }
 
 std::vector<Bytes> Klv3500::respond(const Bytes& in) {
     received.push_back(in);
+    std::vector<Bytes> out = answer(in);
+    if (!out.empty() && loses(in)) {
+        sent.resize(sent.size() - std::min(sent.size(), out.size()));
+        out.clear();
+    }
+    return out;
+}
+
+bool Klv3500::loses(const Bytes& in) {
+    // The patch a request or a dump is about.
+    const bool aboutPatch = in.size() > 5 && in[0] == 0xF0 && in[1] == msg::kManufacturer && in[3] == msg::kModel &&
+                            (in[4] == msg::PatchRequest || in[4] == msg::PatchDump);
+    if (aboutPatch && in[5] == misbehave.loseAtPatch && misbehave.loseAtPatchTimes != 0) {
+        if (misbehave.loseAtPatchTimes > 0) --misbehave.loseAtPatchTimes;
+        return true;
+    }
+    if (misbehave.loseAnswers > 0) {
+        --misbehave.loseAnswers;
+        return true;
+    }
+    return false;
+}
+
+std::vector<Bytes> Klv3500::answer(const Bytes& in) {
     std::vector<Bytes> out;
+    const bool endedByTable = endedByTable_;
+    endedByTable_ = false;
     if (misbehave.silent || in.empty()) return out;
     if (misbehave.answersBeforeSilence == 0) return out;
 
@@ -109,6 +136,7 @@ std::vector<Bytes> Klv3500::respond(const Bytes& in) {
         }
         loading_ = true;
         nextPatch_ = misbehave.loadFirstPatch;
+        lastTaken_ = -1;
         nextLoadStep(out);
         break;
     case msg::PatchDump: {
@@ -119,8 +147,11 @@ std::vector<Bytes> Klv3500::respond(const Bytes& in) {
         } else if (pn < static_cast<int>(kSlotCount)) {
             memory[static_cast<std::size_t>(pn)] = d.patch;
             if (loading_ && pn == nextPatch_) {
+                lastTaken_ = pn;
                 ++nextPatch_;
                 nextLoadStep(out);
+            } else if (loading_ && pn == lastTaken_) {
+                out.push_back(reply(lastStep_)); // the same dump again: its request was lost on the way
             }
         }
         break;
@@ -128,8 +159,9 @@ std::vector<Bytes> Klv3500::respond(const Bytes& in) {
     case msg::PcTableDump:
         if (d.kind != msg::kPcTableDump) break;
         table = d.table;
-        if (loading_) {
+        if (loading_ || endedByTable) {
             loading_ = false;
+            endedByTable_ = true;
             out.push_back(reply(msg::transferEnd(ch)));
         }
         break;

@@ -33,6 +33,10 @@ struct Misbehaviour {
     std::size_t cutTo = 40;
     Bytes gluedBefore;                   // sent in one piece with every answer: before it
     Bytes gluedAfter;                    // and after it
+    // Answers lost on the line (a busy MIDI server drops them): they never arrive.
+    int loseAnswers = 0;                 // the next this many answers
+    int loseAtPatch = -1;                // answers about this patch: to its request, or to its dump while loading
+    int loseAtPatchTimes = 1;            // that many times; -1: every time
 };
 
 class Klv3500 {
@@ -47,7 +51,7 @@ public:
     PcTable table;
     bool bypassed = false;
 
-    // Every message it took in, and every reply it gave, in order.
+    // Every message it took in, and every reply it gave (lost ones left out), in order.
     std::vector<Bytes> received;
     std::vector<Bytes> sent;
 
@@ -58,12 +62,19 @@ public:
     bool loading() const { return loading_; }
 
 private:
+    std::vector<Bytes> answer(const Bytes& in);
+    bool loses(const Bytes& in);
     Bytes reply(Bytes b);
     Bytes patchAnswer(int ch, int pn);
     void nextLoadStep(std::vector<Bytes>& out);
 
     bool loading_ = false;
     int nextPatch_ = 0;
+    // While loading: the last patch it took and the request that followed, so
+    // that the same dump again (its request was lost) gets the request again.
+    int lastTaken_ = -1;
+    Bytes lastStep_;
+    bool endedByTable_ = false; // the table ended the last load: the same table again gets TransferEnd again
 };
 
 // Several units on one MIDI line, each on its own channel.

@@ -3,12 +3,15 @@
 // stack.
 //
 //   klv3500-emulator [--api jack|alsa] [--channel 1..16] [--name NAME] [--paced] [--log]
+//                    [--lose-at-patch 0..99]
 //
 // It opens a virtual input and output port named NAME (default "KLV-3500
 // Emulator") and answers until it is interrupted. Without --api it takes the
 // first MIDI system that works here (in RtMidi's order: ALSA, then JACK on
 // Linux) and says which. With --log it prints every message it takes in, in
-// hex, one a line, so that a test or a user can follow an exchange.
+// hex, one a line, so that a test or a user can follow an exchange. With
+// --lose-at-patch it loses its answer about that patch once, as a busy MIDI
+// line may, so that the editor's asking again can be tried.
 
 #include "emulator/Klv3500.h"
 
@@ -61,7 +64,7 @@ void onMessage(double, std::vector<unsigned char>* message, void* user) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: klv3500-emulator [--api jack|alsa] [--channel 1..16] [--name NAME] [--paced] [--log]\n");
+    std::fprintf(stderr, "usage: klv3500-emulator [--api jack|alsa] [--channel 1..16] [--name NAME] [--paced] [--log] [--lose-at-patch 0..99]\n");
     return 2;
 }
 
@@ -73,6 +76,7 @@ int main(int argc, char** argv) {
     std::string name = "KLV-3500 Emulator";
     bool paced = false;
     bool log = false;
+    int loseAtPatch = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--api" && i + 1 < argc) {
@@ -87,6 +91,9 @@ int main(int argc, char** argv) {
             paced = true;
         } else if (a == "--log") {
             log = true;
+        } else if (a == "--lose-at-patch" && i + 1 < argc) {
+            loseAtPatch = std::atoi(argv[++i]);
+            if (loseAtPatch < 0 || loseAtPatch > 99) return usage();
         } else {
             return usage();
         }
@@ -96,6 +103,7 @@ int main(int argc, char** argv) {
 
     Emulator e;
     e.bus.units.front().channel = channel - 1;
+    e.bus.units.front().misbehave.loseAtPatch = loseAtPatch;
     e.paced = paced;
     e.log = log;
 

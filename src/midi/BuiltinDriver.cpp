@@ -2,7 +2,7 @@
 
 namespace klv {
 
-BuiltinDevice::BuiltinDevice() : worker_([this] { run(); }) {}
+BuiltinDevice::BuiltinDevice(std::string portName) : portName_(std::move(portName)), worker_([this] { run(); }) {}
 
 BuiltinDevice::~BuiltinDevice() {
     {
@@ -76,7 +76,7 @@ void BuiltinDevice::run() {
                 }
                 schedule({when, 0, false, std::move(answer)});
             }
-        } else if (listener_ && inputOpen) {
+        } else if (listener_ && inputOpen && present) {
             // Called without the lock: the listener may take its time.
             MidiInputCallback cb = listener_;
             delivering_ = true;
@@ -94,15 +94,16 @@ namespace {
 class BuiltinOutput final : public MidiOutput {
 public:
     explicit BuiltinOutput(std::shared_ptr<BuiltinDevice> d) : device_(std::move(d)) {}
-    std::string name() const override { return BuiltinDevice::kPortName; }
+    std::string name() const override { return device_->portName(); }
     int open() override {
+        if (!device_->present) return kMidiBadDeviceId;
         if (device_->outputOpen) return kMidiAllocated;
         device_->outputOpen = true;
         return kMidiOk;
     }
     void close() override { device_->outputOpen = false; }
     int send(std::vector<std::uint8_t> bytes) override {
-        if (device_->outputGone) return kMidiError;
+        if (device_->outputGone || !device_->present) return kMidiError;
         device_->deliver(std::move(bytes));
         return kMidiOk;
     }
@@ -117,8 +118,9 @@ public:
     ~BuiltinInput() override {
         if (open_) close();
     }
-    std::string name() const override { return BuiltinDevice::kPortName; }
+    std::string name() const override { return device_->portName(); }
     int open(MidiInputCallback onMessage) override {
+        if (!device_->present) return kMidiBadDeviceId;
         if (device_->inputOpen) return kMidiAllocated;
         device_->setListener(std::move(onMessage));
         device_->inputOpen = true;
@@ -144,13 +146,13 @@ BuiltinDriver::BuiltinDriver(std::shared_ptr<BuiltinDevice> device) : device_(st
 
 std::vector<std::unique_ptr<MidiOutput>> BuiltinDriver::outputs() {
     std::vector<std::unique_ptr<MidiOutput>> v;
-    v.push_back(std::make_unique<BuiltinOutput>(device_));
+    if (device_->present) v.push_back(std::make_unique<BuiltinOutput>(device_));
     return v;
 }
 
 std::vector<std::unique_ptr<MidiInput>> BuiltinDriver::inputs() {
     std::vector<std::unique_ptr<MidiInput>> v;
-    v.push_back(std::make_unique<BuiltinInput>(device_));
+    if (device_->present) v.push_back(std::make_unique<BuiltinInput>(device_));
     return v;
 }
 

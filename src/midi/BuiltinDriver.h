@@ -13,18 +13,21 @@
 #include <functional>
 #include <mutex>
 #include <queue>
+#include <string>
 #include <thread>
 
 namespace klv {
 
 class BuiltinDevice {
 public:
-    BuiltinDevice();
+    // `portName`: its ports' name in the menus (tests line up several units).
+    explicit BuiltinDevice(std::string portName = kPortName);
     ~BuiltinDevice();
     BuiltinDevice(const BuiltinDevice&) = delete;
     BuiltinDevice& operator=(const BuiltinDevice&) = delete;
 
     static constexpr const char* kPortName = "KLV-3500 (built-in)";
+    const std::string& portName() const { return portName_; }
 
     // Runs `f` on the emulated units while nothing else touches them.
     void withBus(const std::function<void(emu::Bus&)>& f);
@@ -43,6 +46,9 @@ public:
     std::atomic<bool> inputOpen{false};
     // The output port has gone (a cable or interface pulled): sends fail and reach nothing.
     std::atomic<bool> outputGone{false};
+    // The unit is unplugged: its ports are not listed, what is sent reaches
+    // nothing and nothing comes back, until it is plugged in again.
+    std::atomic<bool> present{true};
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -56,6 +62,7 @@ private:
     void run();
     void schedule(Event e);
 
+    const std::string portName_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::priority_queue<Event, std::vector<Event>, std::greater<Event>> events_;

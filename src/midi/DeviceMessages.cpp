@@ -78,6 +78,7 @@ Decoded classify(const std::uint8_t* m, std::size_t n) {
     case PatchDump:
         if (n < 82) return d;
         for (std::size_t i = 0; i < PatchData::kSize; ++i) d.patch.bytes[i] = fromNibbles(m[6 + 2 * i], m[7 + 2 * i]);
+        d.patchNumber = m[5];
         d.kind = kPatchDump;
         break;
     case PatchRequest:

@@ -72,6 +72,7 @@ Bytes identityReply(int id, std::uint8_t manufacturer, std::uint8_t familyLow, s
 struct Decoded {
     int kind = kOther;
     PatchData patch;           // kPatchDump
+    int patchNumber = -1;      // kPatchDump: byte 5, the patch it says it carries
     int requestedPatch = 0;    // kPatchRequest
     PcTable table{};           // kPcTableDump
     std::array<std::uint8_t, 10> identity{}; // kIdentityReply: id byte, then message bytes 5..13

@@ -1,8 +1,16 @@
 #include "midi/DeviceSession.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace klv {
+
+namespace {
+
+// What the progress says when the unit keeps silent about `what`.
+std::string stalled(const std::string& what) { return "No reply " + what + " from KLV-3500.\nAbort stops the transfer."; }
+
+} // namespace
 
 void DeviceSession::SendPatchDump(int pn, const PatchData& data) { sendMessage(msg::patchDump(DeviceChannel, pn, data)); }
 void DeviceSession::SendPatchRequest(int pn) { sendMessage(msg::patchRequest(DeviceChannel, pn)); }
@@ -15,7 +23,10 @@ void DeviceSession::SendIdentityRequest(int id) { sendMessage(msg::identityReque
 void DeviceSession::takeMessage(const std::uint8_t* bytes, std::size_t recorded) {
     const msg::Decoded d = msg::classify(bytes, recorded);
     switch (d.kind) {
-    case msg::kPatchDump: dumpTarget() = d.patch; break; // whichever patch number it carries
+    case msg::kPatchDump: // whichever patch number it carries
+        dumpTarget() = d.patch;
+        ReceivedPatchNumber = d.patchNumber;
+        break;
     case msg::kPatchRequest: RequestedPatch = d.requestedPatch; break;
     case msg::kPcTableDump: ReceivedPcTable = d.table; break;
     case msg::kIdentityReply: IdentityReply = d.identity; break;
@@ -24,15 +35,61 @@ void DeviceSession::takeMessage(const std::uint8_t* bytes, std::size_t recorded)
     LastReceived = d.kind;
 }
 
+DeviceSession::AnswerId DeviceSession::lastAnswer() const {
+    switch (LastReceived) {
+    case msg::kPatchDump: return {LastReceived, ReceivedPatchNumber};
+    case msg::kPatchRequest: return {LastReceived, RequestedPatch};
+    case msg::kIdentityReply: return {LastReceived, IdentityReply[0]};
+    default: return {LastReceived, 0};
+    }
+}
+
+DeviceSession::Reply DeviceSession::exchange(const std::function<void()>& send, int bufferSize, int silenceMs,
+                                             const std::string& stalled) {
+    auto answered = [this, bufferSize] {
+        if (LastReceived == 0) return false;
+        // The second answer to a request that went twice is no answer to this one:
+        // it is passed over, and its buffer is queued again for the real answer.
+        const AnswerId a = lastAnswer();
+        const auto late = std::find_if(lateAnswers_.begin(), lateAnswers_.end(),
+                                       [&](const AnswerId& l) { return l.kind == a.kind && l.key == a.key; });
+        if (late == lateAnswers_.end()) return true;
+        lateAnswers_.erase(late);
+        queueBuffer(bufferSize);
+        LastReceived = 0;
+        return false;
+    };
+    LastReceived = 0;
+    send();
+    if (waitFor(answered, silenceMs)) return Reply::Answered;
+    if (aborted()) return Reply::Aborted;
+    // Silence: the request or its answer was lost on the way. Once more; the
+    // buffer queued for the first answer is still there.
+    LastReceived = 0;
+    send();
+    bool ok = waitFor(answered, silenceMs);
+    if (!ok && !aborted() && !stalled.empty()) {
+        progress(stalled);
+        ok = waitFor(answered, -1);
+    }
+    if (ok) {
+        // Had the first answer been only late, the second is yet to come.
+        lateAnswers_.push_back(lastAnswer());
+        return Reply::Answered;
+    }
+    return aborted() ? Reply::Aborted : Reply::Silent;
+}
+
 int DeviceSession::searchDevice(int first, int last, const std::function<void(int id, msg::Verdict)>& onChannel) {
+    lateAnswers_.clear();
     int result = -1;
     for (int id = first; id <= last && !aborted(); ++id) {
         queueBuffer(msg::kIdentityBuffer);
         progress("Searching KVL-3500 at channel " + std::to_string(id + 1) + "..");
         processEvents();
-        LastReceived = 0;
-        SendIdentityRequest(id);
-        if (!waitForAnswer(kSearchTimeoutMs) && !aborted()) IdentityReply[0] = 0xFF; // no answer in time
+        if (exchange([this, id] { SendIdentityRequest(id); }, msg::kIdentityBuffer, kSearchTimeoutMs, {}) ==
+            Reply::Silent)
+            IdentityReply[0] = 0xFF; // no answer in time
         if (aborted()) break;
         const msg::Verdict v = msg::identityVerdict(LastReceived, IdentityReply, id);
         if (v == msg::Verdict::Klv3500 && result < 0) result = id;
@@ -43,14 +100,14 @@ int DeviceSession::searchDevice(int first, int last, const std::function<void(in
 
 DeviceSession::ReceiveResult DeviceSession::receiveAll(const std::function<void(int, const PatchData&)>& onPatch,
                                                        const std::function<void(const PcTable&)>& onTable) {
+    lateAnswers_.clear();
     ReceiveResult r;
     for (int i = 0; i < static_cast<int>(kSlotCount); ++i) {
         progress("Waiting Patch" + slotLabel(i) + "...");
         processEvents();
         queueBuffer(msg::kPatchDumpBuffer);
-        LastReceived = 0;
-        SendPatchRequest(i);
-        waitForAnswer(-1);
+        exchange([this, i] { SendPatchRequest(i); }, msg::kPatchDumpBuffer, kRetryAfterMs,
+                 stalled("for Patch" + slotLabel(i)));
         if (aborted()) break;
         if (LastReceived != msg::kPatchDump) {
             r.outcome = Outcome::Failed;
@@ -64,9 +121,7 @@ DeviceSession::ReceiveResult DeviceSession::receiveAll(const std::function<void(
         progress("Waiting  PC Table...");
         processEvents();
         queueBuffer(msg::kPcTableBuffer);
-        LastReceived = 0;
-        SendPcTableRequest();
-        waitForAnswer(-1);
+        exchange([this] { SendPcTableRequest(); }, msg::kPcTableBuffer, kRetryAfterMs, stalled("for PC Table"));
         if (!aborted() && LastReceived == msg::kPcTableDump) {
             onTable(ReceivedPcTable);
             r.table = true;
@@ -79,15 +134,17 @@ DeviceSession::ReceiveResult DeviceSession::receiveAll(const std::function<void(
 }
 
 DeviceSession::Outcome DeviceSession::sendAll(const Project& source) {
+    lateAnswers_.clear();
     queueBuffer(msg::kRequestBuffer);
-    LastReceived = 0;
-    SendBulkLoadStart();
+    // What goes out next, awaiting the unit's next request; sent again when that does not come.
+    std::function<void()> send = [this] { SendBulkLoadStart(); };
+    std::string silence = stalled("to the start");
     progress("Wait reply from KLV-3500...");
     // Abort may come while a request is answered, too: every way out of the
     // loop through Abort tells the device that the transfer ends.
     for (;;) {
         processEvents();
-        waitForAnswer(-1);
+        exchange(send, msg::kRequestBuffer, kRetryAfterMs, silence);
         if (aborted()) {
             SendTransferEnd();
             return Outcome::Aborted;
@@ -96,19 +153,20 @@ DeviceSession::Outcome DeviceSession::sendAll(const Project& source) {
         if (kind == msg::kPatchRequest && RequestedPatch < static_cast<int>(kSlotCount)) {
             const int pn = RequestedPatch;
             char text[32];
-            std::snprintf(text, sizeof text, "Sending Patch%02d...", pn);
-            progress(text);
+            std::snprintf(text, sizeof text, "Patch%02d", pn);
+            progress(std::string("Sending ") + text + "...");
             processEvents();
             // The buffer for the next request goes first, so that a request that follows at once is not lost.
             queueBuffer(msg::kRequestBuffer);
-            LastReceived = 0;
-            SendPatchDump(pn, source.Entries[static_cast<std::size_t>(pn)].Data);
+            // What went is sent again, even if the project is edited meanwhile.
+            send = [this, pn, data = source.Entries[static_cast<std::size_t>(pn)].Data] { SendPatchDump(pn, data); };
+            silence = stalled(std::string("to ") + text);
         } else if (kind == msg::kPcTableRequest) {
             progress("Sending PC Table...");
             processEvents();
             queueBuffer(msg::kRequestBuffer);
-            LastReceived = 0;
-            SendPcTableDump(source.pcTable);
+            send = [this, table = source.pcTable] { SendPcTableDump(table); };
+            silence = stalled("to PC Table");
         } else if (kind == msg::kTransferEnd) {
             return Outcome::Done;
         } else {

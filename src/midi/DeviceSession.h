@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace klv {
 
@@ -27,6 +28,7 @@ public:
     int RequestedPatch = 0;
     PcTable ReceivedPcTable{};
     std::array<std::uint8_t, 10> IdentityReply{};
+    int ReceivedPatchNumber = -1; // byte 5 of the last PatchDump received
 
     // ---- messages (nothing goes out while the output is closed)
     void SendPatchDump(int pn, const PatchData& data);
@@ -44,6 +46,8 @@ public:
 
     // The search probes each channel this long.
     static constexpr int kSearchTimeoutMs = 300;
+    // A request of a transfer unanswered this long is sent once more.
+    static constexpr int kRetryAfterMs = 1000;
     // Asks channels first..last in turn who is there and reports each verdict;
     // returns the first channel a KLV-3500 answered on, -1 for none (or Abort).
     int searchDevice(int first, int last, const std::function<void(int id, msg::Verdict)>& onChannel);
@@ -70,10 +74,6 @@ protected:
     // Waits until `done` holds, Abort, or `timeoutMs` (-1: none) has passed.
     // False on Abort or time-out.
     virtual bool waitFor(const std::function<bool()>& done, int timeoutMs) = 0;
-    // Waits for the answer to the request just sent.
-    bool waitForAnswer(int timeoutMs) {
-        return waitFor([this] { return LastReceived != 0; }, timeoutMs);
-    }
     virtual bool aborted() const = 0;
     // The step under way, for the progress display.
     virtual void progress(const std::string& text) = 0;
@@ -83,6 +83,23 @@ protected:
     virtual void dataFailure() {}
     // Where a received PatchDump lands.
     virtual PatchData& dumpTarget() = 0;
+
+    // One request and its answer (a buffer of `bufferSize` already queued for
+    // it): sent, and sent once more after `silenceMs` without an answer; after
+    // a second silence `stalled` is shown and the answer is awaited until Abort
+    // (with `stalled` empty: Silent at once).
+    enum class Reply { Answered, Silent, Aborted };
+    Reply exchange(const std::function<void()>& send, int bufferSize, int silenceMs, const std::string& stalled);
+
+private:
+    // Answers that may still come a second time, since their request went
+    // twice (kind, and the patch or channel they are about): passed over when they do.
+    struct AnswerId {
+        int kind = 0;
+        int key = 0;
+    };
+    AnswerId lastAnswer() const;
+    std::vector<AnswerId> lateAnswers_;
 };
 
 } // namespace klv

@@ -2,6 +2,7 @@
 
 #include "midi/DeviceMessages.h"
 #include "midi/GkbdWin.h"
+#include "midi/PortChoice.h"
 #include "midi/ShortMessage.h"
 
 #include <QAction>
@@ -36,9 +37,15 @@ TMidi::TMidi(std::vector<std::unique_ptr<MidiDriver>> drivers, QObject* parent)
         for (auto& p : d->outputs()) outputs_.push_back(std::move(p));
         for (auto& p : d->inputs()) inputs_.push_back(std::move(p));
     }
+    // With nothing chosen, the first port is (the default of every start).
+    if (!outputs_.empty()) outName_ = outputs_.front()->name();
+    if (!inputs_.empty()) inName_ = inputs_.front()->name();
+    connect(&poll_, &QTimer::timeout, this, [this] { poll(); });
 }
 
 TMidi::~TMidi() {
+    poll_.stop();
+    if (polling_.valid()) polling_.wait(); // it reads the drivers
     if (g_keyboard) CloseKBD();
     if (out_) CloseMidiOut();
     if (in_) {
@@ -86,22 +93,162 @@ void TMidi::enableMenu(QMenu* menu, bool on) {
 
 void TMidi::SetMIDIOUTMenu(QMenu* menu) {
     outMenu_ = menu;
-    if (menu) fillMenu(menu, outputNames(), MidiOutID, true);
+    if (!menu) return;
+    fillMenu(menu, outputNames(), MidiOutID, true);
+    enableMenu(menu, !out_);
 }
 
 void TMidi::SetMIDIINMenu(QMenu* menu) {
     inMenu_ = menu;
-    if (menu) fillMenu(menu, inputNames(), MidiInID, false);
+    if (!menu) return;
+    fillMenu(menu, inputNames(), MidiInID, false);
+    enableMenu(menu, !in_);
 }
 
 void TMidi::MidiOutMenuClick(int index) {
     MidiOutID = index;
-    if (outMenu_ && index < outMenu_->actions().size()) outMenu_->actions()[index]->setChecked(true);
+    if (index >= 0 && index < static_cast<int>(outputs_.size())) {
+        outName_ = outputs_[static_cast<std::size_t>(index)]->name();
+        outMissing_ = false;
+    }
+    if (outMenu_ && index >= 0 && index < outMenu_->actions().size()) outMenu_->actions()[index]->setChecked(true);
+    Q_EMIT portChosen();
 }
 
 void TMidi::MidiInMenuClick(int index) {
     MidiInID = index;
-    if (inMenu_ && index < inMenu_->actions().size()) inMenu_->actions()[index]->setChecked(true);
+    if (index >= 0 && index < static_cast<int>(inputs_.size())) {
+        inName_ = inputs_[static_cast<std::size_t>(index)]->name();
+        inMissing_ = false;
+    }
+    if (inMenu_ && index >= 0 && index < inMenu_->actions().size()) inMenu_->actions()[index]->setChecked(true);
+    Q_EMIT portChosen();
+}
+
+// ---------------------------------------------------------------- ports that come and go
+
+void TMidi::choosePorts(const std::string& in, const std::string& out) {
+    auto choose = [this](const std::string& wanted, const std::vector<std::string>& names, std::string& name, int& id,
+                         bool& missing, bool isOpen, bool isOut) {
+        if (wanted.empty() || isOpen) return;
+        id = portIndexByName(names, wanted);
+        name = id >= 0 ? names[static_cast<std::size_t>(id)] : wanted;
+        missing = id < 0;
+        if (missing) Q_EMIT portPresence(isOut, QString::fromStdString(name), false);
+    };
+    choose(out, outputNames(), outName_, MidiOutID, outMissing_, out_ != nullptr, true);
+    choose(in, inputNames(), inName_, MidiInID, inMissing_, in_ != nullptr, false);
+    if (outMenu_) SetMIDIOUTMenu(outMenu_);
+    if (inMenu_) SetMIDIINMenu(inMenu_);
+}
+
+void TMidi::refreshPorts() {
+    std::vector<std::unique_ptr<MidiOutput>> outs;
+    std::vector<std::unique_ptr<MidiInput>> ins;
+    for (auto& d : drivers_) {
+        for (auto& p : d->outputs()) outs.push_back(std::move(p));
+        for (auto& p : d->inputs()) ins.push_back(std::move(p));
+    }
+    takePorts(std::move(outs), std::move(ins));
+}
+
+void TMidi::takePorts(std::vector<std::unique_ptr<MidiOutput>> outs, std::vector<std::unique_ptr<MidiInput>> ins) {
+    const bool outChanged = follow(outputs_, std::move(outs), out_, goneOut_, outName_, MidiOutID, outMissing_, true);
+    const bool inChanged = follow(inputs_, std::move(ins), in_, goneIn_, inName_, MidiInID, inMissing_, false);
+    if (outMenu_ && outChanged) SetMIDIOUTMenu(outMenu_);
+    else if (outMenu_ && MidiOutID >= 0 && MidiOutID < outMenu_->actions().size())
+        outMenu_->actions()[MidiOutID]->setChecked(true);
+    if (inMenu_ && inChanged) SetMIDIINMenu(inMenu_);
+    else if (inMenu_ && MidiInID >= 0 && MidiInID < inMenu_->actions().size())
+        inMenu_->actions()[MidiInID]->setChecked(true);
+}
+
+// One direction: `fresh` replaces `ports`, the open port keeps its object
+// (or is opened again by name when it came back), and the chosen port's
+// index follows its name. True when the names changed.
+template <typename Port>
+bool TMidi::follow(std::vector<std::unique_ptr<Port>>& ports, std::vector<std::unique_ptr<Port>> fresh, Port*& open,
+                   std::unique_ptr<Port>& gone, std::string& name, int& id, bool& missing, bool out) {
+    std::vector<std::string> before, names;
+    for (const auto& p : ports)
+        if (p) before.push_back(p->name());
+    for (const auto& p : fresh) names.push_back(p->name());
+    std::unique_ptr<Port> openPort;
+    if (open && gone.get() == open) openPort = std::move(gone);
+    for (auto& p : ports)
+        if (open && p.get() == open) openPort = std::move(p);
+    ports = std::move(fresh);
+    const bool wasMissing = missing;
+    if (openPort) {
+        // The open port is followed by its exact name: a port that came back
+        // under another address is another connection, to be opened afresh.
+        int at = -1;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == openPort->name()) at = static_cast<int>(i);
+        Port* back = at >= 0 ? ports[static_cast<std::size_t>(at)].get() : nullptr;
+        if (back && !wasMissing) {
+            ports[static_cast<std::size_t>(at)] = std::move(openPort); // still there, still open
+            missing = false;
+        } else if (back) {
+            openPort->close(); // the old connection leads nowhere
+            if (reopen(back)) {
+                missing = false;
+            } else {
+                gone = std::move(openPort); // tried again at the next look
+                open = gone.get();
+            }
+        } else {
+            gone = std::move(openPort);
+            missing = true;
+        }
+        id = missing ? -1 : at;
+    } else if (!name.empty()) {
+        const int at = portIndexByName(names, name);
+        missing = at < 0;
+        id = at;
+        if (at >= 0) name = names[static_cast<std::size_t>(at)];
+    }
+    if (missing != wasMissing) Q_EMIT portPresence(out, QString::fromStdString(name), !missing);
+    return names != before;
+}
+
+bool TMidi::reopen(MidiOutput* port) {
+    if (port->open() != kMidiOk) return false;
+    out_ = port;
+    return true;
+}
+
+bool TMidi::reopen(MidiInput* port) {
+    // The queued buffers and the started state stay: a transfer under way goes on.
+    return openInput(port) == kMidiOk;
+}
+
+void TMidi::setPollInterval(int ms) {
+    if (ms <= 0) {
+        poll_.stop();
+        return;
+    }
+    poll_.start(ms);
+}
+
+void TMidi::poll() {
+    using Names = std::pair<std::vector<std::string>, std::vector<std::string>>;
+    if (polling_.valid()) {
+        if (polling_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        const Names names = polling_.get();
+        if (names.first != outputNames() || names.second != inputNames()) refreshPorts();
+    }
+    std::vector<MidiDriver*> drivers;
+    for (auto& d : drivers_) drivers.push_back(d.get());
+    // Listing the system's ports can take a while (a JACK client is made for it): not on the GUI thread.
+    polling_ = std::async(std::launch::async, [drivers] {
+        Names n;
+        for (MidiDriver* d : drivers) {
+            for (auto& name : d->outputNames()) n.first.push_back(std::move(name));
+            for (auto& name : d->inputNames()) n.second.push_back(std::move(name));
+        }
+        return n;
+    });
 }
 
 // ---------------------------------------------------------------- output
@@ -113,6 +260,8 @@ int TMidi::OpenMidiOut() {
     const int r = port->open();
     if (r != kMidiOk) return r;
     out_ = port;
+    outName_ = port->name();
+    outMissing_ = false;
     enableMenu(outMenu_, false); // the device cannot change while it is open
     return kMidiOk;
 }
@@ -124,19 +273,23 @@ void TMidi::CloseMidiOut() {
     Q_EMIT outputClosing();
     out_->close(); // messages already handed over still reach the device
     out_ = nullptr;
+    goneOut_.reset();
     enableMenu(outMenu_, true);
 }
 
 int TMidi::Send(const std::uint8_t* bytes, int length) {
     if (!out_ || !bytes || length <= 0) return kMidiOk;
     // The port gets its own copy, alive until the bytes are on the wire.
-    return out_->send(std::vector<std::uint8_t>(bytes, bytes + length));
+    std::vector<std::uint8_t> message(bytes, bytes + length);
+    if (OnTraffic) OnTraffic(true, out_->name(), message);
+    return out_->send(std::move(message));
 }
 
 int TMidi::OutMess(int status, int data1, int data2) {
     if (!out_) return kMidiOk;
     std::vector<std::uint8_t> bytes = shortMessageBytes(status, data1, data2);
     if (bytes.empty()) return kMidiOk; // no status byte: nothing a receiver could read
+    if (OnTraffic) OnTraffic(true, out_->name(), bytes);
     return out_->send(std::move(bytes));
 }
 
@@ -164,6 +317,16 @@ int TMidi::OpenMidiIn() {
     if (MidiInID < 0 || MidiInID >= static_cast<int>(inputs_.size())) return kMidiBadDeviceId;
     MidiInput* port = inputs_[static_cast<std::size_t>(MidiInID)].get();
     lastInputTime_ = 0;
+    const int r = openInput(port);
+    if (r != kMidiOk) return r;
+    inName_ = port->name();
+    inMissing_ = false;
+    enableMenu(inMenu_, false);
+    QMetaObject::invokeMethod(this, [this, session = session_] { MmOpen(session); }, Qt::QueuedConnection);
+    return kMidiOk;
+}
+
+int TMidi::openInput(MidiInput* port) {
     const unsigned session = ++session_;
     QPointer<TMidi> self(this);
     // The driver calls this on its own thread: it only queues the bytes for the GUI thread.
@@ -178,8 +341,6 @@ int TMidi::OpenMidiIn() {
     });
     if (r != kMidiOk) return r;
     in_ = port;
-    enableMenu(inMenu_, false);
-    QMetaObject::invokeMethod(this, [this, session] { MmOpen(session); }, Qt::QueuedConnection);
     return kMidiOk;
 }
 
@@ -188,6 +349,7 @@ void TMidi::CloseMidiIn() {
     Reset();
     in_->close();
     in_ = nullptr;
+    goneIn_.reset();
     started_ = false;
     enableMenu(inMenu_, true);
 }
@@ -240,7 +402,10 @@ void TMidi::DeleteBuf(MidiHeader* header) {
 }
 
 void TMidi::arrived(unsigned session, std::vector<std::uint8_t> piece, qint64 atMs) {
-    if (!in_ || session != session_ || !started_) return; // input stopped or closed meanwhile
+    if (!in_ || session != session_) return; // input closed meanwhile
+    if (OnTraffic)
+        for (const std::vector<std::uint8_t>& message : msg::splitMessages(piece)) OnTraffic(false, in_->name(), message);
+    if (!started_) return; // input stopped: nobody listens
     const auto time = static_cast<std::uint32_t>(lastInputTime_ ? atMs - lastInputTime_ : 0);
     lastInputTime_ = atMs;
     // A driver may hand over several messages in one piece: each is taken as if it came alone.

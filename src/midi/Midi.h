@@ -8,10 +8,12 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <future>
 #include <list>
 #include <memory>
 #include <vector>
@@ -81,9 +83,37 @@ public:
     std::vector<std::string> outputNames() const;
     std::vector<std::string> inputNames() const;
 
+    // ---- ports that follow the user
+    // The ports are followed by name: the one picked in a menu (or opened)
+    // stays the chosen one when others come and go. Empty: none chosen yet,
+    // the first port is taken.
+    const std::string& chosenOut() const { return outName_; }
+    const std::string& chosenIn() const { return inName_; }
+    // Chooses the ports by name (the choice of an earlier run) while they are
+    // closed; a port that is not there now is chosen all the same and taken
+    // when it comes.
+    void choosePorts(const std::string& in, const std::string& out);
+    // True while the chosen port is not among the system's ports.
+    bool outMissing() const { return outMissing_; }
+    bool inMissing() const { return inMissing_; }
+    // Lists the ports afresh, refills the menus, and reopens an open port
+    // that went away and came back. Cheap when nothing changed.
+    void refreshPorts();
+    // Looks for ports that came or went every `ms` (0: never), on a thread of
+    // its own, and refreshes when the names changed.
+    void setPollInterval(int ms);
+
+    // Every message in and out goes to this while it is set (the MIDI monitor);
+    // unset, nothing is done for it.
+    std::function<void(bool out, const std::string& port, const std::vector<std::uint8_t>& bytes)> OnTraffic;
+
 Q_SIGNALS:
     // The output is about to close: what sounds through it must stop now.
     void outputClosing();
+    // The user picked a port in a menu.
+    void portChosen();
+    // A chosen port went away (`present` false) or came back.
+    void portPresence(bool out, const QString& name, bool present);
 
 private:
     void arrived(unsigned session, std::vector<std::uint8_t> piece, qint64 atMs);
@@ -92,6 +122,14 @@ private:
     void MmLong(std::unique_ptr<MidiHeader> header, std::uint32_t time);
     void fillMenu(QMenu* menu, const std::vector<std::string>& names, int checked, bool out);
     void enableMenu(QMenu* menu, bool on);
+    int openInput(MidiInput* port);
+    void takePorts(std::vector<std::unique_ptr<MidiOutput>> outs, std::vector<std::unique_ptr<MidiInput>> ins);
+    template <typename Port>
+    bool follow(std::vector<std::unique_ptr<Port>>& ports, std::vector<std::unique_ptr<Port>> fresh, Port*& open,
+                std::unique_ptr<Port>& gone, std::string& name, int& id, bool& missing, bool out);
+    bool reopen(MidiOutput* port);
+    bool reopen(MidiInput* port);
+    void poll();
 
     std::vector<std::unique_ptr<MidiDriver>> drivers_;
     std::vector<std::unique_ptr<MidiOutput>> outputs_;
@@ -104,6 +142,14 @@ private:
     qint64 lastInputTime_ = 0;
     std::deque<std::unique_ptr<MidiHeader>> queued_;
     std::list<std::unique_ptr<MidiHeader>> held_; // handed to OnLong, not given back yet
+
+    std::string outName_, inName_;
+    bool outMissing_ = false, inMissing_ = false;
+    // An open port that went away: kept open (and in out_/in_) until it comes back or is closed.
+    std::unique_ptr<MidiOutput> goneOut_;
+    std::unique_ptr<MidiInput> goneIn_;
+    QTimer poll_;
+    std::future<std::pair<std::vector<std::string>, std::vector<std::string>>> polling_;
 };
 
 } // namespace klv

@@ -47,6 +47,18 @@ public:
     virtual ~MidiDriver() = default;
     virtual std::vector<std::unique_ptr<MidiOutput>> outputs() = 0;
     virtual std::vector<std::unique_ptr<MidiInput>> inputs() = 0;
+    // The names alone, as the two lists give them; callable on any thread, so
+    // that looking for ports that came or went never holds up the windows.
+    virtual std::vector<std::string> outputNames() {
+        std::vector<std::string> v;
+        for (const auto& p : outputs()) v.push_back(p->name());
+        return v;
+    }
+    virtual std::vector<std::string> inputNames() {
+        std::vector<std::string> v;
+        for (const auto& p : inputs()) v.push_back(p->name());
+        return v;
+    }
 };
 
 } // namespace klv

@@ -47,6 +47,8 @@ TEST(MenuTable, CaptionsHintsAndShortcutsInBothLanguages) {
         // Like the rest of the MIDI menu its caption stays English; its hint speaks both languages.
         {"KbdMenu", "Graphic &KBD", "Graphic &KBD", "Open the Graphic Keyboard", "グラフィックキーボードを開きます",
          "Ctrl+K"},
+        {"MonitorMenu", "MIDI &Monitor", "MIDIモニター(&M)", "Show every MIDI message in and out",
+         "送受信するすべてのMIDIメッセージを表示します", ""},
         {"WindowMenu", "&Window", "&Window", "", "", ""},
         {"OHomeMenu", "&ORVO Home Page", "&ORVO Home Page", "", "", ""},
     };

@@ -225,3 +225,43 @@ TEST(Emulator, NotesBendsAndOtherControllersChangeNothing) {
     // It still answers afterwards.
     EXPECT_EQ(classify(unit.respond(patchRequest(0, 127)).at(0)).patch, current);
 }
+
+TEST(Emulator, LosesAnswersOnTheLine) {
+    emu::Klv3500 unit(0);
+    unit.misbehave.loseAnswers = 1;
+    EXPECT_TRUE(unit.respond(identityRequest(0)).empty());
+    EXPECT_EQ(unit.respond(identityRequest(0)).size(), 1u); // only one is lost
+    EXPECT_EQ(unit.sent.size(), 1u);                        // what was lost never went out
+
+    // Every answer about one patch, or only the first few.
+    unit.misbehave.loseAtPatch = 7;
+    unit.misbehave.loseAtPatchTimes = -1;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(unit.respond(patchRequest(0, 7)).empty());
+    EXPECT_EQ(unit.respond(patchRequest(0, 8)).size(), 1u);
+    unit.misbehave.loseAtPatchTimes = 2;
+    EXPECT_TRUE(unit.respond(patchRequest(0, 7)).empty());
+    EXPECT_TRUE(unit.respond(patchRequest(0, 7)).empty());
+    EXPECT_EQ(classify(unit.respond(patchRequest(0, 7)).at(0)).patchNumber, 7);
+}
+
+TEST(Emulator, AsksAgainWhenTheSameDumpComesAgainWhileLoading) {
+    emu::Klv3500 unit(0);
+    unit.misbehave.sendAllPatches = 2;
+    EXPECT_EQ(classify(unit.respond(bulkLoadStart(0)).at(0)).requestedPatch, 0);
+    PatchData p;
+    // The request for patch 1, the answer to the dump of patch 0, is lost.
+    unit.misbehave.loseAtPatch = 0;
+    EXPECT_TRUE(unit.respond(patchDump(0, 0, p)).empty());
+    // The same dump again gets the same request again, and the load goes on.
+    EXPECT_EQ(classify(unit.respond(patchDump(0, 0, p)).at(0)).requestedPatch, 1);
+    EXPECT_EQ(classify(unit.respond(patchDump(0, 1, p)).at(0)).kind, kPcTableRequest);
+    EXPECT_EQ(classify(unit.respond(patchDump(0, 1, p)).at(0)).kind, kPcTableRequest);
+    // TransferEnd lost: the same table again ends the load again.
+    unit.misbehave.loseAnswers = 1;
+    EXPECT_TRUE(unit.respond(pcTableDump(0, PcTable{})).empty());
+    EXPECT_FALSE(unit.loading());
+    EXPECT_EQ(classify(unit.respond(pcTableDump(0, PcTable{})).at(0)).kind, kTransferEnd);
+    // A dump out of a load is taken without an answer.
+    EXPECT_TRUE(unit.respond(patchDump(0, 1, p)).empty());
+    EXPECT_TRUE(unit.respond(pcTableDump(0, PcTable{})).empty());
+}

@@ -5,6 +5,7 @@
 #include "FuzzInput.h"
 
 #include "midi/DeviceMessages.h"
+#include "midi/MessageText.h"
 
 using namespace klv;
 
@@ -42,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::vector<std::uint8_t> got(message.begin(), message.begin() + static_cast<std::ptrdiff_t>(recorded));
         const msg::Decoded d = msg::classify(got.empty() ? nullptr : got.data(), got.size());
         checkDecoded(d);
+        // What the MIDI monitor says of it, from the recorded bytes only.
+        KLV_FUZZ_CHECK(!msg::describe(got.empty() ? nullptr : got.data(), got.size()).empty());
+        KLV_FUZZ_CHECK(msg::hexBytes(got).size() == (got.empty() ? 0 : got.size() * 3 - 1));
         // A dump or table decoded is sent back the same: the codec of the nibble halves.
         if (d.kind == msg::kPatchDump) {
             const msg::Decoded again = msg::classify(msg::patchDump(d.channel, got[5], d.patch));
@@ -63,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t end = (part[0] == 0xF0 && part.size() > 1 && part.back() == 0xF7) ? part.size() - 1 : part.size();
         for (std::size_t i = 1; i < end; ++i) KLV_FUZZ_CHECK(part[i] < 0x80);
         if (part[0] != 0xF0 && part[0] >= 0x80) KLV_FUZZ_CHECK(part.size() <= 3);
+        KLV_FUZZ_CHECK(!msg::describe(part).empty());
         joined.insert(joined.end(), part.begin(), part.end());
         checkDecoded(msg::classify(part));
     }

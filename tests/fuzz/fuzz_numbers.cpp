@@ -98,9 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int lowX = cfin::lowXoverValue(text), highX = cfin::highXoverValue(text);
     KLV_FUZZ_CHECK(mix >= 0 && mix <= 50 && th >= 0 && th <= 50);
     KLV_FUZZ_CHECK(lowX >= 0 && lowX <= 26 && highX >= 0 && highX <= 26);
-    const int fader = static_cast<int>(static_cast<unsigned>(n) % 51u), index = fader % 27;
-    KLV_FUZZ_CHECK(cfin::mixValue(cfin::mixText(fader)) == fader);
-    KLV_FUZZ_CHECK(cfin::thresholdValue(cfin::thresholdText(fader)) == fader);
+    const int amount = static_cast<int>(static_cast<unsigned>(n) % 51u), index = amount % 27;
+    KLV_FUZZ_CHECK(cfin::mixValue(cfin::mixText(amount)) == amount);
+    KLV_FUZZ_CHECK(cfin::thresholdValue(cfin::thresholdText(amount)) == amount);
     KLV_FUZZ_CHECK(cfin::lowXoverValue(cfin::xoverText(cfin::crossover(index))) == index);
     return 0;
 }

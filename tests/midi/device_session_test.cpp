@@ -22,12 +22,24 @@ public:
     int failures = 0;
     // Abort is pressed when the progress shows this text.
     std::string abortAt;
+    // When the progress shows this text, the next reply is held back on the
+    // line and comes only after the next message the session sends: late.
+    std::string lateAt;
 
     emu::Klv3500& unit(std::size_t i = 0) { return bus.units.at(i); }
 
 protected:
     void sendMessage(const msg::Bytes& bytes) override {
-        for (auto& r : bus.respond(bytes)) pending_.push_back(std::move(r));
+        for (auto& r : held_) pending_.push_back(std::move(r));
+        held_.clear();
+        for (auto& r : bus.respond(bytes)) {
+            if (holdNext_) {
+                holdNext_ = false;
+                held_.push_back(std::move(r));
+            } else {
+                pending_.push_back(std::move(r));
+            }
+        }
     }
     void queueBuffer(int) override { ++buffers_; }
     bool waitFor(const std::function<bool()>& done, int) override {
@@ -44,19 +56,24 @@ protected:
     void progress(const std::string& text) override {
         steps.push_back(text);
         if (!abortAt.empty() && text == abortAt) aborted_ = true;
+        if (!lateAt.empty() && text == lateAt) holdNext_ = true;
     }
     void dataFailure() override { ++failures; }
     PatchData& dumpTarget() override { return edit; }
 
 private:
     std::deque<msg::Bytes> pending_;
+    std::vector<msg::Bytes> held_;
+    bool holdNext_ = false;
     int buffers_ = 0;
     bool aborted_ = false;
 };
 
-int count(const std::vector<msg::Bytes>& log, std::uint8_t command) {
+int count(const std::vector<msg::Bytes>& log, std::uint8_t command, int patch = -1) {
     int n = 0;
-    for (const auto& b : log) n += b.size() > 4 && b[0] == 0xF0 && b[1] == msg::kManufacturer && b[4] == command;
+    for (const auto& b : log)
+        n += b.size() > 5 && b[0] == 0xF0 && b[1] == msg::kManufacturer && b[4] == command &&
+             (patch < 0 || b[5] == patch);
     return n;
 }
 
@@ -181,4 +198,79 @@ TEST(DeviceSession, SendAllAbortedOrAnsweredWronglyTellsTheUnitItEnds) {
         EXPECT_FALSE(s.unit().loading());
         EXPECT_EQ(s.failures, c.dumpAnswer ? 1 : 0);
     }
+}
+
+TEST(DeviceSession, ALostAnswerIsAskedForOnceMore) {
+    // Lost once: the request (or the dump that the lost request followed) goes
+    // again and the run completes as if nothing had happened.
+    const struct {
+        const char* name;
+        int loseAtPatch;
+    } cases[] = {{"first patch", 0}, {"a middle patch", 30}, {"last patch", 99}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            EmulatedSession s;
+            for (std::size_t i = 0; i < kSlotCount; ++i) s.unit().memory[i].setMix(static_cast<std::uint8_t>(99 - i));
+            s.unit().misbehave.loseAtPatch = c.loseAtPatch;
+            std::vector<PatchData> got(kSlotCount);
+            const auto r = s.receiveAll([&](int slot, const PatchData& d) { got[static_cast<std::size_t>(slot)] = d; },
+                                        [](const PcTable&) {});
+            EXPECT_EQ(r.outcome, DeviceSession::Outcome::Done);
+            EXPECT_EQ(r.patches, 100);
+            EXPECT_TRUE(r.table);
+            for (std::size_t i = 0; i < kSlotCount; ++i) EXPECT_EQ(got[i], s.unit().memory[i]) << i;
+            EXPECT_EQ(count(s.unit().received, msg::PatchRequest, c.loseAtPatch), 2);
+        }
+        {
+            EmulatedSession s;
+            s.unit().misbehave.loseAtPatch = c.loseAtPatch;
+            const Project p = numberedProject();
+            EXPECT_EQ(s.sendAll(p), DeviceSession::Outcome::Done);
+            for (std::size_t i = 0; i < kSlotCount; ++i) EXPECT_EQ(s.unit().memory[i], p.Entries[i].Data) << i;
+            EXPECT_EQ(s.unit().table, p.pcTable);
+            EXPECT_EQ(count(s.unit().received, msg::PatchDump, c.loseAtPatch), 2);
+            EXPECT_EQ(s.failures, 0);
+        }
+    }
+}
+
+TEST(DeviceSession, TheSearchAsksAChannelOnceMoreAfterALostAnswer) {
+    EmulatedSession s;
+    s.bus.units.front().channel = 3;
+    s.unit().misbehave.loseAnswers = 1;
+    EXPECT_EQ(s.searchDevice(0, 15, nullptr), 3);
+    int asked3 = 0;
+    for (const auto& b : s.unit().received) asked3 += b == msg::identityRequest(3);
+    EXPECT_EQ(asked3, 2);
+}
+
+TEST(DeviceSession, AnAnswerThatKeepsAwayIsNamedUntilAbort) {
+    EmulatedSession s;
+    s.unit().misbehave.loseAtPatch = 30;
+    s.unit().misbehave.loseAtPatchTimes = -1;
+    s.abortAt = "No reply for Patch31 from KLV-3500.\nAbort stops the transfer.";
+    int patches = 0;
+    const auto r = s.receiveAll([&](int, const PatchData&) { ++patches; }, [](const PcTable&) {});
+    EXPECT_EQ(r.outcome, DeviceSession::Outcome::Aborted);
+    EXPECT_EQ(patches, 30);
+    EXPECT_EQ(count(s.unit().received, msg::PatchRequest, 30), 2); // twice, then the wait
+    EXPECT_EQ(s.failures, 0);
+}
+
+TEST(DeviceSession, ALateSecondAnswerIsPassedOver) {
+    // The answer to Patch06 comes only after its request went again, and then
+    // comes a second time: that second copy is no answer to the next request.
+    EmulatedSession s;
+    for (std::size_t i = 0; i < kSlotCount; ++i) s.unit().memory[i].setMix(static_cast<std::uint8_t>(99 - i));
+    s.lateAt = "Waiting Patch06...";
+    std::vector<PatchData> got(kSlotCount);
+    const auto r = s.receiveAll([&](int slot, const PatchData& d) { got[static_cast<std::size_t>(slot)] = d; },
+                                [](const PcTable&) {});
+    EXPECT_EQ(r.outcome, DeviceSession::Outcome::Done);
+    EXPECT_EQ(r.patches, 100);
+    for (std::size_t i = 0; i < kSlotCount; ++i) EXPECT_EQ(got[i], s.unit().memory[i]) << i;
+    EXPECT_EQ(count(s.unit().received, msg::PatchRequest, 5), 2);
+    EXPECT_EQ(count(s.unit().received, msg::PatchRequest, 6), 1);
+    EXPECT_EQ(s.failures, 0);
 }

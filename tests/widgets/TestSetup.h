@@ -11,5 +11,9 @@ inline klv::MainWinSetup quietSetup(const QTemporaryDir& dir, const QString& fav
     s.systemMidi = false; // no system ports in tests
     s.showSplash = false;
     s.favoritesPath = dir.filePath(favourites);
+    // Each window its own choice of ports and channel: a channel one test picks
+    // is not the next one's start.
+    static int windows = 0;
+    s.portsPath = dir.filePath(QStringLiteral("ports-%1.txt").arg(++windows));
     return s;
 }

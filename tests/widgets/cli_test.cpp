@@ -6,6 +6,7 @@
 #include "library/Exports.h"
 #include "library/ProjectFile.h"
 #include "library/SysExImport.h"
+#include "midi/DeviceMessages.h"
 #include "midi/RtMidiDriver.h"
 
 #include <QFile>
@@ -112,10 +113,11 @@ class CliTest : public QObject {
 
     // The standalone emulator on JACK, logging what it takes in. (Not paced:
     // its pacing sleeps in JACK's process cycle, which loses messages.)
-    bool startEmulator(QProcess& emulator, int channel) {
-        emulator.start(QStringLiteral(KLV_EMULATOR_PATH), {QStringLiteral("--api"), QStringLiteral("jack"),
-                                                          QStringLiteral("--channel"), QString::number(channel),
-                                                          QStringLiteral("--log")});
+    bool startEmulator(QProcess& emulator, int channel, const QStringList& more = {}) {
+        emulator.start(QStringLiteral(KLV_EMULATOR_PATH), QStringList{QStringLiteral("--api"), QStringLiteral("jack"),
+                                                                      QStringLiteral("--channel"), QString::number(channel),
+                                                                      QStringLiteral("--log")} +
+                                                              more);
         if (!emulator.waitForStarted(5000)) return false;
         return emulator.waitForReadyRead(20000); // it says so once its ports are up
     }
@@ -278,6 +280,26 @@ private Q_SLOTS:
         const Project q = readProject(again);
         for (std::size_t i = 0; i < kSlotCount; ++i) QCOMPARE(q.Entries[i].Data, p.Entries[i].Data);
         QCOMPARE(q.pcTable, p.pcTable);
+    }
+
+    void aLostAnswerIsAskedForAgain() {
+        if (!jack()) QSKIP("jackd is not installed: the runs over a real MIDI stack are skipped");
+        // The unit's answer about Patch31 is lost once: the run asks again and completes.
+        QProcess emulator;
+        QVERIFY(startEmulator(emulator, 3, {QStringLiteral("--lose-at-patch"), QStringLiteral("30")}));
+        auto stopEmulator = qScopeGuard([&] { stop(emulator); });
+        const QString fromUnit = path(QStringLiteral("lost.vlp"));
+        const Run r = run(QStringList{QStringLiteral("--receive-all"), fromUnit} + emulatorPorts(3));
+        QVERIFY2(r.code == 0, qPrintable(QString::number(r.code) + r.err));
+        const auto factory = emu::factoryPatches();
+        const Project got = readProject(fromUnit);
+        for (std::size_t i = 0; i < kSlotCount; ++i) QCOMPARE(got.Entries[i].Data, factory[i]);
+        // Its log: the request for Patch31 came twice, every other once.
+        QString asked = QStringLiteral("in:");
+        for (std::uint8_t b : msg::patchRequest(2, 30)) asked += QStringLiteral(" %1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
+        emulator.waitForReadyRead(2000);
+        const QString log = QString::fromLatin1(emulator.readAllStandardOutput());
+        QCOMPARE(log.count(asked + QLatin1Char('\n')), 2);
     }
 
     void aUnitThatIsNotThereEndsWithThree() {

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -116,6 +117,14 @@ class FaultTest : public QObject {
     }
 
     // The program is usable: no transfer holds it, and a whole Receive All works.
+    void withUnits16AndFirstLosesOne() {
+        online::withUnits(main(), [](emu::Bus& b) {
+            b.units.clear();
+            for (int ch = 0; ch < 16; ++ch) b.units.emplace_back(ch);
+            b.units.front().misbehave.loseAnswers = 1;
+        });
+    }
+
     void receiveAllWorksAgain() {
         QVERIFY(!main().Busy);
         QVERIFY(!main().ProgressWin->isVisible());
@@ -189,6 +198,95 @@ private Q_SLOTS:
         QCOMPARE(main().CurrentSlot, 0);
         withUnit([](emu::Klv3500& u) { u.misbehave.answersBeforeSilence = -1; });
         receiveAllWorksAgain();
+    }
+
+    // The requests unit 0 took in of one command, by their patch number (byte 5).
+    std::vector<int> requested(std::uint8_t command) {
+        std::vector<int> pn;
+        for (const auto& b : online::received(main(), command)) pn.push_back(b.size() > 5 ? b[5] : -1);
+        return pn;
+    }
+
+    void answerLostInReceiveAllIsAskedForOnceMore() {
+        QVERIFY(online::goOnLineFast(main()));
+        withUnit([](emu::Klv3500& u) { u.misbehave.loseAtPatch = 20; }); // its first answer only
+        QElapsedTimer t;
+        t.start();
+        receiveAllWorksAgain();
+        QVERIFY(t.elapsed() >= DeviceSession::kRetryAfterMs);
+        // Patch 20 asked for twice, one after the other; the rest once, in order.
+        std::vector<int> expected;
+        for (int i = 0; i < 100; ++i) {
+            expected.push_back(i);
+            if (i == 20) expected.push_back(i);
+        }
+        QCOMPARE(requested(msg::PatchRequest), expected);
+    }
+
+    void lateAnswersInReceiveAllLandInTheirOwnSlots() {
+        QVERIFY(online::goOnLineFast(main()));
+        // Each answer comes after 1.2 s: the request went twice, so each comes twice. Soon the line is quick again.
+        main().Builtin->setLatency(std::chrono::milliseconds(1200));
+        QTimer quick;
+        connect(&quick, &QTimer::timeout, this, [this] {
+            if (main().ProgressWin->ProText->text() == QStringLiteral("Waiting Patch04..."))
+                main().Builtin->setLatency(std::chrono::milliseconds(1));
+        });
+        quick.start(5);
+        receiveAllWorksAgain(); // every slot holds its own patch, the late second answers passed over
+        QVERIFY(requested(msg::PatchRequest).size() > 100); // the first patches asked for twice
+        main().Builtin->setLatency(std::chrono::milliseconds(1));
+    }
+
+    void patchTheUnitNeverAnswersIsNamedAndAbortKeepsWhatCame() {
+        QVERIFY(online::goOnLineFast(main()));
+        const Project before = project()->project();
+        withUnit([](emu::Klv3500& u) {
+            u.misbehave.loseAtPatch = 30;
+            u.misbehave.loseAtPatchTimes = -1;
+        });
+        prompter_->answers = {PromptAnswer::Yes};
+        AbortWhen abort(main().ProgressWin,
+                        QStringLiteral("No reply for Patch31 from KLV-3500.\nAbort stops the transfer."), 100);
+        main().UploadBtnClick();
+        QCOMPARE(prompter_->asked.size(), 1);
+        receivedExactly(30, before);
+        QCOMPARE(requested(msg::PatchRequest).back(), 30);
+        QCOMPARE(requested(msg::PatchRequest).size(), std::size_t(32)); // 0..29, then 30 twice: no more
+        QCOMPARE(project()->project().pcTable, before.pcTable);
+        withUnit([](emu::Klv3500& u) { u.misbehave.loseAtPatch = -1; });
+        receiveAllWorksAgain();
+    }
+
+    void answerLostInSendAllIsAskedForOnceMore() {
+        QVERIFY(online::goOnLineFast(main()));
+        for (std::size_t i = 0; i < kSlotCount; ++i) entry(static_cast<int>(i)).Data[22] = static_cast<std::uint8_t>(i + 1);
+        // The unit's request that follows the dump of patch 40 is lost, once; so is its answer to the start.
+        withUnit([](emu::Klv3500& u) {
+            u.misbehave.loseAtPatch = 40;
+            u.misbehave.loseAnswers = 1;
+        });
+        prompter_->answers = {PromptAnswer::Yes};
+        main().DownloadBtnClick();
+        QCOMPARE(prompter_->asked.size(), 1);
+        QTRY_VERIFY(!unit().loading());
+        for (std::size_t i = 0; i < kSlotCount; ++i) QCOMPARE(unit().memory[i][22], i + 1);
+        QCOMPARE(unit().table, project()->project().pcTable);
+        QCOMPARE(online::received(main(), msg::BulkLoadStart).size(), std::size_t(2));
+        std::vector<int> expected;
+        for (int i = 0; i < 100; ++i) {
+            expected.push_back(i);
+            if (i == 40) expected.push_back(i);
+        }
+        QCOMPARE(requested(msg::PatchDump), expected);
+    }
+
+    void identityReplyLostInTheSearchIsAskedForOnceMore() {
+        withUnits16AndFirstLosesOne();
+        QVERIFY(main().GoOnLine());
+        QCOMPARE(main().DeviceChannel, 0);
+        QCOMPARE(main().action(QStringLiteral("Chan1Menu"))->text(), QStringLiteral("1:ORVO KLV-3500"));
+        QCOMPARE(main().action(QStringLiteral("Chan2Menu"))->text(), QStringLiteral("2:ORVO KLV-3500"));
     }
 
     void unitSilentInTheMiddleOfSendAllEndsOnAbortWithTransferEndAndChangesNothing() {

@@ -1,0 +1,73 @@
+// Ports that follow the user: the chosen MIDI ports and channel kept by name
+// across runs, the port lists kept fresh, the status bar's word on a chosen
+// port that has gone; and the MIDI monitor.
+
+#include "app/MainWin.h"
+
+#include "look/UiText.h"
+#include "midi/Midi.h"
+#include "midi/MidiMonWin.h"
+#include "midi/PortChoice.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+
+namespace klv {
+
+void TMainWin::setupPorts(const MainWinSetup& setup) {
+    PortNotice = new QLabel(statusBar());
+    PortNotice->setObjectName(QStringLiteral("PortNotice"));
+    PortNotice->setStyleSheet(QStringLiteral("QLabel { color: #efb700; }"));
+    statusBar()->addPermanentWidget(PortNotice);
+    connect(MIDI, &TMidi::portPresence, this, &TMainWin::portPresenceChanged);
+    connect(MIDI, &TMidi::portChosen, this, &TMainWin::savePortChoice);
+
+    PortChoicePath = !setup.portsPath.isEmpty()
+                         ? setup.portsPath
+                         : QFileInfo(FavoritesPath).dir().filePath(QString::fromLatin1(kPortChoiceFile));
+    const PortChoice c = loadPortChoice(ss(PortChoicePath));
+    MIDI->choosePorts(c.in, c.out); // a port not there now is taken when it comes
+    RememberedChannel = c.channel;
+
+    // The lists are fresh whenever the user looks at them, and followed meanwhile.
+    if (QMenu* m = menu(QStringLiteral("MidiMenu"))) connect(m, &QMenu::aboutToShow, MIDI, &TMidi::refreshPorts);
+    MIDI->setPollInterval(setup.portPollMs);
+}
+
+void TMainWin::savePortChoice() {
+    PortChoice c;
+    c.out = MIDI->chosenOut();
+    c.in = MIDI->chosenIn();
+    c.channel = RememberedChannel;
+    klv::savePortChoice(ss(PortChoicePath), c); // a choice that cannot be kept is no reason to bother the user
+}
+
+void TMainWin::portPresenceChanged(bool out, const QString& name, bool present) {
+    const QString port = QStringLiteral("MIDI %1 \u201c%2\u201d").arg(out ? QStringLiteral("OUT") : QStringLiteral("IN"), name);
+    // The notice stays while a chosen port is missing; the hints of the status bar pass beside it.
+    QStringList missing;
+    if (MIDI->outMissing())
+        missing << (JapaneseUI ? QStringLiteral("MIDI OUT \u201c%1\u201d が見つかりません").arg(qs(MIDI->chosenOut()))
+                               : QStringLiteral("MIDI OUT \u201c%1\u201d has gone").arg(qs(MIDI->chosenOut())));
+    if (MIDI->inMissing())
+        missing << (JapaneseUI ? QStringLiteral("MIDI IN \u201c%1\u201d が見つかりません").arg(qs(MIDI->chosenIn()))
+                               : QStringLiteral("MIDI IN \u201c%1\u201d has gone").arg(qs(MIDI->chosenIn())));
+    PortNotice->setText(missing.join(QStringLiteral("  ")));
+    if (present)
+        statusBar()->showMessage(JapaneseUI ? port + QStringLiteral(" がつながりました") : port + QStringLiteral(" is back"),
+                                 5000);
+}
+
+void TMainWin::MonitorMenuClick() {
+    if (!MidiMonitor) MidiMonitor = new TMidiMonWin(MIDI, JapaneseUI, this);
+    if (MidiMonitor->isMinimized()) MidiMonitor->showNormal();
+    else MidiMonitor->show();
+    MidiMonitor->raise();
+    MidiMonitor->activateWindow();
+}
+
+} // namespace klv
