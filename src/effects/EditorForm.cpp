@@ -74,7 +74,7 @@ TEditorForm::~TEditorForm() = default;
 
 PatchData& TEditorForm::edit() const { return host_.editBuffer(); }
 
-QPixmap TEditorForm::panelBackground() const { return panel_->Bitmap(); }
+QPixmap TEditorForm::panelBackground() const { return artOf(panel_); }
 
 QLabel* TEditorForm::addTitle(const QString& text, const QRect& place) {
     auto* title = new QLabel(text, panel_);
@@ -85,7 +85,7 @@ QLabel* TEditorForm::addTitle(const QString& text, const QRect& place) {
     return title;
 }
 
-QPixmap TEditorForm::extPanelBackground() const { return extPanel_ ? extPanel_->Bitmap() : QPixmap(); }
+QPixmap TEditorForm::extPanelBackground() const { return extPanel_ ? artOf(extPanel_) : QPixmap(); }
 
 QWidget* TEditorForm::parentFor(const editor::ParamDesc& d) const {
     return d.ext && extPanel_ ? extPanel_ : panel_;
@@ -353,10 +353,10 @@ TNewPaintBox* TEditorForm::addGraphOn(TBitPanel* panel, const char* name, const 
     box->setGeometry(place);
     if (handCursor) box->setCursor(Qt::PointingHandCursor);
     // Each graph keeps its off-screen picture from one paint to the next.
-    box->OnPaint = [panel, draw = std::move(draw), kept = std::make_shared<QPixmap>()](TNewPaintBox* self,
-                                                                                      QPainter& p) {
+    box->OnPaint = [this, panel, draw = std::move(draw), kept = std::make_shared<QPixmap>()](TNewPaintBox* self,
+                                                                                            QPainter& p) {
         graph::paintGraph(
-            self, p, panel->Bitmap(), self->pos(),
+            self, p, artOf(panel), self->pos(),
             [&draw](QPainter& g, int W, int H) {
                 g.setRenderHint(QPainter::Antialiasing);
                 draw(g, W, H);
@@ -453,14 +453,21 @@ void TEditorForm::paintPanel(TBitPanel* panel, bool ext, const std::vector<artwo
         if (!g.bare && g.box->parentWidget() == panel) windows.push_back(g.box->geometry());
     // Two forms may name their panels alike: the artwork is cached per form class.
     const QString key = QString::fromLatin1(metaObject()->className()) + QLatin1Char(':') + panel->objectName();
-    auto art = [key, size = panel->size(), labels, windows, decorate](qreal dpr) {
+    (ext ? extPanelArt_ : panelArt_) = [key, size = panel->size(), labels, windows, decorate](qreal dpr) {
         return artwork::editorPanel(key, size, labels, windows, dpr, decorate);
     };
-    panel->SetBitmap(art(devicePixelRatioF()));
-    panel->OnPaint = [art](TBitPanel* b, QPainter& p) {
-        if (b->Bitmap().devicePixelRatio() != b->devicePixelRatioF()) b->SetBitmap(art(b->devicePixelRatioF()));
+    panel->SetBitmap(QPixmap()); // a picture drawn before is redrawn with these marks
+    panel->OnPaint = [this](TBitPanel* b, QPainter& p) {
+        artOf(b);
         p.fillRect(b->rect(), b->Color());
     };
+}
+
+const QPixmap& TEditorForm::artOf(TBitPanel* panel) const {
+    const auto& art = panel == extPanel_ ? extPanelArt_ : panelArt_;
+    const qreal dpr = panel->devicePixelRatioF();
+    if (art && (panel->Bitmap().isNull() || panel->Bitmap().devicePixelRatio() != dpr)) panel->SetBitmap(art(dpr));
+    return panel->Bitmap();
 }
 
 void TEditorForm::setBare(TNewPaintBox* graph) {

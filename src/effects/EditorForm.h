@@ -41,6 +41,10 @@ public:
     virtual void TempoSync(int command, int value);
     TBitPanel* GetPanel() const { return panel_; }
     TBitPanel* GetExtPanel() const { return extPanel_; }
+    // The panel's background picture, from which graphics copy their part
+    // (drawn here when the panel has not been painted yet).
+    QPixmap panelBackground() const;
+    QPixmap extPanelBackground() const;
 
     const PatchData& savedPatch() const { return saved_.data(); }
     const std::vector<editor::ParamDesc>& params() const { return params_; }
@@ -71,10 +75,6 @@ protected:
 
     EditorHost& host() const { return host_; }
     PatchData& edit() const;
-    // The panel's background picture, from which graphics copy their part.
-    QPixmap panelBackground() const;
-    QPixmap extPanelBackground() const;
-
     // A fixed title in amber in the panel's corner.
     QLabel* addTitle(const QString& text, const QRect& place);
 
@@ -174,6 +174,10 @@ private:
                              GraphDraw draw, bool handCursor);
     void paintPanel(TBitPanel* panel, bool ext, const std::vector<artwork::PanelLabel>& labels,
                     std::vector<QRect> windows, const std::function<void(QPainter&)>& decorate);
+    // The panel's picture, drawn the first time it is needed (the forms of
+    // every type are built at start-up; most are never shown) and again when
+    // the screen's pixel ratio changes.
+    const QPixmap& artOf(TBitPanel* panel) const;
     QWidget* parentFor(const editor::ParamDesc& d) const;
     void showOnMirrors(const editor::ParamDesc& changed);
     void showItemHelp(QComboBox* combo, const editor::ParamDesc& d, int index);
@@ -185,6 +189,7 @@ private:
     EditorHost& host_;
     TBitPanel* panel_;
     TBitPanel* extPanel_ = nullptr;
+    std::function<QPixmap(qreal dpr)> panelArt_, extPanelArt_;
     editor::SavedPatch saved_;
     std::vector<editor::ParamDesc> params_;
     std::vector<Bound> bound_;

@@ -9,10 +9,23 @@ EditorRegistry::EditorRegistry() = default;
 EditorRegistry::~EditorRegistry() = default;
 
 void EditorRegistry::add(EditorUnit unit, std::unique_ptr<TEditorForm> form) {
-    forms_[static_cast<std::size_t>(unit)] = std::move(form);
+    const auto i = static_cast<std::size_t>(unit);
+    forms_[i] = std::move(form);
+    factories_[i] = nullptr;
 }
 
-TEditorForm* EditorRegistry::form(EditorUnit unit) const { return forms_[static_cast<std::size_t>(unit)].get(); }
+void EditorRegistry::add(EditorUnit unit, Factory build) {
+    const auto i = static_cast<std::size_t>(unit);
+    forms_[i].reset();
+    factories_[i] = std::move(build);
+}
+
+TEditorForm* EditorRegistry::form(EditorUnit unit) const {
+    const auto i = static_cast<std::size_t>(unit);
+    if (i >= forms_.size()) return nullptr;
+    if (!forms_[i] && factories_[i]) forms_[i] = factories_[i]();
+    return forms_[i].get();
+}
 
 TEditorForm* EditorRegistry::formFor(const EffectTypeInfo* info) const { return info ? form(info->Unit) : nullptr; }
 

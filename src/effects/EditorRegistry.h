@@ -1,10 +1,14 @@
 #pragma once
-// The editor forms, one per editor unit, created at start-up. A type whose
-// editor is not built has none: the main window then shows no panel.
+// The editor forms, one per editor unit. A unit is registered with the way to
+// build its form, and the form is built the first time it is asked for: most
+// types are never shown in a session, and building every form delayed the
+// first window. A type whose editor is not registered has none: the main
+// window then shows no panel.
 
 #include "effects/EffectTypeTable.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace klv {
@@ -17,7 +21,9 @@ public:
     EditorRegistry();
     ~EditorRegistry();
 
+    using Factory = std::function<std::unique_ptr<TEditorForm>()>;
     void add(EditorUnit unit, std::unique_ptr<TEditorForm> form);
+    void add(EditorUnit unit, Factory build);
     TEditorForm* form(EditorUnit unit) const;
     TEditorForm* formFor(const EffectTypeInfo* info) const;
 
@@ -27,7 +33,8 @@ public:
     TBitPanel* GetExtPanel(int type) const;
 
 private:
-    std::array<std::unique_ptr<TEditorForm>, kEditorUnitCount> forms_;
+    mutable std::array<std::unique_ptr<TEditorForm>, kEditorUnitCount> forms_;
+    std::array<Factory, kEditorUnitCount> factories_;
 };
 
 } // namespace klv

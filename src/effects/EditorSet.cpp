@@ -44,50 +44,59 @@
 
 namespace klv {
 
+namespace {
+
+// The form of `unit`, built when first asked for.
+template <class Form> void add(EditorRegistry& registry, EditorUnit unit, EditorHost& host) {
+    registry.add(unit, [&host] { return std::make_unique<Form>(host); });
+}
+
+} // namespace
+
 void createEditorForms(EditorRegistry& registry, EditorHost& host) {
-    registry.add(EditorUnit::Hall, std::make_unique<THallWin>(host));
-    registry.add(EditorUnit::Del, std::make_unique<TDelWin>(host));
-    registry.add(EditorUnit::MDel, std::make_unique<TMDelWin>(host));
-    registry.add(EditorUnit::PanDel, std::make_unique<TPanDelWin>(host));
-    registry.add(EditorUnit::Rhy, std::make_unique<TRhyWin>(host));
-    registry.add(EditorUnit::ChoDly, std::make_unique<TChoDlyWin>(host));
-    registry.add(EditorUnit::DelFla, std::make_unique<TDelFlaWin>(host));
-    registry.add(EditorUnit::DelRev, std::make_unique<TDelRevWin>(host));
-    registry.add(EditorUnit::Fin, std::make_unique<TFinWin>(host));
-    registry.add(EditorUnit::Pow, std::make_unique<TPowWin>(host));
-    registry.add(EditorUnit::Wide, std::make_unique<TWideWin>(host));
-    registry.add(EditorUnit::Boost, std::make_unique<TBoostWin>(host));
-    registry.add(EditorUnit::Vocal, std::make_unique<TVocalWin>(host));
-    registry.add(EditorUnit::Comp, std::make_unique<TCompWin>(host));
-    registry.add(EditorUnit::Mic, std::make_unique<TMicWin>(host));
-    registry.add(EditorUnit::Cabi, std::make_unique<TCabiWin>(host));
-    registry.add(EditorUnit::Voc, std::make_unique<TVocWin>(host));
-    registry.add(EditorUnit::Ring, std::make_unique<TRingWin>(host));
-    registry.add(EditorUnit::Trip, std::make_unique<TTripWin>(host));
-    registry.add(EditorUnit::PitDel, std::make_unique<TPitDelWin>(host));
-    registry.add(EditorUnit::Rot, std::make_unique<TRotWin>(host));
-    registry.add(EditorUnit::Gate, std::make_unique<TGateWin>(host));
-    registry.add(EditorUnit::LoFi, std::make_unique<TLoFiWin>(host));
-    registry.add(EditorUnit::Iso, std::make_unique<TIsoWin>(host));
-    registry.add(EditorUnit::Comb, std::make_unique<TCombWin>(host));
-    registry.add(EditorUnit::Cry, std::make_unique<TCryWin>(host));
-    registry.add(EditorUnit::Reso, std::make_unique<TResoWin>(host));
-    registry.add(EditorUnit::Fpf, std::make_unique<TFpfWin>(host));
-    registry.add(EditorUnit::Geq, std::make_unique<TGeqWin>(host));
-    registry.add(EditorUnit::Peq, std::make_unique<TPeqWin>(host));
-    registry.add(EditorUnit::Pitch, std::make_unique<TPitchWin>(host));
-    registry.add(EditorUnit::Cho, std::make_unique<TChoWin>(host));
-    registry.add(EditorUnit::Flg, std::make_unique<TFlgWin>(host));
-    registry.add(EditorUnit::Pha, std::make_unique<TPhaWin>(host));
-    registry.add(EditorUnit::Trm, std::make_unique<TTrmWin>(host));
-    registry.add(EditorUnit::ChoRev, std::make_unique<TChoRevWin>(host));
-    registry.add(EditorUnit::FlaRev, std::make_unique<TFlaRevWin>(host));
-    registry.add(EditorUnit::Tap20, std::make_unique<TTap20Win>(host));
-    registry.add(EditorUnit::Tap10, std::make_unique<TTap10Win>(host));
-    registry.add(EditorUnit::Multi, std::make_unique<TMultiWin>(host));
-    registry.add(EditorUnit::Er, std::make_unique<TErWin>(host));
-    registry.add(EditorUnit::CRev, std::make_unique<TCRevWin>(host));
-    registry.add(EditorUnit::CFin, std::make_unique<TCFinWin>(host));
+    add<THallWin>(registry, EditorUnit::Hall, host);
+    add<TDelWin>(registry, EditorUnit::Del, host);
+    add<TMDelWin>(registry, EditorUnit::MDel, host);
+    add<TPanDelWin>(registry, EditorUnit::PanDel, host);
+    add<TRhyWin>(registry, EditorUnit::Rhy, host);
+    add<TChoDlyWin>(registry, EditorUnit::ChoDly, host);
+    add<TDelFlaWin>(registry, EditorUnit::DelFla, host);
+    add<TDelRevWin>(registry, EditorUnit::DelRev, host);
+    add<TFinWin>(registry, EditorUnit::Fin, host);
+    add<TPowWin>(registry, EditorUnit::Pow, host);
+    add<TWideWin>(registry, EditorUnit::Wide, host);
+    add<TBoostWin>(registry, EditorUnit::Boost, host);
+    add<TVocalWin>(registry, EditorUnit::Vocal, host);
+    add<TCompWin>(registry, EditorUnit::Comp, host);
+    add<TMicWin>(registry, EditorUnit::Mic, host);
+    add<TCabiWin>(registry, EditorUnit::Cabi, host);
+    add<TVocWin>(registry, EditorUnit::Voc, host);
+    add<TRingWin>(registry, EditorUnit::Ring, host);
+    add<TTripWin>(registry, EditorUnit::Trip, host);
+    add<TPitDelWin>(registry, EditorUnit::PitDel, host);
+    add<TRotWin>(registry, EditorUnit::Rot, host);
+    add<TGateWin>(registry, EditorUnit::Gate, host);
+    add<TLoFiWin>(registry, EditorUnit::LoFi, host);
+    add<TIsoWin>(registry, EditorUnit::Iso, host);
+    add<TCombWin>(registry, EditorUnit::Comb, host);
+    add<TCryWin>(registry, EditorUnit::Cry, host);
+    add<TResoWin>(registry, EditorUnit::Reso, host);
+    add<TFpfWin>(registry, EditorUnit::Fpf, host);
+    add<TGeqWin>(registry, EditorUnit::Geq, host);
+    add<TPeqWin>(registry, EditorUnit::Peq, host);
+    add<TPitchWin>(registry, EditorUnit::Pitch, host);
+    add<TChoWin>(registry, EditorUnit::Cho, host);
+    add<TFlgWin>(registry, EditorUnit::Flg, host);
+    add<TPhaWin>(registry, EditorUnit::Pha, host);
+    add<TTrmWin>(registry, EditorUnit::Trm, host);
+    add<TChoRevWin>(registry, EditorUnit::ChoRev, host);
+    add<TFlaRevWin>(registry, EditorUnit::FlaRev, host);
+    add<TTap20Win>(registry, EditorUnit::Tap20, host);
+    add<TTap10Win>(registry, EditorUnit::Tap10, host);
+    add<TMultiWin>(registry, EditorUnit::Multi, host);
+    add<TErWin>(registry, EditorUnit::Er, host);
+    add<TCRevWin>(registry, EditorUnit::CRev, host);
+    add<TCFinWin>(registry, EditorUnit::CFin, host);
 }
 
 } // namespace klv

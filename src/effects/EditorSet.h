@@ -1,5 +1,5 @@
 #pragma once
-// Creates every built editor form once, at start-up, in the program's order.
+// Registers every built editor form; each is created the first time it is needed.
 
 namespace klv {
 

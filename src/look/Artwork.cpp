@@ -3,6 +3,7 @@
 #include "look/Theme.h"
 
 #include <QFontDatabase>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace klv::theme {
@@ -52,20 +54,33 @@ QPixmap cached(const QString& key, QSize size, qreal dpr, const std::function<vo
     return pm;
 }
 
-// Brushed dark metal with a faint horizontal grain.
+// Brushed dark metal with a faint horizontal grain: the shades of one column,
+// worked out row by row and stretched over the width in one draw. (Drawn as a
+// gradient and a line a row, a tall panel cost the raster engine a hand-over
+// to its worker threads for every line.)
 void metal(QPainter& p, const QRectF& r) {
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0.0, kPanelTop);
-    g.setColorAt(1.0, kPanelBottom);
-    p.fillRect(r, g);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    for (int y = int(r.top()); y < int(r.bottom()); y += 2) {
-        const int shade = ((y * 7919) % 11) - 5;
-        p.setPen(QColor(255, 255, 255, 6 + shade));
-        p.drawLine(QPointF(r.left(), y + 0.5), QPointF(r.right(), y + 0.5));
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const int top = int(r.top());
+    const int rows = std::max(1, qCeil(r.height() * dpr));
+    QImage column(1, rows, QImage::Format_ARGB32_Premultiplied);
+    const auto mix = [](int a, int b, qreal t) { return a + (b - a) * t; };
+    for (int row = 0; row < rows; ++row) {
+        // The gradient's shade at the middle of the device row.
+        const qreal t = std::clamp((row + 0.5) / dpr / r.height(), 0.0, 1.0);
+        qreal red = mix(kPanelTop.red(), kPanelBottom.red(), t);
+        qreal green = mix(kPanelTop.green(), kPanelBottom.green(), t);
+        qreal blue = mix(kPanelTop.blue(), kPanelBottom.blue(), t);
+        // A grain line one pixel high on every second row.
+        const int y = int(std::floor(r.top() + row / dpr));
+        if ((y - top) % 2 == 0 && y < int(r.bottom())) {
+            const qreal alpha = (6 + ((y * 7919) % 11) - 5) / 255.0;
+            red += (255 - red) * alpha;
+            green += (255 - green) * alpha;
+            blue += (255 - blue) * alpha;
+        }
+        column.setPixel(0, row, qRgb(qRound(red), qRound(green), qRound(blue)));
     }
-    p.restore();
+    p.drawImage(r, column);
 }
 
 // A sunken window: dark inside, shadow above and left, light below and right.

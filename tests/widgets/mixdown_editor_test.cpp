@@ -323,7 +323,7 @@ private Q_SLOTS:
         auto* wide = form<TWideWin>(EditorUnit::Wide);
         TNewPaintBox* g = wide->IntPaint;
         const QRect r = g->geometry();
-        const QImage picture = wide->GetPanel()->Bitmap().toImage().copy(r);
+        const QImage picture = wide->panelBackground().toImage().copy(r);
         QCOMPARE(picture.size(), r.size());
         // Intensity 0: only panel columns 79..92 show.
         QImage img = g->grab().toImage();
