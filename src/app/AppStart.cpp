@@ -4,8 +4,10 @@
 #include "app/LaunchOptions.h"
 #include "app/MainWin.h"
 #include "app/SingleInstance.h"
+#include "app/StartupProbe.h"
 #include "effects/EditorSet.h"
 #include "library/Captions.h"
+#include "look/FontWarmUp.h"
 #include "look/Prompt.h"
 #include "look/UiText.h"
 
@@ -19,10 +21,12 @@ int systemLanguageId() {
 }
 
 int startApplication(QApplication& app, const QStringList& args) {
+    const FontWarmUp fonts; // while the lock is taken and the window built
     std::vector<std::string> argv;
     for (const QString& a : args) argv.push_back(ss(a));
     MainWinSetup setup;
     setup.launch = parseLaunch(argv, systemLanguageId());
+    setup.listWindowsAfterMap = true;
 
     SingleInstance instance;
     if (!instance.acquire()) {
@@ -41,6 +45,7 @@ int startApplication(QApplication& app, const QStringList& args) {
     InstanceServer handOver;
     handOver.onOpen = [&main](const QString& path) { main.openHandedProject(path); };
     handOver.listen(); // without it a second copy shows its message, as before
+    armStartupProbe(&main);
     main.show();
     return app.exec();
 }

@@ -64,7 +64,7 @@ QLabel* picture(QWidget* parent, const QRect& geometry) {
 TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      launch_(setup.launch), links_(setup.links) {
+      launch_(setup.launch), listWindowsAfterMap_(setup.listWindowsAfterMap), links_(setup.links) {
     setObjectName(QStringLiteral("MainWin"));
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     askOpenPath = [](QWidget* parent) {
@@ -95,12 +95,15 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
         return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
     };
 
-    // The MIDI component lists its ports once; the menus are filled with the form.
+    // The MIDI component lists its ports once. The system's MIDI services are
+    // asked on a thread of their own once the window is on screen (or when a
+    // port is needed before that).
     Builtin = setup.builtinDevice ? setup.builtinDevice : std::make_shared<BuiltinDevice>();
-    std::vector<std::unique_ptr<MidiDriver>> drivers;
-    if (setup.systemMidi) drivers = RtMidiDriver::all(kAppTitle);
+    TMidi::DriverList drivers;
     drivers.push_back(std::make_unique<BuiltinDriver>(Builtin));
     MIDI = new TMidi(std::move(drivers), this);
+    if (setup.systemMidi)
+        MIDI->addDriversLater([] { return RtMidiDriver::all(kAppTitle); });
     MIDI->OnLong = [this](const LongMess& m) { MIDILong(m); };
 
     // Language first, so that the form is built with its texts once.
@@ -392,6 +395,12 @@ void TMainWin::showEvent(QShowEvent* e) {
 }
 
 void TMainWin::FormShow() {
+    whenOnScreen([this] { MIDI->listPortsInBackground(); });
+    if (listWindowsAfterMap_) whenOnScreen([this] { openFirstWindows(); });
+    else openFirstWindows();
+}
+
+void TMainWin::openFirstWindows() {
     // The first project: the file named on the command line, or a new one. A
     // file that cannot be read is reported over the Control Panel once it is up.
     if (launch_.openProject) {

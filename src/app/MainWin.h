@@ -57,6 +57,10 @@ struct MainWinSetup {
     int portPollMs = 1500; // how often to look for MIDI ports that came or went (0: never)
     HelpLinks links = defaultHelpLinks();
     bool showSplash = true;
+    // The first project's list window and the memo window come once the main
+    // window is on screen, so that the main window is up first; false: while
+    // it is being shown, which is when a test that shows it can use them.
+    bool listWindowsAfterMap = false;
 };
 
 class TMainWin : public QMainWindow, public EditorHost, public LibraryHost, public DeviceSession {
@@ -338,6 +342,8 @@ private:
     void buildEditArea(QWidget* parent);
     void connectCommands();
     void FormShow();
+    // The first project and the memo window (FormShow opens them at once or once the window is on screen).
+    void openFirstWindows();
     bool FormClose();
     void writeFavorites();
     void applyCaptions(bool changed);
@@ -355,6 +361,7 @@ private:
     void showBackdrop();
 
     LaunchOptions launch_;
+    bool listWindowsAfterMap_ = false;
     HelpLinks links_;
     MainMenu menu_;
     bool shown_ = false;

@@ -11,6 +11,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <utility>
 
 namespace klv {
 
@@ -30,7 +31,7 @@ QPointer<TGkbdWin> g_keyboard;
 
 } // namespace
 
-TMidi::TMidi(std::vector<std::unique_ptr<MidiDriver>> drivers, QObject* parent)
+TMidi::TMidi(DriverList drivers, QObject* parent)
     : QObject(parent), drivers_(std::move(drivers)) {
     // The ports are counted once; the built-in device is the last driver.
     for (auto& d : drivers_) {
@@ -43,8 +44,47 @@ TMidi::TMidi(std::vector<std::unique_ptr<MidiDriver>> drivers, QObject* parent)
     connect(&poll_, &QTimer::timeout, this, [this] { poll(); });
 }
 
+void TMidi::addDriversLater(std::function<DriverList()> make) { make_ = std::move(make); }
+
+void TMidi::listPortsInBackground() {
+    if (!make_) return;
+    later_ = std::async(std::launch::async, [this, make = std::move(make_)] {
+        Listed l;
+        l.drivers = make();
+        for (auto& d : l.drivers) {
+            for (auto& p : d->outputs()) l.outputs.push_back(std::move(p));
+            for (auto& p : d->inputs()) l.inputs.push_back(std::move(p));
+        }
+        // Taken in on the GUI thread (the destructor waits for this thread, so `this` is there).
+        QMetaObject::invokeMethod(this, [this] { ensurePorts(); }, Qt::QueuedConnection);
+        return l;
+    });
+    make_ = nullptr;
+}
+
+void TMidi::ensurePorts() {
+    listPortsInBackground(); // when not asked yet
+    if (!later_.valid()) return;
+    Listed l = later_.get();
+    for (auto& d : drivers_) {
+        l.drivers.push_back(std::move(d));
+        for (auto& p : l.drivers.back()->outputs()) l.outputs.push_back(std::move(p));
+        for (auto& p : l.drivers.back()->inputs()) l.inputs.push_back(std::move(p));
+    }
+    drivers_ = std::move(l.drivers);
+    outputs_ = std::move(l.outputs);
+    inputs_ = std::move(l.inputs);
+    // Nothing could be opened or picked before the ports were known: the
+    // choice is made now, as construction makes it.
+    MidiOutID = MidiInID = 0;
+    outName_ = outputs_.empty() ? std::string() : outputs_.front()->name();
+    inName_ = inputs_.empty() ? std::string() : inputs_.front()->name();
+    choosePorts(std::exchange(wantedIn_, {}), std::exchange(wantedOut_, {}));
+}
+
 TMidi::~TMidi() {
     poll_.stop();
+    if (later_.valid()) later_.wait(); // its drivers are closed with the rest
     if (polling_.valid()) polling_.wait(); // it reads the drivers
     if (g_keyboard) CloseKBD();
     if (out_) CloseMidiOut();
@@ -93,19 +133,20 @@ void TMidi::enableMenu(QMenu* menu, bool on) {
 
 void TMidi::SetMIDIOUTMenu(QMenu* menu) {
     outMenu_ = menu;
-    if (!menu) return;
+    if (!menu || portsPending()) return; // filled once the ports are known
     fillMenu(menu, outputNames(), MidiOutID, true);
     enableMenu(menu, !out_);
 }
 
 void TMidi::SetMIDIINMenu(QMenu* menu) {
     inMenu_ = menu;
-    if (!menu) return;
+    if (!menu || portsPending()) return; // filled once the ports are known
     fillMenu(menu, inputNames(), MidiInID, false);
     enableMenu(menu, !in_);
 }
 
 void TMidi::MidiOutMenuClick(int index) {
+    ensurePorts();
     MidiOutID = index;
     if (index >= 0 && index < static_cast<int>(outputs_.size())) {
         outName_ = outputs_[static_cast<std::size_t>(index)]->name();
@@ -116,6 +157,7 @@ void TMidi::MidiOutMenuClick(int index) {
 }
 
 void TMidi::MidiInMenuClick(int index) {
+    ensurePorts();
     MidiInID = index;
     if (index >= 0 && index < static_cast<int>(inputs_.size())) {
         inName_ = inputs_[static_cast<std::size_t>(index)]->name();
@@ -128,6 +170,11 @@ void TMidi::MidiInMenuClick(int index) {
 // ---------------------------------------------------------------- ports that come and go
 
 void TMidi::choosePorts(const std::string& in, const std::string& out) {
+    if (portsPending()) {
+        wantedIn_ = in;
+        wantedOut_ = out;
+        return;
+    }
     auto choose = [this](const std::string& wanted, const std::vector<std::string>& names, std::string& name, int& id,
                          bool& missing, bool isOpen, bool isOut) {
         if (wanted.empty() || isOpen) return;
@@ -143,6 +190,10 @@ void TMidi::choosePorts(const std::string& in, const std::string& out) {
 }
 
 void TMidi::refreshPorts() {
+    if (portsPending()) {
+        ensurePorts(); // freshly listed
+        return;
+    }
     std::vector<std::unique_ptr<MidiOutput>> outs;
     std::vector<std::unique_ptr<MidiInput>> ins;
     for (auto& d : drivers_) {
@@ -233,6 +284,11 @@ void TMidi::setPollInterval(int ms) {
 
 void TMidi::poll() {
     using Names = std::pair<std::vector<std::string>, std::vector<std::string>>;
+    if (make_) return; // not listed yet: nothing to compare with
+    if (later_.valid()) {
+        if (later_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        ensurePorts();
+    }
     if (polling_.valid()) {
         if (polling_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         const Names names = polling_.get();
@@ -254,6 +310,7 @@ void TMidi::poll() {
 // ---------------------------------------------------------------- output
 
 int TMidi::OpenMidiOut() {
+    ensurePorts();
     if (out_) return kMidiAllocated;
     if (MidiOutID < 0 || MidiOutID >= static_cast<int>(outputs_.size())) return kMidiBadDeviceId;
     MidiOutput* port = outputs_[static_cast<std::size_t>(MidiOutID)].get();
@@ -313,6 +370,7 @@ TGkbdWin* TMidi::KeyboardWindow() { return g_keyboard.data(); }
 // ---------------------------------------------------------------- input
 
 int TMidi::OpenMidiIn() {
+    ensurePorts();
     if (in_) return kMidiAllocated;
     if (MidiInID < 0 || MidiInID >= static_cast<int>(inputs_.size())) return kMidiBadDeviceId;
     MidiInput* port = inputs_[static_cast<std::size_t>(MidiInID)].get();

@@ -38,8 +38,24 @@ struct LongMess {
 class TMidi : public QObject {
     Q_OBJECT
 public:
-    explicit TMidi(std::vector<std::unique_ptr<MidiDriver>> drivers, QObject* parent = nullptr);
+    using DriverList = std::vector<std::unique_ptr<MidiDriver>>;
+    explicit TMidi(DriverList drivers, QObject* parent = nullptr);
     ~TMidi() override;
+
+    // Drivers to be made by `make` later, on a thread of their own (the
+    // system's MIDI services take a while to answer, a JACK server especially,
+    // and a JACK client costs memory), so that the first window need not wait
+    // for them. listPortsInBackground starts the thread; they go before the
+    // drivers given at construction once they are in, which is as soon as the
+    // event loop runs after they are made. The menus are filled and the
+    // default and remembered ports chosen then, as if they had been there from
+    // the start. Everything that needs the ports before that waits for them.
+    void addDriversLater(std::function<DriverList()> make);
+    void listPortsInBackground();
+    bool portsPending() const { return make_ || later_.valid(); }
+    // Takes in the drivers of addDriversLater (waiting for them) and
+    // lists their ports; nothing when there are none.
+    void ensurePorts();
 
     int MidiOutID = 0;
     int MidiInID = 0;
@@ -131,7 +147,17 @@ private:
     bool reopen(MidiInput* port);
     void poll();
 
-    std::vector<std::unique_ptr<MidiDriver>> drivers_;
+    DriverList drivers_;
+    // Drivers made on another thread, with the ports they listed there.
+    struct Listed {
+        DriverList drivers;
+        std::vector<std::unique_ptr<MidiOutput>> outputs;
+        std::vector<std::unique_ptr<MidiInput>> inputs;
+    };
+    std::function<DriverList()> make_;
+    std::future<Listed> later_;
+    // What choosePorts was given while drivers were still to come.
+    std::string wantedOut_, wantedIn_;
     std::vector<std::unique_ptr<MidiOutput>> outputs_;
     std::vector<std::unique_ptr<MidiInput>> inputs_;
     MidiOutput* out_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "app/AboutBox.h"
 #include "app/MainWin.h"
+#include "library/MemoWin.h"
 #include "controls/BPButton.h"
 #include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
@@ -40,10 +41,21 @@ class MainWindowTest : public QObject {
     }
 
 private Q_SLOTS:
+    void firstShowOpensAnUntitledProjectAndShowsSlotOne_data() {
+        QTest::addColumn<bool>("afterMap");
+        QTest::newRow("while shown") << false;
+        QTest::newRow("once on screen, as the program starts") << true;
+    }
+
     void firstShowOpensAnUntitledProjectAndShowsSlotOne() {
-        TMainWin main(setup());
+        QFETCH(bool, afterMap);
+        klv::MainWinSetup s = setup();
+        s.listWindowsAfterMap = afterMap;
+        TMainWin main(s);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
+        if (afterMap) QTRY_VERIFY(!main.PatchWindows.isEmpty());
+        QVERIFY(main.MemoWin->isVisible());
         QCOMPARE(main.windowTitle(), QStringLiteral("KLV-3500ED - NoName1"));
         QCOMPARE(main.PatchWindows.size(), 1);
         QCOMPARE(main.ActivePatchWindow, main.PatchWindows.first());

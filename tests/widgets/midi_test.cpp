@@ -207,6 +207,78 @@ private Q_SLOTS:
         QCOMPARE(none.OpenMidiOut(), int(kMidiBadDeviceId));
     }
 
+    // The system's ports, listed on a thread once the window is up, still
+    // come first: the first of them is the default and a remembered one is
+    // taken by name, as if they had been listed at construction. Nothing is
+    // offered or chosen before they are in.
+    void portsListedLaterComeFirstAndKeepTheChoice_data() {
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<int>("outId");
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("nothing remembered: the first system port") << QString() << 0 << false;
+        QTest::newRow("remembered and there") << QStringLiteral("System B") << 1 << false;
+        QTest::newRow("remembered and gone") << QStringLiteral("USB Interface") << -1 << true;
+    }
+
+    void portsListedLaterComeFirstAndKeepTheChoice() {
+        QFETCH(QString, remembered);
+        QFETCH(int, outId);
+        QFETCH(bool, missing);
+        auto builtin = std::make_shared<BuiltinDevice>();
+        auto systemA = std::make_shared<BuiltinDevice>("System A");
+        auto systemB = std::make_shared<BuiltinDevice>("System B");
+        TMidi::DriverList given;
+        given.push_back(std::make_unique<BuiltinDriver>(builtin));
+        TMidi midi(std::move(given));
+        midi.addDriversLater([systemA, systemB] {
+            TMidi::DriverList later;
+            later.push_back(std::make_unique<BuiltinDriver>(systemA));
+            later.push_back(std::make_unique<BuiltinDriver>(systemB));
+            return later;
+        });
+        QSignalSpy presence(&midi, &TMidi::portPresence);
+        QMenu out;
+        midi.SetMIDIOUTMenu(&out);
+        midi.choosePorts("", remembered.toStdString());
+        QVERIFY(out.actions().isEmpty());
+        QVERIFY(presence.isEmpty());
+
+        midi.listPortsInBackground();
+        QTRY_COMPARE(out.actions().size(), 3);
+        QCOMPARE(out.actions()[0]->text(), QStringLiteral("System A"));
+        QCOMPARE(out.actions()[2]->text(), QStringLiteral("KLV-3500 (built-in)"));
+        QCOMPARE(midi.MidiOutID, outId);
+        QCOMPARE(midi.MidiInID, 0);
+        QCOMPARE(midi.outMissing(), missing);
+        QCOMPARE(presence.size(), missing ? 1 : 0);
+        QCOMPARE(midi.chosenOut(), remembered.isEmpty() ? std::string("System A") : remembered.toStdString());
+        if (outId >= 0) QVERIFY(out.actions()[outId]->isChecked());
+    }
+
+    // A port asked for before the listing began is listed there and then.
+    void openingBeforeTheListingWaitsForIt() {
+        auto system = std::make_shared<BuiltinDevice>("System A");
+        TMidi::DriverList given;
+        given.push_back(std::make_unique<BuiltinDriver>(std::make_shared<BuiltinDevice>()));
+        TMidi midi(std::move(given));
+        midi.addDriversLater([system] {
+            TMidi::DriverList later;
+            later.push_back(std::make_unique<BuiltinDriver>(system));
+            return later;
+        });
+        QCOMPARE(midi.OpenMidiOut(), 0);
+        QCOMPARE(midi.chosenOut(), std::string("System A"));
+        const msg::Bytes identity = msg::identityRequest(0);
+        QCOMPARE(midi.Send(identity.data(), static_cast<int>(identity.size())), 0);
+        const auto received = [&system] {
+            std::size_t n = 0;
+            system->withBus([&](emu::Bus& bus) { n = bus.units.front().received.size(); });
+            return n;
+        };
+        QTRY_VERIFY(received() > 0); // it went out through the port listed late
+        midi.CloseMidiOut();
+    }
+
     void mainWindowDecodesWhatComesBack() {
         ScriptedPrompter prompter;
         QTemporaryDir dir;
