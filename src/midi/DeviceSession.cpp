@@ -45,7 +45,7 @@ DeviceSession::AnswerId DeviceSession::lastAnswer() const {
 }
 
 DeviceSession::Reply DeviceSession::exchange(const std::function<void()>& send, int bufferSize, int silenceMs,
-                                             const std::string& stalled) {
+                                             const std::string& stalled, const std::function<void()>& meanwhile) {
     auto answered = [this, bufferSize] {
         if (LastReceived == 0) return false;
         // The second answer to a request that went twice is no answer to this one:
@@ -61,6 +61,7 @@ DeviceSession::Reply DeviceSession::exchange(const std::function<void()>& send, 
     };
     LastReceived = 0;
     send();
+    if (meanwhile) meanwhile();
     if (waitFor(answered, silenceMs)) return Reply::Answered;
     if (aborted()) return Reply::Aborted;
     // Silence: the request or its answer was lost on the way. Once more; the
@@ -102,26 +103,38 @@ DeviceSession::ReceiveResult DeviceSession::receiveAll(const std::function<void(
                                                        const std::function<void(const PcTable&)>& onTable) {
     lateAnswers_.clear();
     ReceiveResult r;
+    // The patch taken last is handed on while the next one is on its way.
+    int taken = -1;
+    PatchData takenData{};
+    const auto handOn = [&] {
+        if (taken < 0) return;
+        onPatch(taken, takenData);
+        taken = -1;
+    };
     for (int i = 0; i < static_cast<int>(kSlotCount); ++i) {
-        progress("Waiting Patch" + slotLabel(i) + "...");
-        processEvents();
         queueBuffer(msg::kPatchDumpBuffer);
+        const std::string waiting = "Waiting Patch" + slotLabel(i) + "...";
         exchange([this, i] { SendPatchRequest(i); }, msg::kPatchDumpBuffer, kRetryAfterMs,
-                 stalled("for Patch" + slotLabel(i)));
+                 stalled("for Patch" + slotLabel(i)), [&] {
+                     handOn();
+                     progress(waiting);
+                 });
         if (aborted()) break;
         if (LastReceived != msg::kPatchDump) {
             r.outcome = Outcome::Failed;
             dataFailure();
             break;
         }
-        onPatch(i, dumpTarget());
+        taken = i;
+        takenData = dumpTarget();
         ++r.patches;
     }
     if (!aborted()) {
-        progress("Waiting  PC Table...");
-        processEvents();
         queueBuffer(msg::kPcTableBuffer);
-        exchange([this] { SendPcTableRequest(); }, msg::kPcTableBuffer, kRetryAfterMs, stalled("for PC Table"));
+        exchange([this] { SendPcTableRequest(); }, msg::kPcTableBuffer, kRetryAfterMs, stalled("for PC Table"), [&] {
+            handOn();
+            progress("Waiting  PC Table...");
+        });
         if (!aborted() && LastReceived == msg::kPcTableDump) {
             onTable(ReceivedPcTable);
             r.table = true;
@@ -129,6 +142,7 @@ DeviceSession::ReceiveResult DeviceSession::receiveAll(const std::function<void(
             r.outcome = Outcome::Failed;
         }
     }
+    handOn(); // what came before an Abort
     if (aborted()) r.outcome = Outcome::Aborted;
     return r;
 }
@@ -139,12 +153,12 @@ DeviceSession::Outcome DeviceSession::sendAll(const Project& source) {
     // What goes out next, awaiting the unit's next request; sent again when that does not come.
     std::function<void()> send = [this] { SendBulkLoadStart(); };
     std::string silence = stalled("to the start");
-    progress("Wait reply from KLV-3500...");
+    // Shown once it is out, while the unit takes it in.
+    std::string sending = "Wait reply from KLV-3500...";
     // Abort may come while a request is answered, too: every way out of the
     // loop through Abort tells the device that the transfer ends.
     for (;;) {
-        processEvents();
-        exchange(send, msg::kRequestBuffer, kRetryAfterMs, silence);
+        exchange(send, msg::kRequestBuffer, kRetryAfterMs, silence, [&] { progress(sending); });
         if (aborted()) {
             SendTransferEnd();
             return Outcome::Aborted;
@@ -154,16 +168,14 @@ DeviceSession::Outcome DeviceSession::sendAll(const Project& source) {
             const int pn = RequestedPatch;
             char text[32];
             std::snprintf(text, sizeof text, "Patch%02d", pn);
-            progress(std::string("Sending ") + text + "...");
-            processEvents();
+            sending = std::string("Sending ") + text + "...";
             // The buffer for the next request goes first, so that a request that follows at once is not lost.
             queueBuffer(msg::kRequestBuffer);
             // What went is sent again, even if the project is edited meanwhile.
             send = [this, pn, data = source.Entries[static_cast<std::size_t>(pn)].Data] { SendPatchDump(pn, data); };
             silence = stalled(std::string("to ") + text);
         } else if (kind == msg::kPcTableRequest) {
-            progress("Sending PC Table...");
-            processEvents();
+            sending = "Sending PC Table...";
             queueBuffer(msg::kRequestBuffer);
             send = [this, table = source.pcTable] { SendPcTableDump(table); };
             silence = stalled("to PC Table");

@@ -87,9 +87,13 @@ protected:
     // One request and its answer (a buffer of `bufferSize` already queued for
     // it): sent, and sent once more after `silenceMs` without an answer; after
     // a second silence `stalled` is shown and the answer is awaited until Abort
-    // (with `stalled` empty: Silent at once).
+    // (with `stalled` empty: Silent at once). `meanwhile` runs once the request
+    // is out, while its answer is on the wire: the display of what came last
+    // goes there, so that nothing but the next request stands between one
+    // answer and the next.
     enum class Reply { Answered, Silent, Aborted };
-    Reply exchange(const std::function<void()>& send, int bufferSize, int silenceMs, const std::string& stalled);
+    Reply exchange(const std::function<void()>& send, int bufferSize, int silenceMs, const std::string& stalled,
+                   const std::function<void()>& meanwhile = {});
 
 private:
     // Answers that may still come a second time, since their request went

@@ -22,8 +22,9 @@ public:
     int failures = 0;
     // Abort is pressed when the progress shows this text.
     std::string abortAt;
-    // When the progress shows this text, the next reply is held back on the
-    // line and comes only after the next message the session sends: late.
+    // When the progress shows this text (the request it names is out), the
+    // reply to that request is held back on the line and comes only after the
+    // next message the session sends: late.
     std::string lateAt;
 
     emu::Klv3500& unit(std::size_t i = 0) { return bus.units.at(i); }
@@ -32,14 +33,7 @@ protected:
     void sendMessage(const msg::Bytes& bytes) override {
         for (auto& r : held_) pending_.push_back(std::move(r));
         held_.clear();
-        for (auto& r : bus.respond(bytes)) {
-            if (holdNext_) {
-                holdNext_ = false;
-                held_.push_back(std::move(r));
-            } else {
-                pending_.push_back(std::move(r));
-            }
-        }
+        for (auto& r : bus.respond(bytes)) pending_.push_back(std::move(r));
     }
     void queueBuffer(int) override { ++buffers_; }
     bool waitFor(const std::function<bool()>& done, int) override {
@@ -56,7 +50,10 @@ protected:
     void progress(const std::string& text) override {
         steps.push_back(text);
         if (!abortAt.empty() && text == abortAt) aborted_ = true;
-        if (!lateAt.empty() && text == lateAt) holdNext_ = true;
+        if (!lateAt.empty() && text == lateAt && !pending_.empty()) {
+            held_.push_back(std::move(pending_.back()));
+            pending_.pop_back();
+        }
     }
     void dataFailure() override { ++failures; }
     PatchData& dumpTarget() override { return edit; }
@@ -64,7 +61,6 @@ protected:
 private:
     std::deque<msg::Bytes> pending_;
     std::vector<msg::Bytes> held_;
-    bool holdNext_ = false;
     int buffers_ = 0;
     bool aborted_ = false;
 };

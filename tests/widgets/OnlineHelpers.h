@@ -54,10 +54,11 @@ inline bool goOnLineFast(klv::TMainWin& m) {
     return ok;
 }
 
-// Presses Abort as soon as the progress text reads `when` (after `delayMs`),
-// running `first` when the text is first seen. The text is looked at on every
-// event the application handles, so Abort can land in the middle of a step
-// as a user's click can.
+// Presses Abort `delayMs` after the progress text first reads `when` (whatever
+// it reads by then, as a user's click a moment later lands), running `first`
+// when the text is first seen. The text is looked at on every event the
+// application handles, so Abort can land in the middle of a step as a user's
+// click can.
 class AbortWhen : public QObject {
 public:
     AbortWhen(klv::TProgressWin* w, QString when, int delayMs = 0, std::function<void()> first = {})
@@ -77,7 +78,8 @@ protected:
 
 private:
     void look() {
-        if (done_ || looking_ || w_->ProText->text() != when_ || w_->Aborted) return;
+        if (done_ || looking_ || w_->Aborted) return;
+        if (!seen_.isValid() && w_->ProText->text() != when_) return;
         looking_ = true;
         if (!seen_.isValid()) {
             seen_.start();

@@ -389,7 +389,7 @@ private Q_SLOTS:
         project()->project().Changed = false;
         const Project before = project()->project();
         prompter_->answers = {PromptAnswer::Yes};
-        // The port goes when patch 10 is asked for; nothing more reaches the unit, Abort ends the wait.
+        // The port goes once patch 10 is on its way; nothing more reaches the unit, Abort ends the wait.
         AbortWhen abort(main().ProgressWin, QStringLiteral("Sending Patch10..."), 200,
                         [this] { main().Builtin->outputGone = true; });
         main().DownloadBtnClick();
@@ -397,9 +397,9 @@ private Q_SLOTS:
         QVERIFY(!main().Busy);
         QVERIFY(!project()->project().Changed);
         QCOMPARE(project()->project().Entries, before.Entries);
-        // The answer to patch 10 may have left before the port went.
+        // Patch 10 left before the port went; the answer to the next request may have, too.
         const std::size_t sent = online::received(main(), msg::PatchDump).size();
-        QVERIFY(sent == 10 || sent == 11);
+        QVERIFY(sent == 11 || sent == 12);
 
         // The port is back: off line, on line again, and Send All goes through.
         main().Builtin->outputGone = false;
@@ -421,9 +421,9 @@ private Q_SLOTS:
         });
         main().UploadBtnClick();
         QCOMPARE(prompter_->asked.size(), 1);
-        // The request for patch 51 may have left before the port went.
-        const bool fiftyOne = entry(50).Name == "Patch51";
-        receivedExactly(fiftyOne ? 51 : 50, before);
+        // The request for patch 51 left before the port went; the next one may have, too.
+        const bool fiftyTwo = entry(51).Name == "Patch52";
+        receivedExactly(fiftyTwo ? 52 : 51, before);
         main().Builtin->outputGone = false;
         receiveAllWorksAgain();
     }
