@@ -110,9 +110,21 @@ fuzz: fuzz-build
 	done < $(FUZZ)/fuzz-targets.txt; \
 	exit $$status
 
-# Transfers against the built-in device at MIDI wire speed.
+# Start-up against a bare Qt window, and transfers against the built-in device
+# at MIDI wire speed: offscreen, then on an X display (Xvfb when none is set and
+# xvfb-run is installed). It reports each figure with its goal; it does not fail
+# on a figure, since a busy machine moves them.
+BENCH_RUNS ?= 15
 bench: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/transfer_bench
+	@echo "== offscreen"
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/startup_bench $(BUILD)/src/klv3500ed $(BUILD)/bench/bare_window $(BENCH_RUNS)
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/transfer_bench 3 2>/dev/null
+	@echo "== X display"
+	@if [ -n "$$DISPLAY" ]; then run=""; \
+	elif command -v xvfb-run >/dev/null; then run="xvfb-run -a -s '-screen 0 1600x1000x24'"; \
+	else echo "no X display and no xvfb-run: skipped"; exit 0; fi; \
+	env -u QT_QPA_PLATFORM sh -c "$$run $(BUILD)/bench/startup_bench $(BUILD)/src/klv3500ed $(BUILD)/bench/bare_window $(BENCH_RUNS)"; \
+	env -u QT_QPA_PLATFORM sh -c "$$run $(BUILD)/bench/transfer_bench 3 2>/dev/null"
 
 # Pictures of the windows for review.
 shots: build

@@ -1,9 +1,12 @@
 // Receive All and Send All against the built-in KLV-3500 paced at MIDI wire
 // speed (31,250 baud, 10 bits a byte). Prints, for each transfer, the wall
 // time as a ratio of the pure wire time of the bytes exchanged (goal: at most
-// 1.05) and the process CPU time as a share of the wall time (goal: under 5 %).
+// 1.01) and the process CPU time as a share of the wall time (goal: under 1 %).
+// Each transfer runs `runs` times (default 3); min, median and max are given.
+// It reports; it fails only when a transfer cannot be made.
 //
-//   QT_QPA_PLATFORM=offscreen transfer_bench
+//   QT_QPA_PLATFORM=offscreen transfer_bench [runs]
+//   DISPLAY=:99 transfer_bench [runs]
 
 #include "app/MainWin.h"
 #include "library/PatchWin.h"
@@ -13,8 +16,12 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 #include <ctime>
 
 namespace {
@@ -47,13 +54,24 @@ std::size_t lineBytes(klv::BuiltinDevice& device, std::size_t& inFrom, std::size
     return bytes;
 }
 
-bool report(const char* what, double wall, double cpu, std::size_t bytes) {
-    const double wire = static_cast<double>(bytes) * 320e-6;
-    const double ratio = wall / wire;
-    const double share = cpu / wall;
-    std::printf("%-12s %6zu bytes  wire %.3f s  wall %.3f s  ratio %.3f (goal <= 1.05)  cpu %.1f %% (goal < 5 %%)\n",
-                what, bytes, wire, wall, ratio, share * 100);
-    return ratio <= 1.05 && share < 0.05;
+struct Run {
+    double ratio = 0;
+    double cpuShare = 0;
+};
+
+void report(const char* what, std::vector<Run> runs, std::size_t bytes, double wire) {
+    auto figures = [&runs](auto field) {
+        std::vector<double> v;
+        for (const Run& r : runs) v.push_back(field(r));
+        std::sort(v.begin(), v.end());
+        return std::array<double, 3>{v.front(), v[v.size() / 2], v.back()};
+    };
+    const auto ratio = figures([](const Run& r) { return r.ratio; });
+    const auto cpu = figures([](const Run& r) { return r.cpuShare * 100; });
+    std::printf("%-12s %zu bytes, wire %.3f s: wall/wire min %.3f median %.3f max %.3f (goal <= 1.01) %s\n", what,
+                bytes, wire, ratio[0], ratio[1], ratio[2], ratio[1] <= 1.01 ? "met" : "NOT MET");
+    std::printf("%-12s cpu min %.1f %% median %.1f %% max %.1f %% (goal < 1 %%) %s\n", what, cpu[0], cpu[1], cpu[2],
+                cpu[1] < 1.0 ? "met" : "NOT MET");
 }
 
 } // namespace
@@ -81,23 +99,37 @@ int main(int argc, char** argv) {
     device->setLatency(std::chrono::microseconds(0));
     device->setPaced(true);
 
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    std::printf("transfers on %s, %d runs each\n",
+                platform && *platform ? platform : (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "?"), runs);
     std::size_t in = 0, out = 0;
     lineBytes(*device, in, out);
-    bool ok = true;
     for (int pass = 0; pass < 2; ++pass) {
         const bool receive = pass == 0;
-        const double cpu0 = cpuSeconds();
-        const auto t0 = std::chrono::steady_clock::now();
-        if (receive) main.UploadBtnClick();
-        else main.DownloadBtnClick();
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        const double cpu = cpuSeconds() - cpu0;
-        QApplication::processEvents();
-        ok &= report(receive ? "Receive All" : "Send All", wall, cpu, lineBytes(*device, in, out));
+        std::vector<Run> results;
+        std::size_t bytes = 0;
+        for (int i = 0; i < runs; ++i) {
+            const double cpu0 = cpuSeconds();
+            const auto t0 = std::chrono::steady_clock::now();
+            if (receive) main.UploadBtnClick();
+            else main.DownloadBtnClick();
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            const double cpu = cpuSeconds() - cpu0;
+            QApplication::processEvents();
+            bytes = lineBytes(*device, in, out);
+            if (bytes == 0) {
+                std::fprintf(stderr, "transfer_bench: nothing went over the line\n");
+                return 1;
+            }
+            const double wire = static_cast<double>(bytes) * 320e-6;
+            results.push_back({wall / wire, cpu / wall});
+        }
+        report(receive ? "Receive All" : "Send All", results, bytes, static_cast<double>(bytes) * 320e-6);
     }
     for (klv::TPatchWin* w : main.PatchWindows) w->project().Changed = false;
     main.GoOffLine();
     main.close();
     klv::setPrompter(nullptr);
-    return ok ? 0 : 1;
+    return 0;
 }
