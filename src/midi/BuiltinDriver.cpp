@@ -1,5 +1,7 @@
 #include "midi/BuiltinDriver.h"
 
+#include <sys/prctl.h>
+
 namespace klv {
 
 BuiltinDevice::BuiltinDevice(std::string portName) : portName_(std::move(portName)), worker_([this] { run(); }) {}
@@ -53,6 +55,9 @@ void BuiltinDevice::deliver(std::vector<std::uint8_t> bytes) {
 }
 
 void BuiltinDevice::run() {
+    // Wake at the times asked for, not up to the default 50 us later: paced,
+    // every wake-up is a step of a transfer.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     std::unique_lock lock(mutex_);
     for (;;) {
         if (stopping_) return;
@@ -69,7 +74,10 @@ void BuiltinDevice::run() {
         events_.pop();
         if (e.toDevice) {
             for (auto& answer : bus_.respond(e.bytes)) {
-                Clock::time_point when = Clock::now() + latency_;
+                // Paced, the answer starts once the request's last byte is in,
+                // not when this thread happened to wake: a real line knows no
+                // such delay.
+                Clock::time_point when = (paced_ ? e.at : Clock::now()) + latency_;
                 if (paced_) {
                     when = std::max(when, outLineFree_) + wireTime(answer.size());
                     outLineFree_ = when;
