@@ -45,9 +45,8 @@ const std::vector<editor::ParamDesc>& params() {
         for (int j = 0; j < kItems; ++j)
             rows.push_back({.name = "Time", .byte = timeByte(j), .min = 1, .max = kMaxTime, .x = kTime.x,
                             .y = kTime.y, .w = kTime.w, .h = kTime.h, .lowByte = timeLowByte(j), .radix = 100, .ext = true});
-        for (int j = 0; j < kItems; ++j)
-            rows.push_back({.name = "Mix", .byte = tapdly::levelByte(j), .min = 0, .max = 99, .x = kLevel.x,
-                            .y = kLevel.y, .w = kLevel.w, .h = kLevel.h, .ext = true});
+        const std::vector<editor::ParamDesc> levels = tapdly::levelParams(kLevel);
+        rows.insert(rows.end(), levels.begin(), levels.end());
         return rows;
     }();
     return table;

@@ -41,9 +41,8 @@ const std::vector<editor::ParamDesc>& params() {
                             .max = kMaxTime, .format = "%3u", .x = f.x, .y = f.y, .w = f.w, .h = f.h,
                             .textScale = 10, .ext = true});
         }
-        for (int i = 0; i < kItems; ++i)
-            rows.push_back({.name = "Mix", .byte = tapdly::levelByte(i), .min = 0, .max = 99, .x = kLevel.x,
-                            .y = kLevel.y, .w = kLevel.w, .h = kLevel.h, .ext = true});
+        const std::vector<editor::ParamDesc> levels = tapdly::levelParams(kLevel);
+        rows.insert(rows.end(), levels.begin(), levels.end());
         return rows;
     }();
     return table;

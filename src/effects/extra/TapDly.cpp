@@ -21,4 +21,12 @@ int toneEdge(int toneByte, int W) { return (W - 20) * (std::clamp(toneByte, 0, 1
 
 int levelByte(int item) { return kFirstLevelByte + std::clamp(item, 0, kItems - 1); }
 
+std::vector<editor::ParamDesc> levelParams(Field place) {
+    std::vector<editor::ParamDesc> rows;
+    for (int i = 0; i < kItems; ++i)
+        rows.push_back({.name = "Mix", .byte = levelByte(i), .min = 0, .max = 99, .x = place.x, .y = place.y,
+                        .w = place.w, .h = place.h, .ext = true});
+    return rows;
+}
+
 } // namespace klv::tapdly

@@ -31,6 +31,9 @@ struct Field {
     int x = 0, y = 0, w = 0, h = 0;
 };
 constexpr Field kSelector20{16, 40, 66, 20};
+// The level rows of the ten items ("Mix", 0..99 on the extended panel), all at `place`:
+// the list shows one item at a time.
+std::vector<editor::ParamDesc> levelParams(Field place);
 constexpr Field kSelector10{26, 40, 80, 20};
 
 } // namespace klv::tapdly
