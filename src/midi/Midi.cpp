@@ -29,18 +29,22 @@ qint64 nowMs() {
 // The one graphic keyboard window of the program.
 QPointer<TGkbdWin> g_keyboard;
 
+// Every port of `drivers`, in their order, after what `outs` and `ins` hold.
+void listPorts(const TMidi::DriverList& drivers, std::vector<std::unique_ptr<MidiOutput>>& outs,
+               std::vector<std::unique_ptr<MidiInput>>& ins) {
+    for (const auto& d : drivers) {
+        for (auto& p : d->outputs()) outs.push_back(std::move(p));
+        for (auto& p : d->inputs()) ins.push_back(std::move(p));
+    }
+}
+
 } // namespace
 
 TMidi::TMidi(DriverList drivers, QObject* parent)
     : QObject(parent), drivers_(std::move(drivers)) {
     // The ports are counted once; the built-in device is the last driver.
-    for (auto& d : drivers_) {
-        for (auto& p : d->outputs()) outputs_.push_back(std::move(p));
-        for (auto& p : d->inputs()) inputs_.push_back(std::move(p));
-    }
-    // With nothing chosen, the first port is (the default of every start).
-    if (!outputs_.empty()) outName_ = outputs_.front()->name();
-    if (!inputs_.empty()) inName_ = inputs_.front()->name();
+    listPorts(drivers_, outputs_, inputs_);
+    chooseFirstPorts();
     connect(&poll_, &QTimer::timeout, this, [this] { poll(); });
 }
 
@@ -51,10 +55,7 @@ void TMidi::listPortsInBackground() {
     later_ = std::async(std::launch::async, [this, make = std::move(make_)] {
         Listed l;
         l.drivers = make();
-        for (auto& d : l.drivers) {
-            for (auto& p : d->outputs()) l.outputs.push_back(std::move(p));
-            for (auto& p : d->inputs()) l.inputs.push_back(std::move(p));
-        }
+        listPorts(l.drivers, l.outputs, l.inputs);
         // Taken in on the GUI thread (the destructor waits for this thread, so `this` is there).
         QMetaObject::invokeMethod(this, [this] { ensurePorts(); }, Qt::QueuedConnection);
         return l;
@@ -66,20 +67,22 @@ void TMidi::ensurePorts() {
     listPortsInBackground(); // when not asked yet
     if (!later_.valid()) return;
     Listed l = later_.get();
-    for (auto& d : drivers_) {
-        l.drivers.push_back(std::move(d));
-        for (auto& p : l.drivers.back()->outputs()) l.outputs.push_back(std::move(p));
-        for (auto& p : l.drivers.back()->inputs()) l.inputs.push_back(std::move(p));
-    }
+    listPorts(drivers_, l.outputs, l.inputs);
+    for (auto& d : drivers_) l.drivers.push_back(std::move(d));
     drivers_ = std::move(l.drivers);
     outputs_ = std::move(l.outputs);
     inputs_ = std::move(l.inputs);
     // Nothing could be opened or picked before the ports were known: the
     // choice is made now, as construction makes it.
+    chooseFirstPorts();
+    choosePorts(std::exchange(wantedIn_, {}), std::exchange(wantedOut_, {}));
+}
+
+void TMidi::chooseFirstPorts() {
+    // With nothing chosen, the first port is (the default of every start).
     MidiOutID = MidiInID = 0;
     outName_ = outputs_.empty() ? std::string() : outputs_.front()->name();
     inName_ = inputs_.empty() ? std::string() : inputs_.front()->name();
-    choosePorts(std::exchange(wantedIn_, {}), std::exchange(wantedOut_, {}));
 }
 
 TMidi::~TMidi() {
@@ -196,10 +199,7 @@ void TMidi::refreshPorts() {
     }
     std::vector<std::unique_ptr<MidiOutput>> outs;
     std::vector<std::unique_ptr<MidiInput>> ins;
-    for (auto& d : drivers_) {
-        for (auto& p : d->outputs()) outs.push_back(std::move(p));
-        for (auto& p : d->inputs()) ins.push_back(std::move(p));
-    }
+    listPorts(drivers_, outs, ins);
     takePorts(std::move(outs), std::move(ins));
 }
 

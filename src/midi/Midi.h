@@ -136,6 +136,7 @@ private:
     void take(std::vector<std::uint8_t> message, std::uint32_t time);
     void MmOpen(unsigned session);
     void MmLong(std::unique_ptr<MidiHeader> header, std::uint32_t time);
+    void chooseFirstPorts();
     void fillMenu(QMenu* menu, const std::vector<std::string>& names, int checked, bool out);
     void enableMenu(QMenu* menu, bool on);
     int openInput(MidiInput* port);
