@@ -21,7 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <utility>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -45,27 +45,38 @@ struct Sample {
     long rssKb = 0;
 };
 
+// The caller's environment with `set` (name, value) in place of what it had.
+std::vector<std::string> environmentWith(const std::vector<std::pair<std::string, std::string>>& set) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string v(*e);
+        const bool replaced =
+            std::any_of(set.begin(), set.end(), [&v](const auto& s) { return v.rfind(s.first + "=", 0) == 0; });
+        if (!replaced) env.push_back(v);
+    }
+    for (const auto& [name, value] : set) env.push_back(name + "=" + value);
+    return env;
+}
+
+// What posix_spawn takes: the strings' characters, then a null.
+std::vector<char*> cStrings(std::vector<std::string>& strings) {
+    std::vector<char*> v;
+    for (std::string& s : strings) v.push_back(s.data());
+    v.push_back(nullptr);
+    return v;
+}
+
 // The environment of a timed run: the caller's, with the probe switched on,
 // a fresh home, runtime and config folder (no lock or settings of the user's
 // play a part), and the JACK server to talk to.
 std::vector<std::string> runEnvironment(const fs::path& home, const std::string& jackServer) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string v(*e);
-        for (const char* drop : {"HOME=", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=",
-                                 "XDG_CACHE_HOME=", "JACK_DEFAULT_SERVER=", "KLV_STARTUP_PROBE="})
-            if (v.rfind(drop, 0) == 0) goto skip;
-        env.push_back(v);
-    skip:;
-    }
-    env.push_back("KLV_STARTUP_PROBE=1");
-    env.push_back("HOME=" + home.string());
-    env.push_back("XDG_RUNTIME_DIR=" + home.string());
-    env.push_back("XDG_CONFIG_HOME=" + (home / "config").string());
-    env.push_back("XDG_DATA_HOME=" + (home / "data").string());
-    env.push_back("XDG_CACHE_HOME=" + (home / "cache").string());
-    env.push_back("JACK_DEFAULT_SERVER=" + jackServer);
-    return env;
+    return environmentWith({{"KLV_STARTUP_PROBE", "1"},
+                            {"HOME", home.string()},
+                            {"XDG_RUNTIME_DIR", home.string()},
+                            {"XDG_CONFIG_HOME", (home / "config").string()},
+                            {"XDG_DATA_HOME", (home / "data").string()},
+                            {"XDG_CACHE_HOME", (home / "cache").string()},
+                            {"JACK_DEFAULT_SERVER", jackServer}});
 }
 
 fs::path freshHome() {
@@ -79,9 +90,7 @@ bool timeOnce(const std::string& program, const std::string& jackServer, Sample&
     const fs::path home = freshHome();
     if (home.empty()) return false;
     std::vector<std::string> env = runEnvironment(home, jackServer);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
+    const std::vector<char*> envp = cStrings(env);
 
     int fds[2];
     if (pipe(fds) != 0) return false;
@@ -91,11 +100,11 @@ bool timeOnce(const std::string& program, const std::string& jackServer, Sample&
     // What the MIDI systems say about missing servers is no part of the figures.
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    std::string arg0 = program;
-    char* argv[] = {arg0.data(), nullptr};
+    std::vector<std::string> args = {program};
+    const std::vector<char*> argv = cStrings(args);
     pid_t pid = 0;
     const long long t0 = nowNs();
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     bool ok = false;
@@ -188,18 +197,10 @@ std::string findOnPath(const char* name) {
 pid_t startJack(const std::string& server) {
     const std::string jackd = findOnPath("jackd"), jackWait = findOnPath("jack_wait");
     if (jackd.empty() || jackWait.empty()) return -1;
-    const std::string envServer = "JACK_DEFAULT_SERVER=" + server;
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "JACK_DEFAULT_SERVER=", 20) != 0) env.emplace_back(*e);
-    env.push_back(envServer);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
+    std::vector<std::string> env = environmentWith({{"JACK_DEFAULT_SERVER", server}});
+    const std::vector<char*> envp = cStrings(env);
     std::vector<std::string> args = {jackd, "--no-realtime", "-d", "dummy", "-r", "48000", "-p", "256"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    const std::vector<char*> argv = cStrings(args);
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -208,9 +209,7 @@ pid_t startJack(const std::string& server) {
     if (posix_spawn(&pid, jackd.c_str(), &quiet, nullptr, argv.data(), envp.data()) != 0) pid = -1;
     if (pid > 0) {
         std::vector<std::string> wargs = {jackWait, "-w", "-t", "10"};
-        std::vector<char*> wargv;
-        for (std::string& a : wargs) wargv.push_back(a.data());
-        wargv.push_back(nullptr);
+        const std::vector<char*> wargv = cStrings(wargs);
         pid_t w = -1;
         int status = 1;
         if (posix_spawn(&w, jackWait.c_str(), &quiet, nullptr, wargv.data(), envp.data()) == 0) waitpid(w, &status, 0);
