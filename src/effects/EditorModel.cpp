@@ -233,7 +233,7 @@ std::string formatLine(const char* format, const std::vector<FormatArg>& args) {
             ++c;
             while (*c >= '0' && *c <= '9') ++c;
         }
-        const std::string spec(start, c);
+        const std::string flagsWidth(start, c); // "%", flags, width, precision
         while (*c && std::strchr("hlLqjzt", *c)) ++c; // the length is ours to choose
         const char conv = *c ? *c++ : '\0';
         if (conv == '\0') break;
@@ -242,16 +242,16 @@ std::string formatLine(const char* format, const std::vector<FormatArg>& args) {
         char buf[128];
         switch (conv) {
         case 'd':
-        case 'i': std::snprintf(buf, sizeof buf, (spec + "lld").c_str(), a.number); break;
+        case 'i': std::snprintf(buf, sizeof buf, (flagsWidth + "lld").c_str(), a.number); break;
         case 'u':
         case 'x':
         case 'X':
-            std::snprintf(buf, sizeof buf, (spec + "ll" + conv).c_str(), static_cast<unsigned long long>(a.number));
+            std::snprintf(buf, sizeof buf, (flagsWidth + "ll" + conv).c_str(), static_cast<unsigned long long>(a.number));
             break;
-        case 'c': std::snprintf(buf, sizeof buf, (spec + "c").c_str(), static_cast<int>(a.number)); break;
+        case 'c': std::snprintf(buf, sizeof buf, (flagsWidth + "c").c_str(), static_cast<int>(a.number)); break;
         case 's':
-            if (a.text) std::snprintf(buf, sizeof buf, (spec + "s").c_str(), a.text);
-            else std::snprintf(buf, sizeof buf, (spec + "lld").c_str(), a.number);
+            if (a.text) std::snprintf(buf, sizeof buf, (flagsWidth + "s").c_str(), a.text);
+            else std::snprintf(buf, sizeof buf, (flagsWidth + "lld").c_str(), a.number);
             break;
         default: buf[0] = '\0'; break; // a conversion no table uses
         }
