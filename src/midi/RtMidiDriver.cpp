@@ -4,6 +4,8 @@
 
 #include <RtMidi.h>
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace klv {
@@ -78,12 +80,19 @@ public:
             return resultOf(e);
         }
     }
-    void close() override { port_.reset(); }
+    void close() override {
+        // Over JACK a message waits for the server's next cycle: what went out
+        // just now (a TransferEnd as a run is stopped, say) is given the time
+        // to leave before the port and its client are gone.
+        if (port_ && api_ == RtMidi::UNIX_JACK) std::this_thread::sleep_until(lastSend_ + kJackFlush);
+        port_.reset();
+    }
     int send(std::vector<std::uint8_t> bytes) override {
         if (!port_) return kMidiOk;
         try {
             // RtMidi has put the bytes on their way when this returns.
             port_->sendMessage(bytes.data(), bytes.size());
+            lastSend_ = std::chrono::steady_clock::now();
             return kMidiOk;
         } catch (const RtMidiError& e) {
             return resultOf(e);
@@ -96,6 +105,8 @@ private:
     unsigned index_;
     std::string name_;
     std::unique_ptr<RtMidiOut> port_;
+    static constexpr std::chrono::milliseconds kJackFlush{100}; // several JACK periods, even on a busy machine
+    std::chrono::steady_clock::time_point lastSend_{};
 };
 
 class RtInput final : public MidiInput {
