@@ -1,15 +1,23 @@
 #include "app/InstanceChannel.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
-#include <memory>
+#include <chrono>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace klv {
@@ -17,20 +25,57 @@ namespace klv {
 namespace {
 
 // One request: the path in UTF-8 and a newline; the answer "OK\n".
-constexpr int kMaxRequest = 64 * 1024;
+constexpr qsizetype kMaxRequest = 64 * 1024;
+
+// The socket address for `path`; none when the path does not fit.
+std::optional<sockaddr_un> addressOf(const QString& path) {
+    const QByteArray bytes = QFile::encodeName(path);
+    sockaddr_un addr{};
+    if (bytes.isEmpty() || std::size_t(bytes.size()) >= sizeof addr.sun_path) return std::nullopt;
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, bytes.constData(), std::size_t(bytes.size()));
+    return addr;
+}
 
 // The peer of a connected local socket runs as this user.
-bool sameUser(qintptr descriptor) {
+bool sameUser(int fd) {
 #ifdef SO_PEERCRED
     struct ucred cred {};
     socklen_t len = sizeof cred;
-    if (getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
+    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
     return cred.uid == getuid();
 #else
-    (void)descriptor;
+    (void)fd;
     return false; // no way to tell: no peer is taken
 #endif
 }
+
+// Waits until `fd` is ready for `events` or `deadline` passes.
+bool waitFor(int fd, short events, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return false;
+        pollfd p{fd, events, 0};
+        const int n = ::poll(&p, 1, int(left));
+        if (n > 0) return (p.revents & (events | POLLHUP | POLLERR)) != 0;
+        if (n < 0 && errno != EINTR) return false;
+    }
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
 
 } // namespace
 
@@ -41,56 +86,107 @@ QString instanceSocketPath(const QString& name) {
 }
 
 InstanceServer::InstanceServer(const QString& name, QObject* parent)
-    : QObject(parent), path_(instanceSocketPath(name)), server_(new QLocalServer(this)) {
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, &InstanceServer::accept);
+    : QObject(parent), path_(instanceSocketPath(name)) {}
+
+InstanceServer::~InstanceServer() { close(); }
+
+void InstanceServer::close() {
+    delete incoming_;
+    incoming_ = nullptr;
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+        ::unlink(QFile::encodeName(path_).constData());
+    }
 }
 
-InstanceServer::~InstanceServer() { server_->close(); }
-
 bool InstanceServer::listen() {
+    close();
+    const std::optional<sockaddr_un> addr = addressOf(path_);
+    if (!addr) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
     // The lock is ours, so a socket file left here is a crashed copy's.
-    QLocalServer::removeServer(path_);
-    return server_->listen(path_);
+    ::unlink(addr->sun_path);
+    // The folder is the user's alone already; the socket is made so too.
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&*addr), sizeof *addr) != 0 ||
+        ::chmod(addr->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    incoming_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+    connect(incoming_, &QSocketNotifier::activated, this, &InstanceServer::accept);
+    return true;
 }
 
 void InstanceServer::accept() {
-    while (QLocalSocket* s = server_->nextPendingConnection()) {
-        connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-        if (!sameUser(s->socketDescriptor())) {
-            s->abort();
+    for (;;) {
+        const int peer = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (peer < 0) return; // EAGAIN: all taken
+        if (!sameUser(peer)) {
+            ::close(peer);
             continue;
         }
+        // The connection lives as long as its notifier, which the server owns.
+        auto* readable = new QSocketNotifier(peer, QSocketNotifier::Read, this);
+        connect(readable, &QObject::destroyed, [peer] { ::close(peer); });
         auto got = std::make_shared<QByteArray>();
-        connect(s, &QLocalSocket::readyRead, this, [this, s, got] {
-            *got += s->readAll();
-            if (got->size() > kMaxRequest) {
-                s->abort();
-                return;
+        auto finish = [readable] {
+            readable->setEnabled(false);
+            readable->deleteLater();
+        };
+        connect(readable, &QSocketNotifier::activated, this, [this, peer, got, finish] {
+            char buf[4096];
+            for (;;) {
+                const ssize_t n = ::read(peer, buf, sizeof buf);
+                if (n > 0) {
+                    got->append(buf, n);
+                    if (got->size() > kMaxRequest) return finish();
+                    continue;
+                }
+                if (n < 0 && (errno == EAGAIN || errno == EINTR)) break;
+                return finish(); // the peer went, or the line broke, before a whole request
             }
             const qsizetype end = got->indexOf('\n');
             if (end < 0) return;
             const QString path = QString::fromUtf8(got->left(end));
-            got->clear();
             // Answered first: opening may ask the user something, and the other copy need not wait for that.
-            s->write("OK\n");
-            s->flush();
+            (void)!::send(peer, "OK\n", 3, MSG_NOSIGNAL);
+            finish();
             if (!path.isEmpty() && onOpen) onOpen(path);
         });
     }
 }
 
 bool handToRunningInstance(const QString& projectPath, const QString& name, int timeoutMs) {
-    QLocalSocket s;
-    s.connectToServer(instanceSocketPath(name));
-    if (!s.waitForConnected(timeoutMs)) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const std::optional<sockaddr_un> addr = addressOf(instanceSocketPath(name));
+    if (!addr) return false;
+    const Fd s(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (s.get() < 0) return false;
+    // A local connect completes or fails at once; only a full backlog (EAGAIN) is worth another try.
+    while (::connect(s.get(), reinterpret_cast<const sockaddr*>(&*addr), sizeof *addr) != 0) {
+        if ((errno != EAGAIN && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) return false;
+        ::usleep(20000);
+    }
     // The running copy has another working folder.
-    s.write(QFileInfo(projectPath).absoluteFilePath().toUtf8() + '\n');
-    if (!s.waitForBytesWritten(timeoutMs)) return false;
+    const QByteArray request = QFileInfo(projectPath).absoluteFilePath().toUtf8() + '\n';
+    for (qsizetype sent = 0; sent < request.size();) {
+        const ssize_t n = ::send(s.get(), request.constData() + sent, std::size_t(request.size() - sent), MSG_NOSIGNAL);
+        if (n > 0) sent += n;
+        else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+            if (!waitFor(s.get(), POLLOUT, deadline)) return false;
+        } else return false;
+    }
     QByteArray answer;
     while (!answer.contains('\n')) {
-        if (!s.waitForReadyRead(timeoutMs)) return false;
-        answer += s.readAll();
+        char buf[64];
+        const ssize_t n = ::read(s.get(), buf, sizeof buf);
+        if (n > 0) answer.append(buf, n);
+        else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+            if (!waitFor(s.get(), POLLIN, deadline)) return false;
+        } else return false;
     }
     return answer.startsWith("OK\n");
 }

@@ -2,13 +2,14 @@
 // A second copy started with a project hands the project to the running copy.
 // The running copy listens on a local socket in the user's runtime folder that
 // only the user may reach, and takes a path only from a peer of the same user.
+// Plain Unix sockets: the program needs no network library for this.
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace klv {
 
@@ -28,8 +29,10 @@ public:
 
 private:
     void accept();
+    void close();
     QString path_;
-    QLocalServer* server_;
+    int fd_ = -1;
+    QSocketNotifier* incoming_ = nullptr;
 };
 
 // Hands `projectPath` to the running copy; true once it has taken it.

@@ -12,7 +12,7 @@
 #include "library/ProjectFile.h"
 
 #include <QFile>
-#include <QLocalSocket>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,6 +26,44 @@
 #include <unistd.h>
 
 using namespace klv;
+
+namespace {
+
+// A raw client of the hand-over socket, so that a test can send any bytes.
+int connectTo(const QString& socketPath) {
+    const QByteArray path = socketPath.toLocal8Bit();
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.constData(), std::min(sizeof addr.sun_path - 1, std::size_t(path.size())));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    fcntl(fd, F_SETFL, O_NONBLOCK);
+    return fd;
+}
+
+// What the server has answered so far, and whether it has closed the connection.
+struct Answer {
+    QByteArray text;
+    bool closed = false;
+};
+
+Answer readAnswer(int fd) {
+    Answer a;
+    char buf[64];
+    for (;;) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n > 0) a.text.append(buf, n);
+        else {
+            a.closed = n == 0;
+            return a;
+        }
+    }
+}
+
+} // namespace
 
 class InstanceTest : public QObject {
     Q_OBJECT
@@ -137,11 +175,76 @@ private Q_SLOTS:
         QCOMPARE(opened, 0);
 
         // The same request from this user is taken.
-        QLocalSocket s;
-        s.connectToServer(server.socketPath());
-        QVERIFY(s.waitForConnected(2000));
-        s.write("/tmp/fine.vlp\n");
+        const int fd = connectTo(server.socketPath());
+        QVERIFY(fd >= 0);
+        QVERIFY(write(fd, "/tmp/fine.vlp\n", 14) == 14);
         QTRY_COMPARE(opened, 1);
+        ::close(fd);
+    }
+
+    // What the server makes of what a peer sends, a piece at a time.
+    void requestsAreTakenWholeOrNotAtAll_data() {
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        QTest::addColumn<bool>("hangUp"); // the peer closes its side after the pieces
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("one line") << QList<QByteArray>{"/tmp/a.vlp\n"} << false << QStringList{"/tmp/a.vlp"}
+                                  << QByteArray("OK\n");
+        QTest::newRow("a line in pieces") << QList<QByteArray>{"/tmp/", "b.vlp", "\n"} << false
+                                          << QStringList{"/tmp/b.vlp"} << QByteArray("OK\n");
+        QTest::newRow("UTF-8 path") << QList<QByteArray>{QStringLiteral("/tmp/\u00e9t\u00e9.vlp\n").toUtf8()} << false
+                                    << QStringList{QStringLiteral("/tmp/\u00e9t\u00e9.vlp")} << QByteArray("OK\n");
+        QTest::newRow("an empty line opens nothing") << QList<QByteArray>{"\n"} << false << QStringList{}
+                                                     << QByteArray("OK\n");
+        QTest::newRow("cut before the newline") << QList<QByteArray>{"/tmp/c.vlp"} << true << QStringList{}
+                                                << QByteArray();
+        QTest::newRow("oversized, no newline") << QList<QByteArray>{QByteArray(70 * 1024, 'x')} << false
+                                               << QStringList{} << QByteArray();
+    }
+
+    void requestsAreTakenWholeOrNotAtAll() {
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(bool, hangUp);
+        QFETCH(QStringList, opened);
+        QFETCH(QByteArray, answer);
+        InstanceServer server(QStringLiteral("KLV3500ED-requests"));
+        QStringList got;
+        server.onOpen = [&got](const QString& path) { got << path; };
+        QVERIFY(server.listen());
+        const int fd = connectTo(server.socketPath());
+        QVERIFY(fd >= 0);
+        for (const QByteArray& piece : pieces) {
+            for (qsizetype sent = 0; sent < piece.size();) {
+                const ssize_t n = write(fd, piece.constData() + sent, std::size_t(piece.size() - sent));
+                if (n > 0) sent += n;
+                else QTest::qWait(5); // the server reads from its event loop
+            }
+            QTest::qWait(20);
+        }
+        if (hangUp) shutdown(fd, SHUT_WR);
+        // Every case ends with the server closing its side: after its answer, at the cut, or at the limit.
+        Answer a;
+        QVERIFY(QTest::qWaitFor([&] {
+            const Answer now = readAnswer(fd);
+            a.text += now.text;
+            a.closed = now.closed;
+            return a.closed;
+        }, 5000));
+        ::close(fd);
+        QCOMPARE(a.text, answer);
+        QCOMPARE(got, opened);
+    }
+
+    void theSocketGoesWithTheServer() {
+        QString path;
+        {
+            InstanceServer server(QStringLiteral("KLV3500ED-gone"));
+            QVERIFY(server.listen());
+            path = server.socketPath();
+            QVERIFY(QFileInfo::exists(path));
+        }
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!handToRunningInstance(QStringLiteral("x.vlp"), QStringLiteral("KLV3500ED-gone"), 500));
     }
 };
 
