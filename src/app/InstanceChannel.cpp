@@ -7,8 +7,8 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <optional>
 
@@ -54,7 +54,8 @@ bool sameUser(int fd) {
 bool waitFor(int fd, short events, std::chrono::steady_clock::time_point deadline) {
     for (;;) {
         const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                .count();
         if (left <= 0) return false;
         pollfd p{fd, events, 0};
         const int n = ::poll(&p, 1, int(left));
@@ -88,7 +89,9 @@ QString instanceSocketPath(const QString& name) {
 InstanceServer::InstanceServer(const QString& name, QObject* parent)
     : QObject(parent), path_(instanceSocketPath(name)) {}
 
-InstanceServer::~InstanceServer() { close(); }
+InstanceServer::~InstanceServer() {
+    close();
+}
 
 void InstanceServer::close() {
     delete incoming_;
@@ -173,20 +176,25 @@ bool handToRunningInstance(const QString& projectPath, const QString& name, int 
     // The running copy has another working folder.
     const QByteArray request = QFileInfo(projectPath).absoluteFilePath().toUtf8() + '\n';
     for (qsizetype sent = 0; sent < request.size();) {
-        const ssize_t n = ::send(s.get(), request.constData() + sent, std::size_t(request.size() - sent), MSG_NOSIGNAL);
-        if (n > 0) sent += n;
+        const ssize_t n =
+            ::send(s.get(), request.constData() + sent, std::size_t(request.size() - sent), MSG_NOSIGNAL);
+        if (n > 0)
+            sent += n;
         else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
             if (!waitFor(s.get(), POLLOUT, deadline)) return false;
-        } else return false;
+        } else
+            return false;
     }
     QByteArray answer;
     while (!answer.contains('\n')) {
         char buf[64];
         const ssize_t n = ::read(s.get(), buf, sizeof buf);
-        if (n > 0) answer.append(buf, n);
+        if (n > 0)
+            answer.append(buf, n);
         else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
             if (!waitFor(s.get(), POLLIN, deadline)) return false;
-        } else return false;
+        } else
+            return false;
     }
     return answer.startsWith("OK\n");
 }

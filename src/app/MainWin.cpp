@@ -125,8 +125,6 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
     OnIdleHandler->Done = true;
     OnIdleHandler->SetOnIdle([this](QObject*, unsigned) { OnIdleHandlerIdle(); });
 
-    MemoWin = new TMemoWin(this);
-
     AboutBox = new TAboutBox(this);
     if (setup.showSplash) AboutBox->showSplash();
 
@@ -410,8 +408,13 @@ void TMainWin::openFirstWindows() {
         FileNewExecute();
     }
     ShowEditor();
-    placeBelow(MemoWin, QPoint(314, 0), QSize(275, 205));
+    placeBelow(memoWin(), QPoint(314, 0), QSize(275, 205));
     MemoWin->show();
+}
+
+TMemoWin* TMainWin::memoWin() {
+    if (!MemoWin) MemoWin = new TMemoWin(this);
+    return MemoWin;
 }
 
 void TMainWin::placeBelow(QWidget* w, QPoint offset, QSize clientSize) {

@@ -92,7 +92,10 @@ public:
     QWidget* EditorPanelHome = nullptr;
     QWidget* ExtPanel = nullptr;
     QWidget* ExtPanelHome = nullptr;
-    TMemoWin* MemoWin;
+    // Made on first use (memoWin()): its text box loads a font, which the
+    // first paint of the main window need not wait for. Null until then.
+    TMemoWin* MemoWin = nullptr;
+    TMemoWin* memoWin();
 
     // ---- the device link
     TMidi* MIDI;

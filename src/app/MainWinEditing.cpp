@@ -82,7 +82,7 @@ void TMainWin::commitPendingEdit() {
 void TMainWin::ShowPatch(int index) {
     // What was typed belongs to the patch shown so far.
     commitPendingEdit();
-    MemoWin->flush();
+    if (MemoWin) MemoWin->flush();
     // What was done so far is one undo step, before another patch is shown.
     endUndoSteps();
     CurrentSlot = index;
@@ -90,7 +90,7 @@ void TMainWin::ShowPatch(int index) {
         CurrentSlot = -1;
         PatchNum->setText(QStringLiteral("--"));
         PatchName->setText(QString());
-        MemoWin->showMemo(nullptr, -1);
+        memoWin()->showMemo(nullptr, -1);
         Compare.select(nullptr, -1, EditBuffer);
         updateHistoryCommands();
         return;
@@ -104,7 +104,7 @@ void TMainWin::ShowPatch(int index) {
     PatchNum->setText(qs(patchNumberLabel(index)));
     ShowEditor();
     PatchName->setText(displayText(entry.Name, TextCodePage));
-    MemoWin->showMemo(ActivePatchWindow, index);
+    memoWin()->showMemo(ActivePatchWindow, index);
     PendingSend = true;
     // Values the editor corrected while showing the patch are no edit to undo.
     ActivePatchWindow->history().settle(ActivePatchWindow->project(), index);

@@ -80,7 +80,7 @@ void TMainWin::AllMenuClick() { writePatchList(2); }
 void TMainWin::writePatchList(int level) {
     if (!ActivePatchWindow) return;
     // What is typed in the memo window belongs to the list too.
-    MemoWin->flush();
+    if (MemoWin) MemoWin->flush();
     const Project& p = ActivePatchWindow->project();
     const QString path = askPatchListPath(this, qs(defaultPatchListName(p.FilePath)));
     if (path.isEmpty()) return;

@@ -26,7 +26,7 @@ void TMainWin::endUndoSteps() {
 
 void TMainWin::takeTypedEdits() {
     commitPendingEdit();
-    MemoWin->flush();
+    if (MemoWin) MemoWin->flush();
     endUndoSteps();
 }
 
@@ -54,7 +54,7 @@ void TMainWin::stepHistory(bool back) {
     // What is typed but not yet taken (a value, a memo, a name) is an edit of
     // its own: it is the first thing undone.
     commitPendingEdit();
-    MemoWin->flush();
+    if (MemoWin) MemoWin->flush();
     w->endNameEditing();
     Project& p = w->project();
     UndoHistory& h = w->history();

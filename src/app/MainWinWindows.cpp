@@ -79,8 +79,7 @@ void TMainWin::EditorMenuClick() {
 }
 
 void TMainWin::MemoMenuClick() {
-    if (!MemoWin) return;
-    MemoWin->show();
+    memoWin()->show();
     MemoWin->raise();
     MemoWin->activateWindow();
 }

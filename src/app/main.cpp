@@ -1,6 +1,8 @@
 #include "app/AppStart.h"
+#include "app/BuiltInArt.h"
 #include "app/CommandLine.h"
 #include "app/CommandLineRun.h"
+#include "look/ArtStore.h"
 
 #include <QApplication>
 
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         return klv::runCommandLine(klv::parseCommandLine(raw));
     }
+    klv::artstore::setStore(klv::builtInArt());
     QApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

@@ -1,5 +1,6 @@
 #include "look/Artwork.h"
 
+#include "look/ArtStore.h"
 #include "look/Theme.h"
 
 #include <QFontDatabase>
@@ -33,23 +34,43 @@ namespace klv::artwork {
 
 using namespace klv::theme;
 
+QString cacheKey(const QString& key, QSize size, qreal dpr) {
+    return QStringLiteral("klv:%1:%2x%3@%4").arg(key).arg(size.width()).arg(size.height()).arg(dpr);
+}
+
+QImage render(QSize size, qreal dpr, const std::function<void(QPainter&)>& paint) {
+    QImage image(QSize(qCeil(size.width() * dpr), qCeil(size.height() * dpr)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    paint(p);
+    return image;
+}
+
 namespace {
 
-// Draws through `paint` into a pixmap of logical `size` at `dpr`, cached under `key`.
-QPixmap cached(const QString& key, QSize size, qreal dpr, const std::function<void(QPainter&)>& paint) {
-    const QString fullKey =
-        QStringLiteral("klv:%1:%2x%3@%4").arg(key).arg(size.width()).arg(size.height()).arg(dpr);
+// Whether a picture is one of its own, or put together from cached ones
+// (which is too cheap to be worth keeping in the store).
+enum class Made { Drawn, Composed };
+
+// Draws through `paint` into a pixmap of logical `size` at `dpr`, cached under
+// `key`; a picture drawn when the program was built is taken as it is.
+QPixmap cached(const QString& key, QSize size, qreal dpr, const std::function<void(QPainter&)>& paint,
+               Made made = Made::Drawn) {
+    const QString fullKey = cacheKey(key, size, dpr);
     QPixmap pm;
     if (QPixmapCache::find(fullKey, &pm)) return pm;
-    pm = QPixmap(QSize(qCeil(size.width() * dpr), qCeil(size.height() * dpr)));
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        paint(p);
+    QImage image = made == Made::Drawn ? artstore::find(fullKey) : QImage();
+    if (image.isNull()) {
+        image = render(size, dpr, paint);
+        if (const artstore::Recorder& record = artstore::recorder(); record && made == Made::Drawn)
+            record(fullKey, image);
     }
+    image.setDevicePixelRatio(dpr);
+    pm = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(fullKey, pm);
     return pm;
 }
@@ -111,7 +132,8 @@ void screw(QPainter& p, QPointF c, qreal radius) {
 void label(QPainter& p, const QRectF& r, const QString& text, const QColor& c, int pixelSize, bool bold,
            Qt::Alignment align = Qt::AlignCenter, qreal letterSpacing = 100) {
     QFont f = uiFont(pixelSize);
-    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")});
+    f.setFamilies(
+        {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")});
     f.setBold(bold);
     f.setLetterSpacing(QFont::PercentageSpacing, letterSpacing);
     p.setFont(f);
@@ -146,28 +168,49 @@ void roundedPlate(QPainter& p, const QRectF& r) {
 
 } // namespace
 
+void drawStripPanel(QPainter& p, QSize size) {
+    const QRectF r(QPointF(0, 0), size);
+    metal(p, r);
+    // amber pin line along the top, dark groove along the bottom
+    p.fillRect(QRectF(0, 0, r.width(), 1), kAmberDim);
+    p.fillRect(QRectF(0, r.height() - 2, r.width(), 2), kBezelDark);
+    label(p, QRectF(7, 7, 32, 14), QStringLiteral("No."), kAmber, 9, true,
+          Qt::AlignHCenter | Qt::AlignVCenter, 110);
+    label(p, QRectF(48, 7, 130, 14), QStringLiteral("PATCH NAME"), kAmber, 9, true,
+          Qt::AlignLeft | Qt::AlignVCenter, 130);
+    // display windows behind the patch number and name
+    recess(p, QRectF(7, 24, 32, 21), kLcdBack);
+    recess(p, QRectF(47, 24, 487, 21), kLcdBack);
+    // the maker's badge right of the buttons
+    if (r.width() > 660) {
+        const QRectF badge(650, 6, r.width() - 660, 40);
+        label(p, badge.adjusted(0, 0, 0, -18), QStringLiteral("KLV-3500"), kAmber, 15, true,
+              Qt::AlignRight | Qt::AlignVCenter, 110);
+        label(p, badge.adjusted(0, 22, 0, 0), QStringLiteral("LIBRARIAN / EDITOR"), QColor(170, 170, 170), 8,
+              false, Qt::AlignRight | Qt::AlignVCenter, 140);
+    }
+}
+
 QPixmap stripPanel(QSize size, qreal dpr) {
-    return cached(QStringLiteral("strip"), size, dpr, [size](QPainter& p) {
-        const QRectF r(QPointF(0, 0), size);
-        metal(p, r);
-        // amber pin line along the top, dark groove along the bottom
-        p.fillRect(QRectF(0, 0, r.width(), 1), kAmberDim);
-        p.fillRect(QRectF(0, r.height() - 2, r.width(), 2), kBezelDark);
-        label(p, QRectF(7, 7, 32, 14), QStringLiteral("No."), kAmber, 9, true, Qt::AlignHCenter | Qt::AlignVCenter, 110);
-        label(p, QRectF(48, 7, 130, 14), QStringLiteral("PATCH NAME"), kAmber, 9, true, Qt::AlignLeft | Qt::AlignVCenter,
-              130);
-        // display windows behind the patch number and name
-        recess(p, QRectF(7, 24, 32, 21), kLcdBack);
-        recess(p, QRectF(47, 24, 487, 21), kLcdBack);
-        // the maker's badge right of the buttons
-        if (r.width() > 660) {
-            const QRectF badge(650, 6, r.width() - 660, 40);
-            label(p, badge.adjusted(0, 0, 0, -18), QStringLiteral("KLV-3500"), kAmber, 15, true,
-                  Qt::AlignRight | Qt::AlignVCenter, 110);
-            label(p, badge.adjusted(0, 22, 0, 0), QStringLiteral("LIBRARIAN / EDITOR"), QColor(170, 170, 170), 8,
-                  false, Qt::AlignRight | Qt::AlignVCenter, 140);
-        }
-    });
+    // A wider strip differs from the base one only in more plain metal
+    // between the displays and the right-aligned badge, and the metal is the
+    // same in every column: the base strip's left part, its right part at the
+    // right end, and a plain column of it stretched between. So one picture
+    // (drawn when the program was built) serves every window width.
+    constexpr int kBase = 800, kRight = 200, kPlain = 600;
+    if (size.width() <= kBase || dpr != std::round(dpr))
+        return cached(QStringLiteral("strip"), size, dpr, [size](QPainter& p) { drawStripPanel(p, size); });
+    return cached(
+        QStringLiteral("strip"), size, dpr,
+        [size, dpr](QPainter& p) {
+            const QPixmap base = stripPanel(QSize(kBase, size.height()), dpr);
+            const qreal h = size.height();
+            const auto source = [dpr, h](qreal x, qreal w) { return QRectF(x * dpr, 0, w * dpr, h * dpr); };
+            p.drawPixmap(QRectF(0, 0, kPlain, h), base, source(0, kPlain));
+            p.drawPixmap(QRectF(kPlain, 0, size.width() - kPlain - kRight, h), base, source(kPlain, 1));
+            p.drawPixmap(QRectF(size.width() - kRight, 0, kRight, h), base, source(kBase - kRight, kRight));
+        },
+        Made::Composed);
 }
 
 QPixmap toolStrip(QSize size, qreal dpr) {
@@ -291,8 +334,8 @@ QPixmap logo(qreal dpr) {
         p.setPen(QPen(QColor(239, 183, 0, 80), 1.2));
         p.setBrush(QColor(239, 183, 0, 18));
         p.drawPath(text);
-        label(p, QRectF(0, 74, 513, 20), QStringLiteral("DIGITAL MULTI EFFECTS PROCESSOR"), QColor(239, 183, 0, 70),
-              12, true, Qt::AlignCenter, 180);
+        label(p, QRectF(0, 74, 513, 20), QStringLiteral("DIGITAL MULTI EFFECTS PROCESSOR"),
+              QColor(239, 183, 0, 70), 12, true, Qt::AlignCenter, 180);
     });
 }
 
@@ -307,7 +350,8 @@ QPixmap splash(qreal dpr) {
             screw(p, QPointF(x, 20), 5);
             screw(p, QPointF(x, 226), 5);
         }
-        label(p, QRectF(0, 22, 377, 14), QStringLiteral("ORVO"), QColor(200, 200, 200), 11, true, Qt::AlignCenter, 220);
+        label(p, QRectF(0, 22, 377, 14), QStringLiteral("ORVO"), QColor(200, 200, 200), 11, true,
+              Qt::AlignCenter, 220);
         const QPainterPath title = modelName(44, 188.5, 92);
         QLinearGradient gold(0, 50, 0, 92);
         gold.setColorAt(0, QColor(255, 222, 110));
@@ -315,15 +359,16 @@ QPixmap splash(qreal dpr) {
         p.setPen(QPen(QColor(60, 40, 0), 1));
         p.setBrush(gold);
         p.drawPath(title);
-        label(p, QRectF(0, 98, 377, 16), QStringLiteral("LIBRARIAN / EDITOR"), QColor(220, 220, 220), 11, true,
-              Qt::AlignCenter, 200);
+        label(p, QRectF(0, 98, 377, 16), QStringLiteral("LIBRARIAN / EDITOR"), QColor(220, 220, 220), 11,
+              true, Qt::AlignCenter, 200);
         // an LCD window with the program's name and version
         const QRectF lcd(60, 130, 257, 44);
         recess(p, lcd, kLcdBack);
         QFont mono = uiFont(15);
         p.setFont(mono);
         p.setPen(kLime);
-        p.drawText(lcd.adjusted(10, 3, -10, -22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("KLV-3500ED"));
+        p.drawText(lcd.adjusted(10, 3, -10, -22), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("KLV-3500ED"));
         p.drawText(lcd.adjusted(10, 22, -10, -3), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Ver %1").arg(QStringLiteral(KLV_VERSION)));
         // lamps
@@ -365,13 +410,16 @@ void faderSlot(QPainter& p, const FaderSlot& f) {
 } // namespace
 
 QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel>& labels,
-                    const std::vector<QRect>& windows, qreal dpr, const std::function<void(QPainter&)>& pictures) {
+                    const std::vector<QRect>& windows, qreal dpr,
+                    const std::function<void(QPainter&)>& pictures) {
     return cached(QStringLiteral("panel:") + key, size, dpr, [&](QPainter& p) {
         const QRectF r(QPointF(0, 0), size);
         p.fillRect(r, kBlack);
         roundedPlate(p, r);
-        for (const PanelLabel& l : labels) label(p, QRectF(l.rect), l.text, kAmber, 9, true, l.align, 120);
-        for (const QRect& w : windows) recess(p, QRectF(w), kBlack);
+        for (const PanelLabel& l : labels)
+            label(p, QRectF(l.rect), l.text, kAmber, 9, true, l.align, 120);
+        for (const QRect& w : windows)
+            recess(p, QRectF(w), kBlack);
         if (pictures) {
             p.save();
             pictures(p);
@@ -387,9 +435,11 @@ QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel
 void drawPanelMarks(QPainter& p, const PanelMarks& marks) {
     p.save();
     p.setPen(QPen(QColor(150, 150, 156, 70), 1, Qt::DotLine));
-    for (const QLineF& l : marks.rules) p.drawLine(l);
+    for (const QLineF& l : marks.rules)
+        p.drawLine(l);
     p.restore();
-    for (const FaderSlot& f : marks.faders) faderSlot(p, f);
+    for (const FaderSlot& f : marks.faders)
+        faderSlot(p, f);
     for (const PanelLabel& l : marks.scaleTexts)
         label(p, QRectF(l.rect), l.text, QColor(170, 170, 176), 8, false, l.align, 100);
 }
@@ -478,7 +528,8 @@ PanelLabel labelBefore(const QRect& field, const QString& text, int width) {
 
 PanelLabel labelAfter(const QRect& field, const QString& text, int width) {
     const int h = 14;
-    return {QRect(field.right() + 5, field.center().y() - h / 2 + 1, width, h), text, Qt::AlignLeft | Qt::AlignVCenter};
+    return {QRect(field.right() + 5, field.center().y() - h / 2 + 1, width, h), text,
+            Qt::AlignLeft | Qt::AlignVCenter};
 }
 
 QPixmap tapButton(bool pressed, qreal dpr) {
@@ -512,8 +563,8 @@ QPixmap tapButton(bool pressed, qreal dpr) {
         p.setPen(Qt::NoPen);
         p.setBrush(lit);
         p.drawEllipse(lamp);
-        label(p, pad.adjusted(12, 0, 0, 0), QStringLiteral("TAP"), pressed ? kAmber : QColor(220, 220, 220), 10, true,
-              Qt::AlignCenter, 130);
+        label(p, pad.adjusted(12, 0, 0, 0), QStringLiteral("TAP"), pressed ? kAmber : QColor(220, 220, 220),
+              10, true, Qt::AlignCenter, 130);
     });
 }
 
@@ -524,9 +575,9 @@ void drawNote(QPainter& p, const QRectF& cell, int index, const QColor& colour) 
         bool dotted, triplet, open, stem;
     };
     static constexpr Shape kShapes[] = {
-        {3, false, false, false, true}, {2, false, true, false, true},  {2, false, false, false, true},
-        {1, false, true, false, true},  {2, true, false, false, true},  {1, false, false, false, true},
-        {0, false, true, false, true},  {1, true, false, false, true},  {0, false, false, false, true},
+        {3, false, false, false, true}, {2, false, true, false, true}, {2, false, false, false, true},
+        {1, false, true, false, true},  {2, true, false, false, true}, {1, false, false, false, true},
+        {0, false, true, false, true},  {1, true, false, false, true}, {0, false, false, false, true},
         {0, true, false, false, true},  {0, false, false, true, true},
     };
     const Shape& s = kShapes[std::clamp(index, 0, 10)];
@@ -560,17 +611,21 @@ void drawNote(QPainter& p, const QRectF& cell, int index, const QColor& colour) 
         p.drawEllipse(QPointF(7.5, -1), 1.4, 1.4);
     }
     p.restore();
-    if (s.triplet) label(p, QRectF(cell.right() - 9, cell.top() + 1, 8, 10), QStringLiteral("3"), colour, 8, true);
+    if (s.triplet)
+        label(p, QRectF(cell.right() - 9, cell.top() + 1, 8, 10), QStringLiteral("3"), colour, 8, true);
 }
 
 QImage backdropTile() {
     QImage img(8, 8, QImage::Format_RGB32);
     img.fill(kBlack);
     for (int y = 1; y < 8; y += 2)
-        for (int x = 1; x < 8; x += 2) img.setPixelColor(x, y, kBackdropDot);
+        for (int x = 1; x < 8; x += 2)
+            img.setPixelColor(x, y, kBackdropDot);
     return img;
 }
 
-QBrush backdropBrush() { return QBrush(backdropTile()); }
+QBrush backdropBrush() {
+    return QBrush(backdropTile());
+}
 
 } // namespace klv::artwork

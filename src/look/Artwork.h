@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QLineF>
 #include <QRect>
@@ -20,6 +21,7 @@ namespace klv::artwork {
 enum class ButtonFace { Up, Down, Disabled, Lit };
 
 QPixmap stripPanel(QSize size, qreal dpr);                     // the top strip behind number, name and buttons
+void drawStripPanel(QPainter& p, QSize size);                  // what it shows, drawn at any width
 QPixmap stripButton(ButtonFace face, QSize size, qreal dpr);   // faces of the strip's buttons
 QPixmap toolStrip(QSize size, qreal dpr);                      // a tool window's plain metal strip of controls
 QPixmap selectorBackground(const QString& title, QSize size, QRect window, qreal dpr, bool faderTrack = false);
@@ -52,6 +54,10 @@ QPixmap tapButton(bool pressed, qreal dpr);       // 54 x 31, up or pressed
 // 10 half) centred in `cell`.
 void drawNote(QPainter& p, const QRectF& cell, int index, const QColor& colour);
 
+// The cache's key of a picture, and its drawing: an image of logical `size` at
+// `dpr`, transparent where `paint` leaves it.
+QString cacheKey(const QString& key, QSize size, qreal dpr);
+QImage render(QSize size, qreal dpr, const std::function<void(QPainter&)>& paint);
 // Draws through `paint` into a pixmap of logical `size` at `dpr`, cached
 // under `key` (for pictures drawn elsewhere in the look).
 QPixmap drawnPixmap(const QString& key, QSize size, qreal dpr, const std::function<void(QPainter&)>& paint);

@@ -17,9 +17,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <fcntl.h>
 
 #include <algorithm>
 #include <cstring>
@@ -35,7 +35,8 @@ int connectTo(const QString& socketPath) {
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, path.constData(), std::min(sizeof addr.sun_path - 1, std::size_t(path.size())));
+    std::memcpy(addr.sun_path, path.constData(),
+                std::min(sizeof addr.sun_path - 1, std::size_t(path.size())));
     if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
         ::close(fd);
         return -1;
@@ -55,7 +56,8 @@ Answer readAnswer(int fd) {
     char buf[64];
     for (;;) {
         const ssize_t n = read(fd, buf, sizeof buf);
-        if (n > 0) a.text.append(buf, n);
+        if (n > 0)
+            a.text.append(buf, n);
         else {
             a.closed = n == 0;
             return a;
@@ -96,17 +98,18 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QCOMPARE(main.PatchWindows.size(), 1);
         // The socket is the user's alone.
-        QCOMPARE(QFile::permissions(server.socketPath()) & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup |
-                                                             QFile::WriteGroup),
+        QCOMPARE(QFile::permissions(server.socketPath()) &
+                     (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
                  QFile::Permissions());
 
         Project p = newProject();
         p.Entries[0].Name = "Handed over";
-        QVERIFY(writeProjectFile(dir_.filePath(QStringLiteral("handed.vlp")).toStdString(), p, CodePage::Cp1252) ==
-                FileResult::Ok);
+        QVERIFY(writeProjectFile(dir_.filePath(QStringLiteral("handed.vlp")).toStdString(), p,
+                                 CodePage::Cp1252) == FileResult::Ok);
         QProcess second;
         second.setProcessEnvironment(childEnvironment());
-        second.setWorkingDirectory(dir_.path()); // a relative path, as a file manager rarely gives but a shell does
+        second.setWorkingDirectory(
+            dir_.path()); // a relative path, as a file manager rarely gives but a shell does
         second.start(QStringLiteral(KLV_APP_PATH), {QStringLiteral("handed.vlp")});
         // The running copy answers from its event loop: wait with it running.
         QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
@@ -130,7 +133,8 @@ private Q_SLOTS:
         QCOMPARE(startApplication(*app, {dir_.filePath(QStringLiteral("x.vlp"))}), 1);
         QCOMPARE(prompter.asked.size(), 1);
         QCOMPARE(prompter.asked[0].caption, QStringLiteral("KLV-3500ED"));
-        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TMainWin*>(w));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<TMainWin*>(w));
     }
 
     void aPeerOfAnotherUserIsRefused() {
@@ -156,7 +160,8 @@ private Q_SLOTS:
             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
             sockaddr_un addr{};
             addr.sun_family = AF_UNIX;
-            std::memcpy(addr.sun_path, path.constData(), std::min(sizeof addr.sun_path - 1, std::size_t(path.size())));
+            std::memcpy(addr.sun_path, path.constData(),
+                        std::min(sizeof addr.sun_path - 1, std::size_t(path.size())));
             if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) done('c');
             const char request[] = "/tmp/evil.vlp\n";
             if (write(fd, request, sizeof request - 1) < 0) done('w');
@@ -192,14 +197,15 @@ private Q_SLOTS:
                                   << QByteArray("OK\n");
         QTest::newRow("a line in pieces") << QList<QByteArray>{"/tmp/", "b.vlp", "\n"} << false
                                           << QStringList{"/tmp/b.vlp"} << QByteArray("OK\n");
-        QTest::newRow("UTF-8 path") << QList<QByteArray>{QStringLiteral("/tmp/\u00e9t\u00e9.vlp\n").toUtf8()} << false
-                                    << QStringList{QStringLiteral("/tmp/\u00e9t\u00e9.vlp")} << QByteArray("OK\n");
-        QTest::newRow("an empty line opens nothing") << QList<QByteArray>{"\n"} << false << QStringList{}
-                                                     << QByteArray("OK\n");
-        QTest::newRow("cut before the newline") << QList<QByteArray>{"/tmp/c.vlp"} << true << QStringList{}
-                                                << QByteArray();
-        QTest::newRow("oversized, no newline") << QList<QByteArray>{QByteArray(70 * 1024, 'x')} << false
-                                               << QStringList{} << QByteArray();
+        QTest::newRow("UTF-8 path") << QList<QByteArray>{QStringLiteral("/tmp/\u00e9t\u00e9.vlp\n").toUtf8()}
+                                    << false << QStringList{QStringLiteral("/tmp/\u00e9t\u00e9.vlp")}
+                                    << QByteArray("OK\n");
+        QTest::newRow("an empty line opens nothing")
+            << QList<QByteArray>{"\n"} << false << QStringList{} << QByteArray("OK\n");
+        QTest::newRow("cut before the newline")
+            << QList<QByteArray>{"/tmp/c.vlp"} << true << QStringList{} << QByteArray();
+        QTest::newRow("oversized, no newline")
+            << QList<QByteArray>{QByteArray(70 * 1024, 'x')} << false << QStringList{} << QByteArray();
     }
 
     void requestsAreTakenWholeOrNotAtAll() {
@@ -216,20 +222,24 @@ private Q_SLOTS:
         for (const QByteArray& piece : pieces) {
             for (qsizetype sent = 0; sent < piece.size();) {
                 const ssize_t n = write(fd, piece.constData() + sent, std::size_t(piece.size() - sent));
-                if (n > 0) sent += n;
-                else QTest::qWait(5); // the server reads from its event loop
+                if (n > 0)
+                    sent += n;
+                else
+                    QTest::qWait(5); // the server reads from its event loop
             }
             QTest::qWait(20);
         }
         if (hangUp) shutdown(fd, SHUT_WR);
         // Every case ends with the server closing its side: after its answer, at the cut, or at the limit.
         Answer a;
-        QVERIFY(QTest::qWaitFor([&] {
-            const Answer now = readAnswer(fd);
-            a.text += now.text;
-            a.closed = now.closed;
-            return a.closed;
-        }, 5000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const Answer now = readAnswer(fd);
+                a.text += now.text;
+                a.closed = now.closed;
+                return a.closed;
+            },
+            5000));
         ::close(fd);
         QCOMPARE(a.text, answer);
         QCOMPARE(got, opened);

@@ -1,0 +1,147 @@
+// The pictures drawn when the program is built: the store's format, that the
+// artwork cache takes them, and that the main window's start-up finds all of
+// its pictures there.
+
+#include "TestSetup.h"
+
+#include "app/LaunchOptions.h"
+#include "app/MainWin.h"
+#include "effects/EditorSet.h"
+#include "library/MemoWin.h"
+#include "look/ArtStore.h"
+#include "look/Artwork.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace klv;
+
+namespace {
+
+QImage sample(int width, int height, QColor colour) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(0.5, 0.5, width - 1, height - 1)); // partly covered edge pixels: alpha between
+    return image;
+}
+
+QImage pixels(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+class ArtStoreTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() {
+        artstore::setStore({});
+        artstore::setRecorder({});
+        QPixmapCache::clear();
+    }
+
+    void packedPicturesComeBackAsTheyWent() {
+        const std::vector<std::pair<QString, QImage>> in{
+            {QStringLiteral("klv:a:3x5@1"), sample(3, 5, Qt::red)},
+            {QStringLiteral("klv:b\u00e9:17x9@2"), sample(17, 9, Qt::blue)}};
+        const QByteArray blob = artstore::pack(in);
+        const auto out = artstore::unpack(blob);
+        QCOMPARE(out.size(), in.size());
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            QCOMPARE(out[i].first, in[i].first);
+            QCOMPARE(pixels(out[i].second), pixels(in[i].second));
+        }
+    }
+
+    void aCutOrForeignBlobGivesOnlyWhatCameWhole() {
+        const std::vector<std::pair<QString, QImage>> in{
+            {QStringLiteral("first"), sample(6, 4, Qt::green)},
+            {QStringLiteral("second"), sample(5, 7, Qt::yellow)}};
+        const QByteArray blob = artstore::pack(in);
+        const qsizetype firstEnd = artstore::pack({in[0]}).size();
+        // Every cut: nothing read beyond the end (the sanitizer build checks), and a
+        // picture is there only when all of it is.
+        for (qsizetype n = 0; n < blob.size(); ++n) {
+            const QByteArray cut = blob.left(n);
+            const auto out = artstore::unpack(cut);
+            QVERIFY2(out.size() <= 1, qPrintable(QString::number(n)));
+            QCOMPARE(out.size() == 1, n >= firstEnd);
+            if (!out.empty()) QCOMPARE(pixels(out[0].second), pixels(in[0].second));
+        }
+        QByteArray otherOrder = blob;
+        std::reverse(otherOrder.begin() + 8,
+                     otherOrder.begin() + 12); // the byte-order mark of another machine
+        QVERIFY(artstore::unpack(otherOrder).empty());
+        QByteArray huge = artstore::pack({in[0]});
+        const quint32 side = 1u << 30;
+        std::memcpy(huge.data() + 8 + 4 + 4 + 4 + 5, &side, 4); // a width no picture has
+        QVERIFY(artstore::unpack(huge).empty());
+        QVERIFY(artstore::unpack(QByteArray("KLVART1\n")).empty());
+    }
+
+    void theCacheTakesAStoredPictureUnderItsKey() {
+        const QImage stored = sample(513, 107, Qt::magenta);
+        artstore::setStore(
+            artstore::pack({{artwork::cacheKey(QStringLiteral("logo"), QSize(513, 107), 1), stored}}));
+        QStringList drawn;
+        artstore::setRecorder([&drawn](const QString& key, const QImage&) { drawn << key; });
+        QCOMPARE(pixels(artwork::logo(1).toImage()), pixels(stored));
+        QVERIFY(drawn.isEmpty());
+        // Another ratio is not in the store: drawn, and seen by the recorder.
+        const QPixmap sharp = artwork::logo(2);
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
+        QCOMPARE(drawn, QStringList{artwork::cacheKey(QStringLiteral("logo"), QSize(513, 107), 2)});
+        QVERIFY(pixels(sharp.toImage()) != pixels(stored));
+    }
+
+    // A wide window's strip is put together from the base strip: it must look
+    // as if drawn at its own width.
+    void aWideStripLooksAsIfDrawnWhole_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<qreal>("dpr");
+        for (const qreal dpr : {1.0, 2.0})
+            for (const int width : {801, 1280, 1920})
+                QTest::addRow("%d at %g", width, dpr) << width << dpr;
+    }
+
+    void aWideStripLooksAsIfDrawnWhole() {
+        QFETCH(int, width);
+        QFETCH(qreal, dpr);
+        const QSize size(width, 53);
+        const QImage whole =
+            artwork::render(size, dpr, [size](QPainter& p) { artwork::drawStripPanel(p, size); });
+        QCOMPARE(pixels(artwork::stripPanel(size, dpr).toImage()), pixels(whole));
+    }
+
+    // What the program is built with covers what its main window draws at
+    // start-up, so that none of it is drawn then.
+    void theStartUpFindsEveryPictureInTheBuiltStore() {
+        QFile built(QStringLiteral(KLV_ART_PATH));
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        artstore::setStore(built.readAll());
+        QStringList drawn;
+        artstore::setRecorder([&drawn](const QString& key, const QImage&) { drawn << key; });
+        QTemporaryDir dir;
+        MainWinSetup setup = quietSetup(dir);
+        setup.launch = parseLaunch({}, kLanguageEnglish);
+        setup.showSplash = true;
+        setup.listWindowsAfterMap = true;
+        TMainWin main(setup);
+        createEditorForms(main.Editors, main);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTRY_VERIFY(main.MemoWin && main.MemoWin->isVisible()); // the windows that follow the first paint
+        QTest::qWait(50);
+        QVERIFY2(drawn.isEmpty(), qPrintable(drawn.join(QLatin1Char(' '))));
+    }
+};
+
+QTEST_MAIN(ArtStoreTest)
+#include "art_store_test.moc"
