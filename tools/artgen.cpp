@@ -8,22 +8,25 @@
 #include "app/LaunchOptions.h"
 #include "app/MainWin.h"
 #include "effects/EditorSet.h"
+#include "library/MemoWin.h"
 #include "look/ArtStore.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
 constexpr char kPartVariable[] = "KLV_ARTGEN_PART";
+constexpr qint64 kLongestWaitMs = 120000;
 
 bool writeFile(const QString& path, const QByteArray& data) {
     QSaveFile f(path);
@@ -47,9 +50,18 @@ int drawPart(int argc, char** argv, const QString& partPath) {
         klv::TMainWin main(setup);
         klv::createEditorForms(main.Editors, main);
         main.show();
-        // Long enough for the first paint and the windows that follow it.
-        QTimer::singleShot(1000, &app, &QCoreApplication::quit);
-        app.exec();
+        // Until the windows that follow the first paint are up and painted
+        // too, however slow the build machine (or a sanitizer build) is.
+        QElapsedTimer waited;
+        waited.start();
+        while (!(main.MemoWin && main.MemoWin->isVisible()) && waited.elapsed() < kLongestWaitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (!main.MemoWin || !main.MemoWin->isVisible()) {
+            std::fprintf(stderr, "klv_artgen: the first windows did not come up\n");
+            return 1;
+        }
+        for (int round = 0; round < 10; ++round)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     klv::artstore::setRecorder({});
     std::vector<std::pair<QString, QImage>> images(drawn.keyValueBegin(), drawn.keyValueEnd());
@@ -83,8 +95,8 @@ int main(int argc, char** argv) {
         run.setProcessChannelMode(QProcess::ForwardedChannels);
         run.start(QCoreApplication::applicationFilePath(), {});
         QFile part(partPath);
-        if (!run.waitForFinished(120000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0 ||
-            !part.open(QIODevice::ReadOnly)) {
+        if (!run.waitForFinished(2 * kLongestWaitMs) || run.exitStatus() != QProcess::NormalExit ||
+            run.exitCode() != 0 || !part.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "klv_artgen: the run at scale %s failed\n", scale);
             return 1;
         }
