@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
     }
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    QMap<QString, QImage> all;
+    // Ratio 1 first: a window at ratio 1 then touches no page of the others.
+    std::vector<std::pair<QString, QImage>> images;
     std::vector<QByteArray> parts; // the unpacked images are views of these
     for (const char* scale : {"1", "2"}) {
         const QString partPath = dir.filePath(QStringLiteral("part-%1").arg(QLatin1String(scale)));
@@ -102,9 +103,8 @@ int main(int argc, char** argv) {
         }
         parts.push_back(part.readAll());
         for (const auto& [key, image] : klv::artstore::unpack(parts.back()))
-            all.insert(key, image);
+            images.emplace_back(key, image);
     }
-    const std::vector<std::pair<QString, QImage>> images(all.keyValueBegin(), all.keyValueEnd());
     if (!writeFile(QString::fromLocal8Bit(argv[1]), klv::artstore::pack(images))) {
         std::fprintf(stderr, "klv_artgen: cannot write %s\n", argv[1]);
         return 1;

@@ -7,6 +7,7 @@
 #include "app/StartupProbe.h"
 #include "effects/EditorSet.h"
 #include "library/Captions.h"
+#include "look/AppStyle.h"
 #include "look/FontWarmUp.h"
 #include "look/Prompt.h"
 #include "look/UiText.h"
@@ -38,6 +39,7 @@ int startApplication(QApplication& app, const QStringList& args) {
         return 1;
     }
     app.setApplicationName(QString::fromUtf8(kAppTitle));
+    QApplication::setStyle(new AppStyle);
     app.setQuitOnLastWindowClosed(false); // closing the main window ends the program
 
     TMainWin main(setup);

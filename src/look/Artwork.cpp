@@ -69,6 +69,8 @@ QPixmap cached(const QString& key, QSize size, qreal dpr, const std::function<vo
         if (const artstore::Recorder& record = artstore::recorder(); record && made == Made::Drawn)
             record(fullKey, image);
     }
+    // A stored picture is read in place; at a ratio other than 1 this makes
+    // a copy, as an image keeps its ratio with its pixels.
     image.setDevicePixelRatio(dpr);
     pm = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(fullKey, pm);

@@ -1,6 +1,6 @@
 // The pictures drawn when the program is built: the store's format, that the
 // artwork cache takes them, and that the main window's start-up finds all of
-// its pictures there.
+// its pictures there; and the one icon the program draws in place of Qt's.
 
 #include "TestSetup.h"
 
@@ -8,10 +8,12 @@
 #include "app/MainWin.h"
 #include "effects/EditorSet.h"
 #include "library/MemoWin.h"
+#include "look/AppStyle.h"
 #include "look/ArtStore.h"
 #include "look/Artwork.h"
 
 #include <QFile>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QTemporaryDir>
@@ -118,6 +120,34 @@ private Q_SLOTS:
         const QImage whole =
             artwork::render(size, dpr, [size](QPainter& p) { artwork::drawStripPanel(p, size); });
         QCOMPARE(pixels(artwork::stripPanel(size, dpr).toImage()), pixels(whole));
+    }
+
+    // The style the program runs with draws the menu bar's overflow arrow (so
+    // that no image file, and no image plugin, is read for it at start-up).
+    void theOverflowArrowIsDrawnInTheBarsTextColour() {
+        AppStyle style;
+        QMenuBar bar;
+        QPalette pal = bar.palette();
+        pal.setColor(QPalette::ButtonText, QColor(0, 200, 0));
+        bar.setPalette(pal);
+        for (const auto which :
+             {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton})
+            for (const qreal dpr : {1.0, 2.0}) {
+                const QImage arrow =
+                    style.standardIcon(which, nullptr, &bar).pixmap(QSize(12, 12), dpr).toImage();
+                QCOMPARE(arrow.devicePixelRatio(), dpr);
+                int inked = 0;
+                for (int y = 0; y < arrow.height(); ++y)
+                    for (int x = 0; x < arrow.width(); ++x) {
+                        const QColor c = arrow.pixelColor(x, y);
+                        if (c.alpha() < 200) continue;
+                        ++inked;
+                        QCOMPARE(c.rgb(), QColor(0, 200, 0).rgb());
+                    }
+                QVERIFY(inked >= 4 * dpr * dpr);
+            }
+        // Every other icon is the platform style's.
+        QVERIFY(!style.standardIcon(QStyle::SP_DialogOkButton).isNull());
     }
 
     // What the program is built with covers what its main window draws at
