@@ -1,7 +1,9 @@
 // Receive All and Send All against the built-in KLV-3500 paced at MIDI wire
 // speed (31,250 baud, 10 bits a byte). Prints, for each transfer, the wall
 // time as a ratio of the pure wire time of the bytes exchanged (goal: at most
-// 1.01) and the process CPU time as a share of the wall time (goal: under 1 %).
+// 1.01) and the process CPU time as a share of the wall time (goal: under 1 %),
+// also without the built-in unit's thread (it stands in for the device) and
+// split by thread. The windows are up, as a user has them.
 // Each transfer runs `runs` times (default 3); min, median and max are given.
 // It reports; it fails only when a transfer cannot be made.
 //
@@ -21,8 +23,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 #include <ctime>
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -34,6 +41,25 @@ public:
         return klv::PromptAnswer::Yes;
     }
 };
+
+// CPU seconds of each thread of this process, by the thread's name.
+std::map<std::string, double> threadSeconds() {
+    std::map<std::string, double> by;
+    DIR* dir = opendir("/proc/self/task");
+    if (!dir) return by;
+    while (dirent* e = readdir(dir)) {
+        if (e->d_name[0] == '.') continue;
+        const std::string task = std::string("/proc/self/task/") + e->d_name;
+        std::ifstream comm(task + "/comm"), sched(task + "/schedstat");
+        std::string name;
+        double ns = 0;
+        if (!std::getline(comm, name) || !(sched >> ns)) continue;
+        if (std::atoi(e->d_name) == getpid()) name = "main";
+        by[name] += ns / 1e9;
+    }
+    closedir(dir);
+    return by;
+}
 
 double cpuSeconds() {
     timespec ts{};
@@ -57,6 +83,8 @@ std::size_t lineBytes(klv::BuiltinDevice& device, std::size_t& inFrom, std::size
 struct Run {
     double ratio = 0;
     double cpuShare = 0;
+    double unitShare = 0; // of which the built-in unit's thread, which a real unit does not cost
+    std::map<std::string, double> threads;
 };
 
 void report(const char* what, std::vector<Run> runs, std::size_t bytes, double wire) {
@@ -72,6 +100,16 @@ void report(const char* what, std::vector<Run> runs, std::size_t bytes, double w
                 bytes, wire, ratio[0], ratio[1], ratio[2], ratio[1] <= 1.01 ? "met" : "NOT MET");
     std::printf("%-12s cpu min %.1f %% median %.1f %% max %.1f %% (goal < 1 %%) %s\n", what, cpu[0], cpu[1], cpu[2],
                 cpu[1] < 1.0 ? "met" : "NOT MET");
+    const auto own = figures([](const Run& r) { return (r.cpuShare - r.unitShare) * 100; });
+    std::printf("%-12s cpu without the built-in unit's thread: min %.1f %% median %.1f %% max %.1f %%\n", what, own[0],
+                own[1], own[2]);
+    std::map<std::string, double> threads;
+    for (const Run& r : runs)
+        for (const auto& [name, share] : r.threads) threads[name] += share * 100 / static_cast<double>(runs.size());
+    std::printf("%-12s cpu by thread (mean):", what);
+    for (const auto& [name, share] : threads)
+        if (share >= 0.05) std::printf(" %s %.2f %%", name.c_str(), share);
+    std::printf("\n");
 }
 
 } // namespace
@@ -94,6 +132,8 @@ int main(int argc, char** argv) {
     setup.builtinDevice = device;
     setup.favoritesPath = dir.filePath(QStringLiteral("fav.vlf"));
     klv::TMainWin main(setup);
+    // The windows up, as a user has them.
+    main.show();
     main.FileNewExecute();
     if (!main.GoOnLine()) return 1;
     device->setLatency(std::chrono::microseconds(0));
@@ -110,12 +150,18 @@ int main(int argc, char** argv) {
         std::vector<Run> results;
         std::size_t bytes = 0;
         for (int i = 0; i < runs; ++i) {
+            const auto threads0 = threadSeconds();
             const double cpu0 = cpuSeconds();
             const auto t0 = std::chrono::steady_clock::now();
             if (receive) main.UploadBtnClick();
             else main.DownloadBtnClick();
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             const double cpu = cpuSeconds() - cpu0;
+            auto threads = threadSeconds();
+            for (auto& [name, seconds] : threads) {
+                const auto before = threads0.find(name);
+                seconds = (seconds - (before == threads0.end() ? 0.0 : before->second)) / wall;
+            }
             QApplication::processEvents();
             bytes = lineBytes(*device, in, out);
             if (bytes == 0) {
@@ -123,7 +169,8 @@ int main(int argc, char** argv) {
                 return 1;
             }
             const double wire = static_cast<double>(bytes) * 320e-6;
-            results.push_back({wall / wire, cpu / wall});
+            const auto unit = threads.find("klv-unit");
+            results.push_back({wall / wire, cpu / wall, unit == threads.end() ? 0.0 : unit->second, threads});
         }
         report(receive ? "Receive All" : "Send All", results, bytes, static_cast<double>(bytes) * 320e-6);
     }

@@ -123,7 +123,6 @@ public:
             const int recorded = midi_.GetBytes(m.header);
             if (recorded > 0) takeMessage(midi_.GetSysEx(m.header), static_cast<std::size_t>(recorded));
             midi_.DeleteBuf(m.header);
-            if (recorded > 0 && wait_) wait_->quit();
         };
         tty_ = isatty(STDERR_FILENO) != 0;
     }

@@ -34,6 +34,10 @@ void TOnIdleHandler::hook() {
 }
 
 void TOnIdleHandler::MessageHandler() {
+    if (Suspended) {
+        wake_->stop();
+        return;
+    }
     const qint64 lag = lastTick_.elapsed();
     if (lag >= static_cast<qint64>(Interval)) {
         lastTick_.restart();

@@ -19,6 +19,9 @@ public:
 
     unsigned Interval = 0; // ms between two calls at least
     bool Done = false;     // kept for its users; the event loop decides when to sleep
+    // While set, the thread sleeps with no tick pending (a wait whose every
+    // tick would do nothing must not be woken for it).
+    bool Suspended = false;
     bool Visible() const { return visible_; }
     void SetVisible(bool v);
     void SetOnIdle(std::function<void(QObject* sender, unsigned timelag)> handler);

@@ -119,7 +119,6 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
     setupPorts(setup);
 
     ProgressWin = new TProgressWin(this);
-    ProgressWin->OnAbort = [this] { wakeWait(); };
     OnIdleHandler = new TOnIdleHandler(this);
     OnIdleHandler->Interval = 50;
     OnIdleHandler->Done = true;

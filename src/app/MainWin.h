@@ -323,7 +323,6 @@ private:
     // On line, a project open, and the user says Yes.
     bool confirmTransfer(const QString& caption, const QString& question);
     void setupPorts(const MainWinSetup& setup);
-    void wakeWait();
     QEventLoop* wait_ = nullptr;
     QPointer<TLearnWin> learnWin_;
     std::vector<std::function<void()>> onScreen_;

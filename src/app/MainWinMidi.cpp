@@ -9,8 +9,6 @@
 #include "midi/Midi.h"
 #include "midi/ProgressWin.h"
 
-#include <QLabel>
-
 namespace klv {
 
 void TMainWin::sendMessage(const msg::Bytes& bytes) {
@@ -22,7 +20,7 @@ void TMainWin::queueBuffer(int size) { MIDI->AddBuf(size); }
 
 bool TMainWin::aborted() const { return ProgressWin->Aborted; }
 
-void TMainWin::progress(const std::string& text) { ProgressWin->ProText->setText(QString::fromStdString(text)); }
+void TMainWin::progress(const std::string& text) { ProgressWin->setText(QString::fromStdString(text)); }
 
 void TMainWin::processEvents() { QCoreApplication::processEvents(); }
 
@@ -39,7 +37,6 @@ void TMainWin::MIDILong(const LongMess& mess) {
     }
     takeMessage(MIDI->GetSysEx(mess.header), static_cast<std::size_t>(recorded));
     MIDI->DeleteBuf(mess.header);
-    wakeWait();
 }
 
 } // namespace klv

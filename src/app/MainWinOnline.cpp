@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QEventLoop>
-#include <QLabel>
 #include <QMenu>
 
 namespace klv {
@@ -38,13 +37,14 @@ QString openError(int code, bool out) {
 
 // ---------------------------------------------------------------- waiting
 
-void TMainWin::wakeWait() {
-    if (wait_) wait_->quit();
-}
-
 bool TMainWin::waitFor(const std::function<bool()>& done, int timeoutMs) {
-    // The loop sleeps until an event comes; an answer, Abort or the time limit wakes it.
-    return waitWithEvents(done, [this] { return ProgressWin->Aborted; }, timeoutMs, wait_);
+    // The loop sleeps until an event comes; an answer, Abort or the time limit
+    // wakes it. The idle tick does nothing meanwhile, so it wakes nothing.
+    const bool suspended = OnIdleHandler->Suspended;
+    OnIdleHandler->Suspended = true;
+    const bool answered = waitWithEvents(done, [this] { return ProgressWin->Aborted; }, timeoutMs, wait_);
+    OnIdleHandler->Suspended = suspended;
+    return answered;
 }
 
 void TMainWin::setBusy(bool busy) {
@@ -129,7 +129,7 @@ int TMainWin::SearchDevice() {
     setBusy(true);
     ProgressWin->Aborted = false;
     ProgressWin->setWindowTitle(QStringLiteral("OnLine Check"));
-    ProgressWin->ProText->setText(QStringLiteral("Searching KVL-3500.."));
+    ProgressWin->setText(QStringLiteral("Searching KVL-3500.."));
     ProgressWin->show();
     MIDI->Start();
     bool found = false;

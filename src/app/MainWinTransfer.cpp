@@ -8,11 +8,12 @@
 #include "library/PatchWin.h"
 #include "library/SysExImport.h"
 #include "look/Prompt.h"
+#include "look/Throttle.h"
 #include "look/UiText.h"
 #include "midi/Midi.h"
 #include "midi/ProgressWin.h"
 
-#include <QLabel>
+#include <vector>
 
 namespace klv {
 
@@ -21,7 +22,7 @@ namespace {
 void showProgress(TProgressWin* w, const QString& caption, const QString& text) {
     w->Aborted = false;
     w->setWindowTitle(caption);
-    w->ProText->setText(text);
+    w->setText(text);
     w->show();
 }
 
@@ -47,14 +48,22 @@ void TMainWin::UploadBtnClick() {
     setBusy(true);
     showProgress(ProgressWin, QStringLiteral("Receive All Patches"), QStringLiteral("Preparing to Receive.."));
     MIDI->Start();
+    // The rows follow at the display's pace, not at every patch.
+    std::vector<int> unshown;
+    Throttle rows(Throttle::kDisplayIntervalMs, [&] {
+        for (int slot : unshown) target->refreshRow(slot);
+        unshown.clear();
+    });
     receiveAll(
-        [target](int slot, const PatchData& data) {
+        [&](int slot, const PatchData& data) {
             PatchEntry& e = target->project().Entries[static_cast<std::size_t>(slot)];
             e.Data = data;
             e.Name = receivedPatchName(slot); // the memo stays
-            target->refreshRow(slot);
+            unshown.push_back(slot);
+            rows.request();
         },
         [target](const PcTable& table) { target->project().pcTable = table; });
+    rows.flush();
     // Completed, aborted or failed: slot 1 is shown and the project holds what came
     // (the project filled, also when the user went to another one meanwhile).
     patchesReplaced(target, 0, 0); // one step; slot 1 holds what came from the unit

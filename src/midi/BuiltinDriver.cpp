@@ -40,24 +40,29 @@ void BuiltinDevice::setListener(MidiInputCallback cb) {
 void BuiltinDevice::schedule(Event e) {
     e.order = order_++;
     events_.push(std::move(e));
-    wake_.notify_all();
 }
 
 void BuiltinDevice::deliver(std::vector<std::uint8_t> bytes) {
-    std::lock_guard lock(mutex_);
-    Clock::time_point at = Clock::now();
-    if (paced_) {
-        // The message is on the wire until its last byte has gone.
-        at = std::max(at, inLineFree_) + wireTime(bytes.size());
-        inLineFree_ = at;
+    {
+        std::lock_guard lock(mutex_);
+        Clock::time_point at = Clock::now();
+        if (paced_) {
+            // The message is on the wire until its last byte has gone.
+            at = std::max(at, inLineFree_) + wireTime(bytes.size());
+            inLineFree_ = at;
+        }
+        schedule({at, 0, true, std::move(bytes)});
     }
-    schedule({at, 0, true, std::move(bytes)});
+    // Woken with the lock free, the worker does not block on it at once.
+    wake_.notify_all();
 }
 
 void BuiltinDevice::run() {
     // Wake at the times asked for, not up to the default 50 us later: paced,
     // every wake-up is a step of a transfer.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    // Named, so that its share of the process's time can be told apart.
+    prctl(PR_SET_NAME, "klv-unit", 0UL, 0UL, 0UL);
     std::unique_lock lock(mutex_);
     for (;;) {
         if (stopping_) return;
@@ -66,7 +71,10 @@ void BuiltinDevice::run() {
             continue;
         }
         const Clock::time_point at = events_.top().at;
-        if (Clock::now() < at) {
+        // What is for the unit is taken in once nothing comes before it: its
+        // answers are timed from when it is in, so the line looks the same,
+        // and the thread wakes once less for each request.
+        if (!events_.top().toDevice && Clock::now() < at) {
             wake_.wait_until(lock, at);
             continue;
         }

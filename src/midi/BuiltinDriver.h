@@ -1,8 +1,9 @@
 #pragma once
 // The built-in KLV-3500: an emulated unit behind one output and one input
-// port. What the program sends reaches the unit after its wire time; the
-// unit's answers come back on a thread of their own, after a short latency
-// and, when pacing is on, at MIDI wire speed (31,250 baud, 10 bits a byte).
+// port. The unit's answers come back on a thread of their own, after a short
+// latency and, when pacing is on, at MIDI wire speed (31,250 baud, 10 bits a
+// byte), timed from when the request's last byte is in. The unit takes each
+// message in as soon as nothing comes before it on the line.
 
 #include "emulator/Klv3500.h"
 #include "midi/MidiDriver.h"

@@ -14,16 +14,11 @@ bool waitWithEvents(const std::function<bool()>& done, const std::function<bool(
     QEventLoop* outer = current;
     current = &loop;
     bool timedOut = false;
-    QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
+    QObject::connect(&limit, &QTimer::timeout, &loop, [&] { timedOut = true; });
     if (timeoutMs >= 0) limit.start(timeoutMs);
     QTimer poll;
     if (pollMs > 0) {
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (stopped()) loop.quit();
-        });
+        // Its timeout is an event: the loop below looks at `stopped` after it.
         poll.start(pollMs);
     }
     bool ok = true;
@@ -32,7 +27,7 @@ bool waitWithEvents(const std::function<bool()>& done, const std::function<bool(
             ok = false;
             break;
         }
-        loop.exec();
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
     }
     current = outer;
     return ok;

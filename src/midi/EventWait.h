@@ -10,8 +10,11 @@ class QEventLoop;
 namespace klv {
 
 // Runs events until `done` holds (true), or `stopped` holds or `timeoutMs`
-// (-1: none) passes (false). `current` points at the running loop meanwhile,
-// so that whatever makes `done` or `stopped` hold can wake it with quit().
+// (-1: none) passes (false). Both are looked at after every event handled,
+// so what this thread does to make them hold needs not wake the wait (a
+// wake-up would cost a round through the kernel for every answer of a
+// transfer); another thread wakes it with current->wakeUp(). `current`
+// points at the wait's loop meanwhile (and tells that a wait runs).
 // `pollMs` > 0 also looks at `stopped` that often, for a stop that no event
 // brings (a signal handler's flag).
 bool waitWithEvents(const std::function<bool()>& done, const std::function<bool()>& stopped, int timeoutMs,

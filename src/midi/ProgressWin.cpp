@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace klv {
 
 TProgressWin::TProgressWin(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
-      ProText(new QLabel(this)), Abortbtn(new QPushButton(QStringLiteral("Abort"), this)) {
+      ProText(new QLabel(this)), Abortbtn(new QPushButton(QStringLiteral("Abort"), this)),
+      shown_(Throttle::kDisplayIntervalMs, [this] { showText(); }) {
     setObjectName(QStringLiteral("ProgressWin"));
     setFixedSize(316, 104);
     setModal(false);
@@ -27,9 +29,23 @@ TProgressWin::TProgressWin(QWidget* parent)
     if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - QPoint(158, 52));
 }
 
+void TProgressWin::setText(const QString& text) {
+    text_ = text;
+    if (isVisible()) shown_.request();
+    else showText();
+}
+
+void TProgressWin::showText() {
+    if (ProText->text() != text_) ProText->setText(text_);
+}
+
+void TProgressWin::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    showText();
+}
+
 void TProgressWin::AbortbtnClick() {
-    Aborted = true;
-    if (OnAbort) OnAbort();
+    Aborted = true; // the wait looks at it after this event
 }
 
 void TProgressWin::closeEvent(QCloseEvent* e) {

@@ -1,6 +1,8 @@
 #pragma once
 // The progress window of the device search and the bulk transfers: what is
-// under way, and an Abort button. Whoever waits on it is woken by Abort.
+// under way, and an Abort button. A wait looks at Aborted after every event.
+
+#include "look/Throttle.h"
 
 #include <QDialog>
 
@@ -20,14 +22,23 @@ public:
     QPushButton* Abortbtn;
     bool Aborted = false;
 
-    // Called when Abort is pressed, after Aborted is set.
-    std::function<void()> OnAbort;
+    // What is under way. While the window is up, ProText follows it at the
+    // display pace of a Throttle; the last text is always shown.
+    void setText(const QString& text);
+    const QString& text() const { return text_; }
 
     void AbortbtnClick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void showText();
+
+    QString text_;
+    Throttle shown_;
 };
 
 } // namespace klv

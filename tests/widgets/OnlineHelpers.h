@@ -79,7 +79,7 @@ protected:
 private:
     void look() {
         if (done_ || looking_ || w_->Aborted) return;
-        if (!seen_.isValid() && w_->ProText->text() != when_) return;
+        if (!seen_.isValid() && w_->text() != when_) return;
         looking_ = true;
         if (!seen_.isValid()) {
             seen_.start();

@@ -229,7 +229,7 @@ private Q_SLOTS:
         main().Builtin->setLatency(std::chrono::milliseconds(1200));
         QTimer quick;
         connect(&quick, &QTimer::timeout, this, [this] {
-            if (main().ProgressWin->ProText->text() == QStringLiteral("Waiting Patch04..."))
+            if (main().ProgressWin->text() == QStringLiteral("Waiting Patch04..."))
                 main().Builtin->setLatency(std::chrono::milliseconds(1));
         });
         quick.start(5);

@@ -5,16 +5,19 @@
 #include "ScriptedPrompter.h"
 #include "TestSetup.h"
 
+#include "app/IdleHandler.h"
 #include "app/MainWin.h"
 #include "controls/BPButton.h"
 #include "controls/NewStringGrid.h"
 #include "library/PatchWin.h"
+#include "look/Throttle.h"
 #include "midi/BuiltinDriver.h"
 #include "midi/DeviceMessages.h"
 #include "midi/Midi.h"
 #include "midi/ProgressWin.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -226,11 +229,49 @@ private Q_SLOTS:
         for (int i = 0; i < 10; ++i)
             QCOMPARE(w->project().Entries[static_cast<std::size_t>(i)].Name, "Patch" + slotLabel(i));
         QCOMPARE(w->project().Entries[10].Name, std::string("(new)"));
+        // The rows show what came, up to the last patch before Abort.
+        QCOMPARE(w->PatchGrid->item(9, 1)->text(), QStringLiteral("Patch10"));
+        QCOMPARE(w->PatchGrid->item(10, 1)->text(), QStringLiteral("(new)"));
         QCOMPARE(w->project().pcTable, before);
         QCOMPARE(received(msg::PcTableRequest).size(), std::size_t(0));
         QCOMPARE(main().CurrentSlot, 0);
         QVERIFY(w->project().Changed);
         QCOMPARE(prompter_->asked.size(), 1); // no failure message
+    }
+
+    void rowsAndProgressFollowAReceiveAtTheDisplayPace() {
+        goOnLineFast();
+        main().Builtin->setLatency(std::chrono::milliseconds(6)); // the transfer takes a while
+        TPatchWin* w = main().ActivePatchWindow;
+        prompter_->answers = {PromptAnswer::Yes};
+        int shownTexts = 0;
+        QString lastShown;
+        bool firstRowDuring = false;
+        bool tickSuspended = true;
+        QTimer look;
+        connect(&look, &QTimer::timeout, this, [&] {
+            if (!main().Busy) return;
+            if (main().ProgressWin->ProText->text() != lastShown) {
+                lastShown = main().ProgressWin->ProText->text();
+                ++shownTexts;
+            }
+            if (w->PatchGrid->item(0, 1)->text() == QStringLiteral("Patch01")) firstRowDuring = true;
+            tickSuspended = tickSuspended && main().OnIdleHandler->Suspended;
+        });
+        look.start(2);
+        QElapsedTimer took;
+        took.start();
+        main().UploadBtnClick();
+        look.stop();
+        QCOMPARE(w->project().Entries[99].Name, std::string("Patch00"));
+        // A hundred steps, but the text changes no faster than the display pace.
+        QVERIFY2(shownTexts >= 2, qPrintable(QString::number(shownTexts)));
+        QVERIFY2(shownTexts <= took.elapsed() / Throttle::kDisplayIntervalMs + 3,
+                 qPrintable(QStringLiteral("%1 texts in %2 ms").arg(shownTexts).arg(took.elapsed())));
+        QVERIFY(firstRowDuring); // the rows fill while it runs, not only at the end
+        QCOMPARE(w->PatchGrid->item(99, 1)->text(), QStringLiteral("Patch00"));
+        QVERIFY(tickSuspended); // the idle tick slept through the waits
+        QVERIFY(!main().OnIdleHandler->Suspended);
     }
 
     void receiveAllFailingAtPatchFiftyStillAsksForTheTable() {
