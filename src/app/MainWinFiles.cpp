@@ -9,6 +9,7 @@
 #include "library/ProjectFile.h"
 #include "look/Prompt.h"
 #include "look/UiText.h"
+#include "look/WindowFront.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -67,9 +68,7 @@ bool TMainWin::openProject(const QString& path, bool reportFailure) {
 
 void TMainWin::openHandedProject(const QString& path) {
     closeLearnTable(); // modal: it would keep the new window behind it
-    if (isMinimized()) showNormal();
-    raise();
-    activateWindow();
+    bringToFront(this);
     openProject(path);
 }
 

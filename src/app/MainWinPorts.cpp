@@ -5,6 +5,7 @@
 #include "app/MainWin.h"
 
 #include "look/UiText.h"
+#include "look/WindowFront.h"
 #include "midi/Midi.h"
 #include "midi/MidiMonWin.h"
 #include "midi/PortChoice.h"
@@ -64,10 +65,7 @@ void TMainWin::portPresenceChanged(bool out, const QString& name, bool present) 
 
 void TMainWin::MonitorMenuClick() {
     if (!MidiMonitor) MidiMonitor = new TMidiMonWin(MIDI, JapaneseUI, this);
-    if (MidiMonitor->isMinimized()) MidiMonitor->showNormal();
-    else MidiMonitor->show();
-    MidiMonitor->raise();
-    MidiMonitor->activateWindow();
+    bringToFront(MidiMonitor);
 }
 
 } // namespace klv

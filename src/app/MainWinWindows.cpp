@@ -6,6 +6,7 @@
 #include "library/Captions.h"
 #include "library/MemoWin.h"
 #include "library/PatchWin.h"
+#include "look/WindowFront.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -45,9 +46,7 @@ void TMainWin::RebuildWindowMenu() {
         a->setChecked(w == ActivePatchWindow);
         connect(a, &QAction::triggered, w, [this, w] {
             closeLearnTable();
-            w->show();
-            w->raise();
-            w->activateWindow();
+            bringToFront(w);
         });
     }
 }
@@ -72,17 +71,9 @@ void TMainWin::PatchWindowClosed(TPatchWin* w) {
     RemovePatchWindow(w);
 }
 
-void TMainWin::EditorMenuClick() {
-    show();
-    raise();
-    activateWindow();
-}
+void TMainWin::EditorMenuClick() { bringToFront(this); }
 
-void TMainWin::MemoMenuClick() {
-    memoWin()->show();
-    MemoWin->raise();
-    MemoWin->activateWindow();
-}
+void TMainWin::MemoMenuClick() { bringToFront(memoWin()); }
 
 QWidget* TMainWin::switchWindow(bool forward, QWidget* active) {
     WindowRef ref{WindowKind::Other, 0};
@@ -97,9 +88,7 @@ QWidget* TMainWin::switchWindow(bool forward, QWidget* active) {
     QWidget* w = this;
     if (target.kind == WindowKind::Patch) w = PatchWindows[target.index];
     else if (target.kind == WindowKind::Memo) w = MemoWin;
-    w->show();
-    w->raise();
-    w->activateWindow();
+    bringToFront(w);
     return w;
 }
 

@@ -1,5 +1,6 @@
 #include "midi/Midi.h"
 
+#include "look/WindowFront.h"
 #include "midi/DeviceMessages.h"
 #include "midi/GkbdWin.h"
 #include "midi/PortChoice.h"
@@ -354,10 +355,7 @@ int TMidi::OutMess(int status, int data1, int data2) {
 
 void TMidi::OpenKBD() {
     if (!g_keyboard) g_keyboard = new TGkbdWin(this);
-    if (g_keyboard->isMinimized()) g_keyboard->showNormal();
-    else g_keyboard->show();
-    g_keyboard->raise();
-    g_keyboard->activateWindow();
+    bringToFront(g_keyboard);
 }
 
 void TMidi::CloseKBD() {

@@ -15,12 +15,17 @@
 #include "effects/GraphDrag.h"
 #include "library/MemoWin.h"
 #include "library/PatchWin.h"
+#include "midi/MidiMonWin.h"
 #include "look/Theme.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 using namespace klv;
 
@@ -428,6 +433,38 @@ private Q_SLOTS:
         main().MemoWin->hide();
         QCOMPARE(main().switchWindow(true, second), &main());
         QCOMPARE(main().switchWindow(false, &main()), second);
+    }
+
+    void aMinimisedWindowComesBackWithTheCommandThatShowsIt() {
+        TPatchWin* list = project();
+        QMenu* windowMenu = main().menu(QStringLiteral("WindowMenu"));
+        main().MonitorMenuClick();
+        struct Case {
+            const char* what;
+            QWidget* window;
+            std::function<void()> command;
+        };
+        const Case cases[] = {
+            {"Memo", main().memoWin(), [&] { main().MemoMenuClick(); }},
+            {"Control Panel", &main(), [&] { main().EditorMenuClick(); }},
+            {"MIDI monitor", main().MidiMonitor, [&] { main().MonitorMenuClick(); }},
+            {"patch list, Window menu", list, [&] { windowMenu->actions().at(6)->trigger(); }},
+            {"patch list, next window", list, [&] { QCOMPARE(main().switchWindow(true, &main()), list); }},
+        };
+        for (const Case& c : cases) {
+            for (const Qt::WindowState before : {Qt::WindowNoState, Qt::WindowMaximized}) {
+                c.window->show();
+                c.window->setWindowState(before | Qt::WindowMinimized);
+                QVERIFY2(c.window->isMinimized(), c.what);
+                c.command();
+                QVERIFY2(!c.window->isMinimized(), c.what);
+                QVERIFY2(c.window->isVisible(), c.what);
+                // As large as it was.
+                QVERIFY2(c.window->isMaximized() == (before == Qt::WindowMaximized), c.what);
+                c.window->setWindowState(Qt::WindowNoState);
+            }
+        }
+        main().MidiMonitor->close();
     }
 };
 

@@ -1,0 +1,14 @@
+#include "look/WindowFront.h"
+
+#include <QWidget>
+
+namespace klv {
+
+void bringToFront(QWidget* w) {
+    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+} // namespace klv

@@ -1,0 +1,11 @@
+#pragma once
+// Brings a window to the user: shown, out of the task bar when minimised (as
+// large as it was, maximised included), raised and made active.
+
+class QWidget;
+
+namespace klv {
+
+void bringToFront(QWidget* w);
+
+} // namespace klv
