@@ -83,8 +83,13 @@ std::size_t lineBytes(klv::BuiltinDevice& device, std::size_t& inFrom, std::size
 struct Run {
     double ratio = 0;
     double cpuShare = 0;
-    double unitShare = 0; // of which the built-in unit's thread, which a real unit does not cost
-    std::map<std::string, double> threads;
+    std::map<std::string, double> threads; // each thread's share, by name
+
+    // Of the process's share, the built-in unit's thread, which a real unit does not cost.
+    double unitShare() const {
+        const auto unit = threads.find("klv-unit");
+        return unit == threads.end() ? 0.0 : unit->second;
+    }
 };
 
 void report(const char* what, std::vector<Run> runs, std::size_t bytes, double wire) {
@@ -100,7 +105,7 @@ void report(const char* what, std::vector<Run> runs, std::size_t bytes, double w
                 bytes, wire, ratio[0], ratio[1], ratio[2], ratio[1] <= 1.01 ? "met" : "NOT MET");
     std::printf("%-12s cpu min %.1f %% median %.1f %% max %.1f %% (goal < 1 %%) %s\n", what, cpu[0], cpu[1], cpu[2],
                 cpu[1] < 1.0 ? "met" : "NOT MET");
-    const auto own = figures([](const Run& r) { return (r.cpuShare - r.unitShare) * 100; });
+    const auto own = figures([](const Run& r) { return (r.cpuShare - r.unitShare()) * 100; });
     std::printf("%-12s cpu without the built-in unit's thread: min %.1f %% median %.1f %% max %.1f %%\n", what, own[0],
                 own[1], own[2]);
     std::map<std::string, double> threads;
@@ -169,8 +174,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             const double wire = static_cast<double>(bytes) * 320e-6;
-            const auto unit = threads.find("klv-unit");
-            results.push_back({wall / wire, cpu / wall, unit == threads.end() ? 0.0 : unit->second, threads});
+            results.push_back({wall / wire, cpu / wall, threads});
         }
         report(receive ? "Receive All" : "Send All", results, bytes, static_cast<double>(bytes) * 320e-6);
     }
