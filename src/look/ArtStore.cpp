@@ -10,15 +10,20 @@ namespace klv::artstore {
 
 namespace {
 
-// "KLVART2\n", a byte-order mark, a count, then per picture its key (length
-// and UTF-8), width and height, and its pixels as premultiplied ARGB32 in the
-// builder's byte order, starting on a 16-byte boundary. Raw pixels: decoding
-// a compressed picture cost as much as drawing it.
-constexpr char kMagic[] = "KLVART2\n";
+// "KLVART3\n", a byte-order mark, a count, then an index: per picture its key
+// (length and UTF-8), width, height, pixel format and where its pixels start.
+// The pixels follow the index, each picture's on a 16-byte boundary, in the
+// builder's byte order: RGB32 for an opaque picture (a pixmap then takes it
+// as it is, with no scan for alpha and no copy), premultiplied ARGB32 for the
+// others. Raw pixels: decoding a compressed picture cost as much as drawing
+// it. The index comes first so that loading the store reads only its first
+// pages; a picture's pixels are read when it is painted.
+constexpr char kMagic[] = "KLVART3\n";
 constexpr qsizetype kMagicSize = sizeof kMagic - 1;
 constexpr quint32 kByteOrderMark = 0x01020304;
 constexpr qsizetype kAlign = 16;
 constexpr quint32 kMaxSide = 16384;
+enum PixelFormat : quint32 { kOpaque = 0, kPremultiplied = 1 };
 
 void putWord(QByteArray& out, quint32 v) {
     out.append(reinterpret_cast<const char*>(&v), sizeof v);
@@ -41,7 +46,11 @@ public:
         at_ += qsizetype(n);
         return p;
     }
-    void align() { at_ = std::min(data_.size(), (at_ + kAlign - 1) / kAlign * kAlign); }
+    // The `n` bytes at `offset`, wherever the reader is; null when they are not all there.
+    const char* bytesAt(quint64 offset, quint64 n) const {
+        if (offset > quint64(data_.size()) || quint64(data_.size()) - offset < n) return nullptr;
+        return data_.constData() + offset;
+    }
 
 private:
     const QByteArray& data_;
@@ -75,18 +84,48 @@ Recorder& recorderSlot() {
 
 } // namespace
 
+namespace {
+
+bool opaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 255) return false;
+    }
+    return true;
+}
+
+qsizetype aligned(qsizetype at) {
+    return (at + kAlign - 1) / kAlign * kAlign;
+}
+
+} // namespace
+
 QByteArray pack(const std::vector<std::pair<QString, QImage>>& images) {
+    std::vector<QImage> converted;
+    std::vector<QByteArray> keys;
+    qsizetype indexEnd = kMagicSize + 8;
+    for (const auto& [key, picture] : images) {
+        converted.push_back(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        keys.push_back(key.toUtf8());
+        indexEnd += 4 + keys.back().size() + 4 * 4;
+    }
     QByteArray out(kMagic, kMagicSize);
     putWord(out, kByteOrderMark);
     putWord(out, quint32(images.size()));
-    for (const auto& [key, picture] : images) {
-        const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QByteArray k = key.toUtf8();
-        putWord(out, quint32(k.size()));
-        out += k;
+    qsizetype pixelsAt = aligned(indexEnd);
+    for (std::size_t i = 0; i < converted.size(); ++i) {
+        const QImage& image = converted[i];
+        putWord(out, quint32(keys[i].size()));
+        out += keys[i];
         putWord(out, quint32(image.width()));
         putWord(out, quint32(image.height()));
-        out.append(QByteArray((kAlign - out.size() % kAlign) % kAlign, '\0'));
+        putWord(out, opaque(image) ? kOpaque : kPremultiplied);
+        putWord(out, quint32(pixelsAt));
+        pixelsAt = aligned(pixelsAt + qsizetype(image.width()) * image.height() * 4);
+    }
+    for (const QImage& image : converted) {
+        out.append(QByteArray(aligned(out.size()) - out.size(), '\0'));
         for (int y = 0; y < image.height(); ++y)
             out.append(reinterpret_cast<const char*>(image.constScanLine(y)), qsizetype(image.width()) * 4);
     }
@@ -107,13 +146,17 @@ std::vector<std::pair<QString, QImage>> unpack(const QByteArray& blob) {
         const char* key = keyLength ? r.bytes(*keyLength) : nullptr;
         const std::optional<quint32> width = key ? r.word() : std::nullopt;
         const std::optional<quint32> height = width ? r.word() : std::nullopt;
-        if (!height || *width == 0 || *height == 0 || *width > kMaxSide || *height > kMaxSide) break;
-        r.align();
-        const char* pixels = r.bytes(quint64(*width) * *height * 4);
+        const std::optional<quint32> format = height ? r.word() : std::nullopt;
+        const std::optional<quint32> offset = format ? r.word() : std::nullopt;
+        if (!offset || *width == 0 || *height == 0 || *width > kMaxSide || *height > kMaxSide) break;
+        if (*format != kOpaque && *format != kPremultiplied) break;
+        // Rows are read as 32-bit words.
+        if (*offset % alignof(quint32) != 0) break;
+        const char* pixels = r.bytesAt(*offset, quint64(*width) * *height * 4);
         if (!pixels) break;
         // A view of the blob: read-only, so that painting on it makes a copy.
         const QImage image(reinterpret_cast<const uchar*>(pixels), int(*width), int(*height), int(*width) * 4,
-                           QImage::Format_ARGB32_Premultiplied);
+                           *format == kOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         out.emplace_back(QString::fromUtf8(key, qsizetype(*keyLength)), image);
     }
     return out;

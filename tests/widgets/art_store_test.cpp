@@ -67,7 +67,9 @@ private Q_SLOTS:
             {QStringLiteral("first"), sample(6, 4, Qt::green)},
             {QStringLiteral("second"), sample(5, 7, Qt::yellow)}};
         const QByteArray blob = artstore::pack(in);
-        const qsizetype firstEnd = artstore::pack({in[0]}).size();
+        // The index comes first, then the pixels: the first picture's (a multiple
+        // of 16 bytes, so none of the padding) end where the second's begin.
+        const qsizetype firstEnd = blob.size() - 5 * 7 * 4;
         // Every cut: nothing read beyond the end (the sanitizer build checks), and a
         // picture is there only when all of it is.
         for (qsizetype n = 0; n < blob.size(); ++n) {
@@ -86,6 +88,38 @@ private Q_SLOTS:
         std::memcpy(huge.data() + 8 + 4 + 4 + 4 + 5, &side, 4); // a width no picture has
         QVERIFY(artstore::unpack(huge).empty());
         QVERIFY(artstore::unpack(QByteArray("KLVART1\n")).empty());
+        QVERIFY(artstore::unpack(artstore::pack({in[0]}).replace(0, 8, "KLVART2\n")).empty());
+        // Pixels said to lie beyond the end, or off a word boundary.
+        const qsizetype offsetAt = 8 + 4 + 4 + 4 + 5 + 4 + 4 + 4;
+        for (const quint32 offset : {quint32(huge.size()), 1u << 31, 18u}) {
+            QByteArray moved = artstore::pack({in[0]});
+            std::memcpy(moved.data() + offsetAt, &offset, 4);
+            QVERIFY2(artstore::unpack(moved).empty(), qPrintable(QString::number(offset)));
+        }
+    }
+
+    // An opaque picture is kept without alpha, so that a pixmap takes it as it
+    // is; the cache's pixmap then paints from the store's own bytes.
+    void anOpaquePictureIsUsedInPlace() {
+        QImage solid(40, 30, QImage::Format_ARGB32_Premultiplied);
+        solid.fill(QColor(10, 20, 30));
+        const QImage round = sample(40, 30, Qt::cyan);
+        const QString solidKey = artwork::cacheKey(QStringLiteral("splash"), QSize(377, 246), 1);
+        const QByteArray blob = artstore::pack({{solidKey, solid}, {QStringLiteral("round"), round}});
+        const auto out = artstore::unpack(blob);
+        QCOMPARE(out.size(), std::size_t(2));
+        QCOMPARE(out[0].second.format(), QImage::Format_RGB32);
+        QCOMPARE(out[1].second.format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(pixels(out[0].second), solid);
+        QCOMPARE(pixels(out[1].second), round);
+
+        artstore::setStore(blob);
+        const QPixmap pm = artwork::splash(1);
+        const QImage shown = pm.toImage();
+        QCOMPARE(pixels(shown), solid);
+        // The store shares the blob's bytes; the pixmap must not have copied them.
+        const auto* bits = reinterpret_cast<const char*>(shown.constBits());
+        QVERIFY(bits >= blob.constData() && bits < blob.constData() + blob.size());
     }
 
     void theCacheTakesAStoredPictureUnderItsKey() {
