@@ -12,7 +12,7 @@
 #include "midi/EventWait.h"
 #include "midi/Midi.h"
 #include "midi/PortNames.h"
-#include "midi/RtMidiDriver.h"
+#include "midi/SystemMidi.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -96,7 +96,7 @@ int importSyx(const CliCommand& c) {
 }
 
 std::vector<std::unique_ptr<MidiDriver>> allDrivers() {
-    auto drivers = RtMidiDriver::all(kAppTitle);
+    auto drivers = systemMidiDrivers(kAppTitle);
     drivers.push_back(std::make_unique<BuiltinDriver>());
     return drivers;
 }

@@ -21,7 +21,7 @@
 #include "midi/Midi.h"
 #include "midi/MidiMonWin.h"
 #include "midi/ProgressWin.h"
-#include "midi/RtMidiDriver.h"
+#include "midi/SystemMidi.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -103,7 +103,7 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
     drivers.push_back(std::make_unique<BuiltinDriver>(Builtin));
     MIDI = new TMidi(std::move(drivers), this);
     if (setup.systemMidi)
-        MIDI->addDriversLater([] { return RtMidiDriver::all(kAppTitle); });
+        MIDI->addDriversLater([] { return systemMidiDrivers(kAppTitle); });
     MIDI->OnLong = [this](const LongMess& m) { MIDILong(m); };
 
     // Language first, so that the form is built with its texts once.

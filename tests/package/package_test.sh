@@ -32,6 +32,7 @@ for f in /usr/bin/klv3500ed /usr/bin/klv3500-emulator \
          /usr/share/man/man1/klv3500ed.1.gz /usr/share/man/man1/klv3500-emulator.1.gz; do
   check "the package holds $f" grep -qx "$f" "$work/files"
 done
+check "the package holds the MIDI module, where the program looks for it" grep -qx /usr/lib/klv3500ed/klv3500ed-midi.so "$work/files"
 check "no test program or review tool is packaged" sh -c "! grep -E '_test|klv_shots|fuzz_' '$work/files'"
 
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -46,6 +47,12 @@ check "the desktop entry opens the project type the MIME file defines" \
 check "the man pages read" sh -c "gzip -dc '$work/root/usr/share/man/man1/klv3500ed.1.gz' | grep -q 'EXIT STATUS'"
 "$work/root/usr/bin/klv3500ed" --help >"$work/help" 2>&1
 check "the packaged program runs its command line" grep -q -- '--export-syx' "$work/help"
+if command -v readelf >/dev/null; then
+  check "the program itself does not link RtMidi: its module does" \
+    sh -c "! readelf -d '$work/root/usr/bin/klv3500ed' | grep -q rtmidi && readelf -d '$work/root/usr/lib/klv3500ed/klv3500ed-midi.so' | grep -q rtmidi"
+fi
+"$work/root/usr/bin/klv3500ed" --list-ports >"$work/ports" 2>&1
+check "the packaged program loads its MIDI module" sh -c "grep -q 'KLV-3500 (built-in)' '$work/ports' && ! grep -q 'not available' '$work/ports'"
 
 if command -v desktop-file-validate >/dev/null; then
   check "desktop-file-validate" desktop-file-validate "$desktop"
