@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,10 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         return klv::runCommandLine(klv::parseCommandLine(raw));
     }
+    // One heap for all threads: the few the program runs (the font warm-up,
+    // the port lists, MIDI input) allocate little, and each would otherwise
+    // keep an arena of its own, resident for the program's life.
+    mallopt(M_ARENA_MAX, 1);
     klv::artstore::setStore(klv::builtInArt());
     QApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
