@@ -8,7 +8,6 @@
 #include "effects/EditorSet.h"
 #include "library/Captions.h"
 #include "look/AppStyle.h"
-#include "look/FontWarmUp.h"
 #include "look/Prompt.h"
 #include "look/UiText.h"
 
@@ -22,7 +21,6 @@ int systemLanguageId() {
 }
 
 int startApplication(QApplication& app, const QStringList& args) {
-    const FontWarmUp fonts; // while the lock is taken and the window built
     std::vector<std::string> argv;
     for (const QString& a : args) argv.push_back(ss(a));
     MainWinSetup setup;

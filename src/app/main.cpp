@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/CommandLineRun.h"
 #include "look/ArtStore.h"
+#include "look/FontWarmUp.h"
 
 #include <QApplication>
 
@@ -22,9 +23,13 @@ int main(int argc, char** argv) {
     // the port lists, MIDI input) allocate little, and each would otherwise
     // keep an arena of its own, resident for the program's life.
     mallopt(M_ARENA_MAX, 1);
+    klv::FontWarmUp fonts; // the font configuration is read while Qt starts
     klv::artstore::setStore(klv::builtInArt());
     QApplication app(argc, argv);
+    fonts.applicationReady();
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
-    return klv::startApplication(app, args);
+    const int result = klv::startApplication(app, args);
+    fonts.join(); // before the application object goes: the warm-up may still use it
+    return result;
 }
