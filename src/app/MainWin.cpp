@@ -5,6 +5,7 @@
 #include "app/InputWatch.h"
 #include "controls/BPButton.h"
 #include "controls/BitPanel.h"
+#include "controls/FlatMenuBar.h"
 #include "controls/NewPaintBox.h"
 #include "controls/ScrollPaint.h"
 #include "effects/EffectTypeTable.h"
@@ -167,6 +168,14 @@ void TMainWin::buildForm() {
     pal.setColor(QPalette::Window, theme::kBlack);
     setPalette(pal);
 
+    auto* bar = new TFlatMenuBar(this);
+    QPalette barColours = bar->palette();
+    barColours.setColor(QPalette::Window, theme::kMenuBarBack);
+    barColours.setColor(QPalette::ButtonText, theme::kMenuBarText);
+    barColours.setColor(QPalette::Highlight, theme::kAmber);
+    barColours.setColor(QPalette::HighlightedText, theme::kBlack);
+    bar->setPalette(barColours);
+    setMenuBar(bar);
     menu_.build(menuBar(), mainMenuTable(links_), JapaneseUI);
     connectCommands();
 
@@ -208,10 +217,11 @@ void TMainWin::buildForm() {
 
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(false);
-    statusBar()->setStyleSheet(QStringLiteral("QStatusBar { background: #101012; color: #d8d8d8; }"));
-    menuBar()->setStyleSheet(QStringLiteral(
-        "QMenuBar { background: #1c1d20; color: #e8e8e8; }"
-        "QMenuBar::item:selected { background: #efb700; color: black; }"));
+    QPalette statusColours = statusBar()->palette();
+    statusColours.setColor(QPalette::Window, theme::kStatusBack);
+    statusColours.setColor(QPalette::WindowText, theme::kStatusText);
+    statusBar()->setPalette(statusColours);
+    statusBar()->setAutoFillBackground(true);
 }
 
 void TMainWin::buildStrip(QWidget* strip) {

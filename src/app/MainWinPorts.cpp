@@ -4,6 +4,7 @@
 
 #include "app/MainWin.h"
 
+#include "look/Theme.h"
 #include "look/UiText.h"
 #include "look/WindowFront.h"
 #include "midi/Midi.h"
@@ -22,7 +23,9 @@ namespace klv {
 void TMainWin::setupPorts(const MainWinSetup& setup) {
     PortNotice = new QLabel(statusBar());
     PortNotice->setObjectName(QStringLiteral("PortNotice"));
-    PortNotice->setStyleSheet(QStringLiteral("QLabel { color: #efb700; }"));
+    QPalette noticeColours = PortNotice->palette();
+    noticeColours.setColor(QPalette::WindowText, theme::kAmber);
+    PortNotice->setPalette(noticeColours);
     statusBar()->addPermanentWidget(PortNotice);
     connect(MIDI, &TMidi::portPresence, this, &TMainWin::portPresenceChanged);
     connect(MIDI, &TMidi::portChosen, this, &TMainWin::savePortChoice);

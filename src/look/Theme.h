@@ -28,6 +28,11 @@ inline const QColor kKeyIvoryShade{196, 190, 174};
 inline const QColor kKeyEbony{30, 30, 33};
 inline const QColor kKeyEbonyLight{78, 78, 84};
 inline const QColor kKeyEbonyEdge{8, 8, 9};
+// The main window's menu bar and status bar.
+inline const QColor kMenuBarBack{0x1c, 0x1d, 0x20};
+inline const QColor kMenuBarText{0xe8, 0xe8, 0xe8};
+inline const QColor kStatusBack{0x10, 0x10, 0x12};
+inline const QColor kStatusText{0xd8, 0xd8, 0xd8};
 
 // The interface font: a Japanese-capable gothic at the given pixel height.
 QFont uiFont(int pixelSize);

@@ -2,12 +2,14 @@
 
 #include "controls/BPButton.h"
 #include "controls/BitPanel.h"
+#include "controls/FlatMenuBar.h"
 #include "controls/NewPaintBox.h"
 #include "controls/NewStringGrid.h"
 #include "controls/ScrollPaint.h"
 #include "effects/GraphPaint.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QtTest>
 
@@ -295,6 +297,42 @@ private Q_SLOTS:
         grid.SetEditorMode(false);
         QVERIFY(!grid.EditorMode());
         QCOMPARE(grid.item(1, 1)->text(), QStringLiteral("Hall B"));
+    }
+
+    // The flat menu bar: its colours behind every title, the highlight behind
+    // the one under the pointer only, and the titles' text in their colours.
+    void flatMenuBarLightsTheTitleUnderThePointer() {
+        TFlatMenuBar bar;
+        QPalette pal = bar.palette();
+        pal.setColor(QPalette::Window, kGrey);
+        pal.setColor(QPalette::ButtonText, kGreen);
+        pal.setColor(QPalette::Highlight, kBlue);
+        pal.setColor(QPalette::HighlightedText, kRed);
+        bar.setPalette(pal);
+        QAction* file = bar.addMenu(QStringLiteral("&File"))->menuAction();
+        QAction* edit = bar.addMenu(QStringLiteral("&Edit"))->menuAction();
+        bar.resize(300, bar.sizeHint().height());
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        const auto colours = [&bar](QAction* a) {
+            const QImage image = shot(bar);
+            const QRect r = bar.actionGeometry(a);
+            QSet<QRgb> seen;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) seen.insert(image.pixel(x, y));
+            return seen;
+        };
+        QCOMPARE(shot(bar).pixelColor(bar.width() - 2, 1), kGrey); // beyond the titles
+        QVERIFY(colours(file).contains(kGreen.rgb()) && colours(file).contains(kGrey.rgb()));
+        QVERIFY(!colours(file).contains(kBlue.rgb()));
+
+        const QPoint over = bar.actionGeometry(edit).center();
+        QMouseEvent move(QEvent::MouseMove, over, bar.mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&bar, &move);
+        QCOMPARE(bar.activeAction(), edit);
+        QVERIFY(colours(edit).contains(kBlue.rgb()));
+        QVERIFY(colours(edit).contains(kRed.rgb()) && !colours(edit).contains(kGrey.rgb()));
+        QVERIFY(!colours(file).contains(kBlue.rgb()));
     }
 };
 
