@@ -2,8 +2,8 @@
 
 #include "library/AtomicFile.h"
 #include "library/EntryCodec.h"
+#include "library/FileRead.h"
 
-#include <fstream>
 #include <iterator>
 
 namespace klv {
@@ -43,13 +43,8 @@ void FavoritesStore::deserialize(const std::vector<std::uint8_t>& bytes) {
 void FavoritesStore::load(const std::string& path) {
     entries_.clear();
     unreadableCount_ = false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
     // Never read more than the largest valid file.
-    std::vector<std::uint8_t> bytes(4 + kMaxEntries * kEntryFileSize);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    deserialize(bytes);
+    if (const auto bytes = readFileStart(path, 4 + kMaxEntries * kEntryFileSize)) deserialize(*bytes);
 }
 
 bool FavoritesStore::save(const std::string& path, CodePage cp) const {

@@ -1,11 +1,11 @@
 #include "midi/PortChoice.h"
 
 #include "library/AtomicFile.h"
+#include "library/FileRead.h"
 
+#include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace klv {
 
@@ -44,9 +44,10 @@ std::string portChoiceText(const PortChoice& c) {
 
 PortChoice parsePortChoice(const std::string& text) {
     PortChoice c;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        std::string line = text.substr(from, end - from);
+        from = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
@@ -75,14 +76,9 @@ int portIndexByName(const std::vector<std::string>& names, const std::string& wa
 }
 
 PortChoice loadPortChoice(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return {};
     // A settings file is a few lines; anything far longer is not ours.
-    std::string text;
-    text.resize(4096);
-    f.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(f.gcount()));
-    return parsePortChoice(text);
+    const auto bytes = readFileStart(path, 4096);
+    return bytes ? parsePortChoice(std::string(bytes->begin(), bytes->end())) : PortChoice{};
 }
 
 bool savePortChoice(const std::string& path, const PortChoice& c) {
