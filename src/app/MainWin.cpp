@@ -164,17 +164,13 @@ TMainWin::~TMainWin() {
 void TMainWin::buildForm() {
     setWindowTitle(QString::fromUtf8(kAppTitle));
     setFont(theme::uiFont(12));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, theme::kBlack);
-    setPalette(pal);
+    theme::setColours(this, {{QPalette::Window, theme::kBlack}});
 
     auto* bar = new TFlatMenuBar(this);
-    QPalette barColours = bar->palette();
-    barColours.setColor(QPalette::Window, theme::kMenuBarBack);
-    barColours.setColor(QPalette::ButtonText, theme::kMenuBarText);
-    barColours.setColor(QPalette::Highlight, theme::kAmber);
-    barColours.setColor(QPalette::HighlightedText, theme::kBlack);
-    bar->setPalette(barColours);
+    theme::setColours(bar, {{QPalette::Window, theme::kMenuBarBack},
+                            {QPalette::ButtonText, theme::kMenuBarText},
+                            {QPalette::Highlight, theme::kAmber},
+                            {QPalette::HighlightedText, theme::kBlack}});
     setMenuBar(bar);
     menu_.build(menuBar(), mainMenuTable(links_), JapaneseUI);
     connectCommands();
@@ -217,10 +213,7 @@ void TMainWin::buildForm() {
 
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(false);
-    QPalette statusColours = statusBar()->palette();
-    statusColours.setColor(QPalette::Window, theme::kStatusBack);
-    statusColours.setColor(QPalette::WindowText, theme::kStatusText);
-    statusBar()->setPalette(statusColours);
+    theme::setColours(statusBar(), {{QPalette::Window, theme::kStatusBack}, {QPalette::WindowText, theme::kStatusText}});
     statusBar()->setAutoFillBackground(true);
 }
 
@@ -231,10 +224,7 @@ void TMainWin::buildStrip(QWidget* strip) {
         l->setGeometry(geometry);
         l->setAlignment(align | Qt::AlignVCenter);
         l->setFont(theme::uiFont(19));
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, theme::kLime);
-        pal.setColor(QPalette::Window, theme::kLcdBack);
-        l->setPalette(pal);
+        theme::setColours(l, {{QPalette::WindowText, theme::kLime}, {QPalette::Window, theme::kLcdBack}});
         l->setAutoFillBackground(true);
         return l;
     };

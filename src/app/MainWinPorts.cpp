@@ -23,9 +23,7 @@ namespace klv {
 void TMainWin::setupPorts(const MainWinSetup& setup) {
     PortNotice = new QLabel(statusBar());
     PortNotice->setObjectName(QStringLiteral("PortNotice"));
-    QPalette noticeColours = PortNotice->palette();
-    noticeColours.setColor(QPalette::WindowText, theme::kAmber);
-    PortNotice->setPalette(noticeColours);
+    theme::setColours(PortNotice, {{QPalette::WindowText, theme::kAmber}});
     statusBar()->addPermanentWidget(PortNotice);
     connect(MIDI, &TMidi::portPresence, this, &TMainWin::portPresenceChanged);
     connect(MIDI, &TMidi::portChosen, this, &TMainWin::savePortChoice);

@@ -3,6 +3,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
+
+#include <initializer_list>
+#include <utility>
+
+class QWidget;
 
 namespace klv::theme {
 
@@ -36,5 +42,8 @@ inline const QColor kStatusText{0xd8, 0xd8, 0xd8};
 
 // The interface font: a Japanese-capable gothic at the given pixel height.
 QFont uiFont(int pixelSize);
+
+// Gives `w` these colours in its palette; its other roles stay as they are.
+void setColours(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours);
 
 } // namespace klv::theme

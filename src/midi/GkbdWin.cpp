@@ -53,9 +53,7 @@ TGkbdWin::TGkbdWin(TMidi* port)
     setWindowTitle(QStringLiteral("Graphic KBD"));
     setAttribute(Qt::WA_QuitOnClose, false); // a tool of the main window, never what keeps the program running
     setFont(theme::uiFont(12));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, theme::kBlack);
-    setPalette(pal);
+    theme::setColours(this, {{QPalette::Window, theme::kBlack}});
     setAutoFillBackground(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -150,9 +148,7 @@ void TGkbdWin::buildNotePanel() {
                                    .arg(theme::kLcdBack.name(), theme::kLime.name());
     auto label = [&](const char* text) {
         auto* l = new QLabel(QString::fromLatin1(text), NotePanel);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, theme::kAmber);
-        l->setPalette(p);
+        theme::setColours(l, {{QPalette::WindowText, theme::kAmber}});
         row->addWidget(l);
     };
     auto field = [&](const char* name, int width, const QString& text, bool readOnly) {
