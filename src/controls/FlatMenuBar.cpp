@@ -23,8 +23,8 @@ void TFlatMenuBar::paintEvent(QPaintEvent* e) {
         const int mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) ? Qt::TextShowMnemonic
                                                                                            : Qt::TextHideMnemonic;
         // A title stands a pixel above the middle and drops to it when lit, as it always has.
-        style()->drawItemText(&p, lit ? r : r.translated(0, -1), Qt::AlignCenter | Qt::TextSingleLine | mnemonic, palette(), enabled, option.text,
-                              lit ? QPalette::HighlightedText : QPalette::ButtonText);
+        style()->drawItemText(&p, lit ? r : r.translated(0, -1), Qt::AlignCenter | Qt::TextSingleLine | mnemonic,
+                              palette(), enabled, option.text, lit ? QPalette::HighlightedText : QPalette::ButtonText);
     }
 }
 

@@ -82,10 +82,6 @@ Recorder& recorderSlot() {
     return r;
 }
 
-} // namespace
-
-namespace {
-
 bool opaque(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));

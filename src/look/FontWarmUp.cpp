@@ -16,7 +16,7 @@ FontWarmUp::~FontWarmUp() {
 }
 
 void FontWarmUp::run() {
-    FcInit(); // what Qt's font database reads first, and the bulk of the time
+    FcInit(); // what Qt's font database reads first; it needs no application object
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return next_ != Next::Wait; });
     if (next_ == Next::Stop) return;
