@@ -9,6 +9,7 @@
 #include "app/MainWin.h"
 #include "effects/EditorSet.h"
 #include "library/MemoWin.h"
+#include "look/AppStyle.h"
 #include "look/ArtStore.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ bool writeFile(const QString& path, const QByteArray& data) {
 // One ratio's run: the main window's start-up, and what it drew.
 int drawPart(int argc, char** argv, const QString& partPath) {
     QApplication app(argc, argv);
+    QApplication::setStyle(new klv::AppStyle); // as the program has it: the style draws pictures too
     QTemporaryDir dir;
     QMap<QString, QImage> drawn;
     klv::artstore::setRecorder(

@@ -187,8 +187,7 @@ void TMainWin::buildForm() {
     SpPanel->BevelOuter = TPanelBevel::bvNone;
     SpPanel->OnPaint = [](TBitPanel* panel, QPainter& p) {
         p.fillRect(panel->rect(), theme::kBlack);
-        p.drawPixmap(0, 0, artwork::stripPanel(QSize(qMax(800, panel->width()), kStripHeight),
-                                               panel->devicePixelRatioF()));
+        artwork::paintStripPanel(p, QSize(qMax(800, panel->width()), kStripHeight), panel->devicePixelRatioF());
     };
     layout->addWidget(SpPanel);
     buildStrip(SpPanel);

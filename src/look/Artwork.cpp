@@ -52,22 +52,16 @@ QImage render(QSize size, qreal dpr, const std::function<void(QPainter&)>& paint
 
 namespace {
 
-// Whether a picture is one of its own, or put together from cached ones
-// (which is too cheap to be worth keeping in the store).
-enum class Made { Drawn, Composed };
-
 // Draws through `paint` into a pixmap of logical `size` at `dpr`, cached under
 // `key`; a picture drawn when the program was built is taken as it is.
-QPixmap cached(const QString& key, QSize size, qreal dpr, const std::function<void(QPainter&)>& paint,
-               Made made = Made::Drawn) {
+QPixmap cached(const QString& key, QSize size, qreal dpr, const std::function<void(QPainter&)>& paint) {
     const QString fullKey = cacheKey(key, size, dpr);
     QPixmap pm;
     if (QPixmapCache::find(fullKey, &pm)) return pm;
-    QImage image = made == Made::Drawn ? artstore::find(fullKey) : QImage();
+    QImage image = artstore::find(fullKey);
     if (image.isNull()) {
         image = render(size, dpr, paint);
-        if (const artstore::Recorder& record = artstore::recorder(); record && made == Made::Drawn)
-            record(fullKey, image);
+        if (const artstore::Recorder& record = artstore::recorder()) record(fullKey, image);
     }
     // A stored picture is read in place; at a ratio other than 1 this makes
     // a copy, as an image keeps its ratio with its pixels.
@@ -194,25 +188,27 @@ void drawStripPanel(QPainter& p, QSize size) {
 }
 
 QPixmap stripPanel(QSize size, qreal dpr) {
+    return cached(QStringLiteral("strip"), size, dpr, [size](QPainter& p) { drawStripPanel(p, size); });
+}
+
+void paintStripPanel(QPainter& p, QSize size, qreal dpr) {
     // A wider strip differs from the base one only in more plain metal
     // between the displays and the right-aligned badge, and the metal is the
     // same in every column: the base strip's left part, its right part at the
     // right end, and a plain column of it stretched between. So one picture
-    // (drawn when the program was built) serves every window width.
+    // (drawn when the program was built) serves every window width, painted
+    // in three pieces rather than kept again at the window's width.
     constexpr int kBase = 800, kRight = 200, kPlain = 600;
-    if (size.width() <= kBase || dpr != std::round(dpr))
-        return cached(QStringLiteral("strip"), size, dpr, [size](QPainter& p) { drawStripPanel(p, size); });
-    return cached(
-        QStringLiteral("strip"), size, dpr,
-        [size, dpr](QPainter& p) {
-            const QPixmap base = stripPanel(QSize(kBase, size.height()), dpr);
-            const qreal h = size.height();
-            const auto source = [dpr, h](qreal x, qreal w) { return QRectF(x * dpr, 0, w * dpr, h * dpr); };
-            p.drawPixmap(QRectF(0, 0, kPlain, h), base, source(0, kPlain));
-            p.drawPixmap(QRectF(kPlain, 0, size.width() - kPlain - kRight, h), base, source(kPlain, 1));
-            p.drawPixmap(QRectF(size.width() - kRight, 0, kRight, h), base, source(kBase - kRight, kRight));
-        },
-        Made::Composed);
+    if (size.width() <= kBase || dpr != std::round(dpr)) {
+        p.drawPixmap(0, 0, stripPanel(size, dpr));
+        return;
+    }
+    const QPixmap base = stripPanel(QSize(kBase, size.height()), dpr);
+    const qreal h = size.height();
+    const auto source = [dpr, h](qreal x, qreal w) { return QRectF(x * dpr, 0, w * dpr, h * dpr); };
+    p.drawPixmap(QRectF(0, 0, kPlain, h), base, source(0, kPlain));
+    p.drawPixmap(QRectF(kPlain, 0, size.width() - kPlain - kRight, h), base, source(kPlain, 1));
+    p.drawPixmap(QRectF(size.width() - kRight, 0, kRight, h), base, source(kBase - kRight, kRight));
 }
 
 QPixmap toolStrip(QSize size, qreal dpr) {

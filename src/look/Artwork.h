@@ -21,6 +21,7 @@ namespace klv::artwork {
 enum class ButtonFace { Up, Down, Disabled, Lit };
 
 QPixmap stripPanel(QSize size, qreal dpr);                     // the top strip behind number, name and buttons
+void paintStripPanel(QPainter& p, QSize size, qreal dpr);      // the same at any width, from the base picture
 void drawStripPanel(QPainter& p, QSize size);                  // what it shows, drawn at any width
 QPixmap stripButton(ButtonFace face, QSize size, qreal dpr);   // faces of the strip's buttons
 QPixmap toolStrip(QSize size, qreal dpr);                      // a tool window's plain metal strip of controls

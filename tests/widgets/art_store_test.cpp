@@ -137,13 +137,13 @@ private Q_SLOTS:
         QVERIFY(pixels(sharp.toImage()) != pixels(stored));
     }
 
-    // A wide window's strip is put together from the base strip: it must look
-    // as if drawn at its own width.
+    // A wide window's strip is painted from the base strip: it must look as if
+    // drawn at its own width.
     void aWideStripLooksAsIfDrawnWhole_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<qreal>("dpr");
         for (const qreal dpr : {1.0, 2.0})
-            for (const int width : {801, 1280, 1920})
+            for (const int width : {800, 801, 1280, 1920})
                 QTest::addRow("%d at %g", width, dpr) << width << dpr;
     }
 
@@ -153,7 +153,15 @@ private Q_SLOTS:
         const QSize size(width, 53);
         const QImage whole =
             artwork::render(size, dpr, [size](QPainter& p) { artwork::drawStripPanel(p, size); });
-        QCOMPARE(pixels(artwork::stripPanel(size, dpr).toImage()), pixels(whole));
+        // Painted as the main window paints it: a plain painter on black.
+        QImage painted(whole.size(), QImage::Format_ARGB32_Premultiplied);
+        painted.setDevicePixelRatio(dpr);
+        painted.fill(Qt::black);
+        {
+            QPainter p(&painted);
+            artwork::paintStripPanel(p, size, dpr);
+        }
+        QCOMPARE(pixels(painted), pixels(whole));
     }
 
     // The style the program runs with draws the menu bar's overflow arrow (so
