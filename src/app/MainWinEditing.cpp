@@ -65,8 +65,12 @@ void TMainWin::MixPaint(QPainter& p) {
 
 void TMainWin::ScrollPaintPaint(QPainter& p) {
     p.fillRect(QRect(QPoint(0, 0), ScrollPaint->surface()->size().expandedTo(size())), artwork::backdropBrush());
-    // An extended panel covers most of the logo: then none of it shows.
-    if (!ExtPanel) p.drawPixmap(71, 237, artwork::logo(devicePixelRatioF()));
+    // An extended panel covers most of the logo: then none of it shows. Nor
+    // is it fetched while it lies out of view (below a window of the usual
+    // height): it is a picture of 219 kB.
+    const QRect logo(QPoint(71, 237), QSize(513, 107));
+    const QRect inView(-ScrollPaint->surface()->pos(), ScrollPaint->viewport()->size());
+    if (!ExtPanel && logo.intersects(inView)) p.drawPixmap(logo.topLeft(), artwork::logo(devicePixelRatioF()));
 }
 
 // ---------------------------------------------------------------- patch display

@@ -10,16 +10,21 @@
 #include "controls/BPButton.h"
 #include "controls/BitPanel.h"
 #include "controls/NewPaintBox.h"
+#include "controls/ScrollPaint.h"
 #include "library/PatchWin.h"
+#include "look/ArtStore.h"
 #include "look/Theme.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 using klv::TMainWin;
 
@@ -231,6 +236,33 @@ private Q_SLOTS:
             box.exec();
             QVERIFY(t.elapsed() >= 2400);
         }
+    }
+
+    // The logo under the controls is a large picture: in a window of the usual
+    // height it lies out of view and is not even fetched; a taller window shows it.
+    void theLogoIsFetchedOnlyWhenInView() {
+        QPixmapCache::clear();
+        QStringList drawn;
+        klv::artstore::setRecorder([&drawn](const QString& key, const QImage&) { drawn << key; });
+        const auto logoDrawn = [&drawn] {
+            return std::any_of(drawn.begin(), drawn.end(),
+                               [](const QString& key) { return key.startsWith(QStringLiteral("klv:logo:")); });
+        };
+        TMainWin main(setup());
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTRY_VERIFY(main.MemoWin && main.MemoWin->isVisible());
+        QVERIFY(!main.ExtPanel); // the first patch's editor has none: nothing covers the logo
+        QVERIFY(!drawn.isEmpty()); // the window was painted
+        QVERIFY(!logoDrawn());
+        // Once the window manager's frame is known the window is placed by it
+        // again; the user's resize comes after that.
+        QTRY_VERIFY(main.frameGeometry() != main.geometry());
+        QTest::qWait(50);
+        main.resize(main.width(), main.height() + 250);
+        QTRY_VERIFY(logoDrawn());
+        klv::artstore::setRecorder({});
+        closeAll(main);
     }
 
     void droppedProjectFilesOpenAndOthersAreIgnored() {
