@@ -1,6 +1,8 @@
 #include "look/ArtStore.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QPixmapCache>
 
 #include <cstdint>
 #include <cstring>
@@ -159,10 +161,16 @@ std::vector<std::pair<QString, QImage>> unpack(const QByteArray& blob) {
 }
 
 QImage find(const QString& key) {
-    return store().index.value(key);
+    const QImage stored = store().index.value(key);
+    if (stored.isNull()) return {};
+    // A view of its own over the same bytes: the index's is shared, and a
+    // shared image copies its pixels when only its ratio is set.
+    return QImage(stored.constBits(), stored.width(), stored.height(), stored.bytesPerLine(), stored.format());
 }
 
 void setStore(QByteArray blob) {
+    // Pictures cached from the store before may be views of the blob it lets go.
+    if (QCoreApplication::instance()) QPixmapCache::clear();
     store().load(std::move(blob));
 }
 

@@ -63,8 +63,7 @@ QPixmap cached(const QString& key, QSize size, qreal dpr, const std::function<vo
         image = render(size, dpr, paint);
         if (const artstore::Recorder& record = artstore::recorder()) record(fullKey, image);
     }
-    // A stored picture is read in place; at a ratio other than 1 this makes
-    // a copy, as an image keeps its ratio with its pixels.
+    // A stored picture is read in place, at any ratio.
     image.setDevicePixelRatio(dpr);
     pm = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(fullKey, pm);

@@ -98,13 +98,21 @@ private Q_SLOTS:
         }
     }
 
+    void anOpaquePictureIsUsedInPlace_data() {
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("ratio 1") << 1.0;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+
     // An opaque picture is kept without alpha, so that a pixmap takes it as it
-    // is; the cache's pixmap then paints from the store's own bytes.
+    // is; the cache's pixmap then paints from the store's own bytes, at either
+    // ratio (the ratio is the image's, not its pixels').
     void anOpaquePictureIsUsedInPlace() {
+        QFETCH(qreal, dpr);
         QImage solid(40, 30, QImage::Format_ARGB32_Premultiplied);
         solid.fill(QColor(10, 20, 30));
         const QImage round = sample(40, 30, Qt::cyan);
-        const QString solidKey = artwork::cacheKey(QStringLiteral("splash"), QSize(377, 246), 1);
+        const QString solidKey = artwork::cacheKey(QStringLiteral("splash"), QSize(377, 246), dpr);
         const QByteArray blob = artstore::pack({{solidKey, solid}, {QStringLiteral("round"), round}});
         const auto out = artstore::unpack(blob);
         QCOMPARE(out.size(), std::size_t(2));
@@ -114,9 +122,12 @@ private Q_SLOTS:
         QCOMPARE(pixels(out[1].second), round);
 
         artstore::setStore(blob);
-        const QPixmap pm = artwork::splash(1);
+        const QPixmap pm = artwork::splash(dpr);
+        QCOMPARE(pm.devicePixelRatio(), dpr);
         const QImage shown = pm.toImage();
-        QCOMPARE(pixels(shown), solid);
+        QImage expected = solid;
+        expected.setDevicePixelRatio(dpr);
+        QCOMPARE(pixels(shown), expected);
         // The store shares the blob's bytes; the pixmap must not have copied them.
         const auto* bits = reinterpret_cast<const char*>(shown.constBits());
         QVERIFY(bits >= blob.constData() && bits < blob.constData() + blob.size());
