@@ -1,5 +1,5 @@
 // Draws the pictures of the program's first windows into the store it is
-// built with (look/ArtStore.h), at pixel ratios 1 and 2:
+// built with (look/ArtStore.h), at pixel ratios 1, 2 and 1.5:
 //   klv_artgen <output file>
 // Each ratio is drawn by a run of its own (QT_SCALE_FACTOR), which shows the
 // main window as the program starts it, offscreen, and records what the
@@ -82,9 +82,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     // Ratio 1 first: a window at ratio 1 then touches no page of the others.
+    // 1.5 is the fractional scale desktops offer most.
     std::vector<std::pair<QString, QImage>> images;
     std::vector<QByteArray> parts; // the unpacked images are views of these
-    for (const char* scale : {"1", "2"}) {
+    for (const char* scale : {"1", "2", "1.5"}) {
         const QString partPath = dir.filePath(QStringLiteral("part-%1").arg(QLatin1String(scale)));
         QProcess run;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
