@@ -68,7 +68,7 @@ void TMainWin::ScrollPaintPaint(QPainter& p) {
     // An extended panel covers most of the logo: then none of it shows. Nor
     // is it fetched while it lies out of view (below a window of the usual
     // height): it is a picture of 219 kB.
-    const QRect logo(QPoint(71, 237), QSize(513, 107));
+    const QRect logo(QPoint(71, 237), artwork::kLogoSize);
     const QRect inView(-ScrollPaint->surface()->pos(), ScrollPaint->viewport()->size());
     if (!ExtPanel && logo.intersects(inView)) p.drawPixmap(logo.topLeft(), artwork::logo(devicePixelRatioF()));
 }

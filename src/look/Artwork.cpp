@@ -325,8 +325,8 @@ QPixmap mixKnob(qreal dpr) {
 }
 
 QPixmap logo(qreal dpr) {
-    return cached(QStringLiteral("logo"), QSize(513, 107), dpr, [](QPainter& p) {
-        const QRectF r(0, 0, 513, 107);
+    return cached(QStringLiteral("logo"), kLogoSize, dpr, [](QPainter& p) {
+        const QRectF r(QPointF(0, 0), kLogoSize);
         const QPainterPath text = modelName(64, r.center().x(), 66);
         p.setPen(QPen(QColor(239, 183, 0, 80), 1.2));
         p.setBrush(QColor(239, 183, 0, 18));

@@ -27,7 +27,8 @@ QPixmap stripButton(ButtonFace face, QSize size, qreal dpr);   // faces of the s
 QPixmap toolStrip(QSize size, qreal dpr);                      // a tool window's plain metal strip of controls
 QPixmap selectorBackground(const QString& title, QSize size, QRect window, qreal dpr, bool faderTrack = false);
 QPixmap mixBar(qreal dpr);                                     // 59 x 13 slider sprite, key colour at 50,7
-QPixmap logo(qreal dpr);                                       // 513 x 107
+inline constexpr QSize kLogoSize{513, 107};
+QPixmap logo(qreal dpr);                                       // kLogoSize
 QPixmap splash(qreal dpr);                                     // 377 x 246, also the about box
 
 // An editor's control panel: brushed metal with amber labels and sunken
