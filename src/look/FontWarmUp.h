@@ -3,10 +3,10 @@
 // the program's faces, on a thread of its own, so that the first text the
 // window lays out does not wait for them. It starts before the application
 // object: the font configuration (fontconfig's files and caches, a third or
-// more of the time) needs none, and is read while Qt starts. Qt's font database is read
-// once the application object is there (applicationReady). The font database
-// may be used from any thread; what the warm-up loads is shared, the rest is
-// only a head start.
+// more of the time) needs none, and is read while Qt starts. Qt's font
+// database is read once the application object is there (applicationReady).
+// The font database may be used from any thread; what the warm-up loads is
+// shared, the rest is only a head start.
 
 #include <condition_variable>
 #include <mutex>
