@@ -1,5 +1,6 @@
 #include "midi/EventWait.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -21,6 +22,16 @@ bool waitWithEvents(const std::function<bool()>& done, const std::function<bool(
         // Its timeout is an event: the loop below looks at `stopped` after it.
         poll.start(pollMs);
     }
+    // A dispatcher may send the posted events and then block within one call
+    // (Qt's own Unix one does, glib's returns): an answer that made `done`
+    // hold would then wait for some later event. Woken as it is about to
+    // block, it returns at once; when nothing holds, it sleeps as before.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    QMetaObject::Connection unblock;
+    if (dispatcher)
+        unblock = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+            if (done() || stopped() || timedOut) dispatcher->wakeUp();
+        });
     bool ok = true;
     while (!done()) {
         if (stopped() || timedOut) {
@@ -29,6 +40,7 @@ bool waitWithEvents(const std::function<bool()>& done, const std::function<bool(
         }
         loop.processEvents(QEventLoop::WaitForMoreEvents);
     }
+    QObject::disconnect(unblock);
     current = outer;
     return ok;
 }

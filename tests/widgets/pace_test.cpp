@@ -6,12 +6,16 @@
 
 #include "app/IdleHandler.h"
 #include "look/Throttle.h"
+#include "midi/EventWait.h"
 #include "midi/ProgressWin.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 #include <QtTest>
+
+#include <chrono>
+#include <thread>
 
 using namespace klv;
 
@@ -82,6 +86,29 @@ private Q_SLOTS:
         QCOMPARE(ticks, before);
         h.Suspended = false;
         QVERIFY(online::runIdleUntil([&] { return ticks > before; }));
+    }
+
+    // An answer comes from the MIDI thread as a queued call; the wait ends
+    // with it, not at the next event that happens to come (there is none
+    // here but the time limit). Run with glib's event loop and Qt's own.
+    void aWaitEndsWithTheAnswerThatFulfilsIt() {
+        for (int round = 0; round < 3; ++round) {
+            QObject context;
+            bool answered = false;
+            std::thread midi([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                QMetaObject::invokeMethod(&context, [&] { answered = true; }, Qt::QueuedConnection);
+            });
+            QEventLoop* current = nullptr;
+            QElapsedTimer clock;
+            clock.start();
+            const bool ok = waitWithEvents([&] { return answered; }, [] { return false; }, 5000, current);
+            const qint64 took = clock.elapsed();
+            midi.join();
+            QVERIFY(ok);
+            QVERIFY(!current);
+            QVERIFY2(took < 2500, qPrintable(QStringLiteral("the wait took %1 ms").arg(took)));
+        }
     }
 };
 
