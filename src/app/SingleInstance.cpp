@@ -1,7 +1,16 @@
 #include "app/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace klv {
 
@@ -11,15 +20,32 @@ SingleInstance::SingleInstance(const QString& name) {
     path_ = QDir(dir).filePath(name + QStringLiteral(".lock"));
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    // The file stays: taken away, a copy starting now could lock a file of
+    // its own beside one that still has this lock's name.
+    if (fd_ >= 0) ::close(fd_);
+}
 
 bool SingleInstance::acquire() {
-    if (lock_ && lock_->isLocked()) return true;
-    lock_ = std::make_unique<QLockFile>(path_);
-    lock_->setStaleLockTime(0); // only a dead owner makes a lock stale
-    if (lock_->tryLock(0)) return true;
-    lock_.reset();
-    return false;
+    if (fd_ >= 0) return true;
+    const QByteArray native = QFile::encodeName(path_);
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return !held;
+    }
+    fd_ = fd;
+    // Who holds it, in the form earlier versions of the program read (with
+    // Qt's lock files): they see a running owner, or a stale lock once it ends.
+    const QByteArray owner = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                             QFileInfo(QCoreApplication::applicationFilePath()).fileName().toLocal8Bit() + '\n' +
+                             QSysInfo::machineHostName().toLocal8Bit() + '\n';
+    // Only earlier versions read it: the lock holds without it.
+    [[maybe_unused]] const bool told =
+        ::ftruncate(fd_, 0) == 0 && ::write(fd_, owner.constData(), static_cast<std::size_t>(owner.size())) == owner.size();
+    return true;
 }
 
 } // namespace klv

@@ -1,11 +1,10 @@
 #pragma once
-// One running copy per user: a lock file in the runtime folder. A lock left by
-// a crashed copy is taken over.
+// One running copy per user: an exclusive lock on a file in the runtime
+// folder, held for the program's life. The system lets it go when the holder
+// ends, however it ends, so a crashed copy leaves no lock behind; and nothing
+// is forced to the disk on the way to the first window.
 
-#include <QLockFile>
 #include <QString>
-
-#include <memory>
 
 namespace klv {
 
@@ -13,14 +12,18 @@ class SingleInstance {
 public:
     explicit SingleInstance(const QString& name = QStringLiteral("KLV3500ED"));
     ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // False when another running copy holds the lock.
+    // False only when another running copy holds the lock. Where no lock can
+    // be made (a runtime folder that cannot be written), the program runs
+    // unguarded rather than refusing to start.
     bool acquire();
     QString lockPath() const { return path_; }
 
 private:
     QString path_;
-    std::unique_ptr<QLockFile> lock_;
+    int fd_ = -1;
 };
 
 } // namespace klv

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -75,6 +77,32 @@ private Q_SLOTS:
         stale.write("2147483000\nklv3500ed\n" + QSysInfo::machineHostName().toLocal8Bit() + "\n");
         stale.close();
         QVERIFY(probe.acquire());
+    }
+
+    // The file is only where the lock lives: a folder where none can be made
+    // is no second copy, and the program starts.
+    void aLockThatCannotBeMadeLetsTheProgramStart() {
+        klv::SingleInstance nowhere(QStringLiteral("no-such-folder/KLV3500ED"));
+        QVERIFY(!QFileInfo::exists(QFileInfo(nowhere.lockPath()).path()));
+        QVERIFY(nowhere.acquire());
+        klv::SingleInstance first;
+        QVERIFY(first.acquire());
+        klv::SingleInstance second;
+        QVERIFY(!second.acquire());
+    }
+
+    // An earlier version, with Qt's lock files, reads who holds the lock.
+    void anEarlierVersionSeesTheRunningCopy() {
+        klv::SingleInstance running;
+        QVERIFY(running.acquire());
+        QLockFile earlier(running.lockPath());
+        earlier.setStaleLockTime(0);
+        QVERIFY(!earlier.tryLock(0));
+        qint64 pid = 0;
+        QString host, app;
+        QVERIFY(earlier.getLockInfo(&pid, &host, &app));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
+        QCOMPARE(host, QSysInfo::machineHostName());
     }
 
     void systemLanguageDecidesTheInterfaceUnlessEnglishIsForced() {
