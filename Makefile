@@ -117,13 +117,13 @@ fuzz: fuzz-build
 BENCH_RUNS ?= 15
 bench: build
 	@echo "== offscreen"
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/startup_bench $(BUILD)/src/klv3500ed $(BUILD)/bench/bare_window $(BENCH_RUNS)
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/startup_bench $(BUILD)/src/klv3500ed $(BUILD)/bench/bare_window $(BENCH_RUNS) $(BUILD)/bench/bare_text_window
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/transfer_bench 5 2>/dev/null
 	@echo "== X display"
 	@if [ -n "$$DISPLAY" ]; then run=""; \
 	elif command -v xvfb-run >/dev/null; then run="xvfb-run -a -s '-screen 0 1600x1000x24'"; \
 	else echo "no X display and no xvfb-run: skipped"; exit 0; fi; \
-	env -u QT_QPA_PLATFORM sh -c "$$run $(BUILD)/bench/startup_bench $(BUILD)/src/klv3500ed $(BUILD)/bench/bare_window $(BENCH_RUNS)"; \
+	env -u QT_QPA_PLATFORM sh -c "$$run $(BUILD)/bench/startup_bench $(BUILD)/src/klv3500ed $(BUILD)/bench/bare_window $(BENCH_RUNS) $(BUILD)/bench/bare_text_window"; \
 	env -u QT_QPA_PLATFORM sh -c "$$run $(BUILD)/bench/transfer_bench 5 2>/dev/null"
 
 # Pictures of the windows for review.

@@ -5,8 +5,10 @@
 // resident memory at that moment is compared too. The program's rounds run
 // once with no JACK server reachable and, when jackd is installed, once more
 // with a JACK dummy server running, since its MIDI layer talks to one.
+// Given a third program (bench/bare_text_window), it times that too: a bare
+// window with one line of text, the least any window with text starts in.
 //
-//   startup_bench <klv3500ed> <bare_window> [runs]
+//   startup_bench <klv3500ed> <bare_window> [runs [bare_text_window]]
 //
 // It reports; it fails only when a program cannot be timed at all.
 
@@ -150,31 +152,42 @@ struct Series {
     std::vector<double> rss;
 };
 
-// Alternating runs of the program and the bare window (which goes first
-// alternates too), after one untimed run of each to warm the file cache.
-bool measure(const std::string& app, const std::string& bare, int runs, const std::string& jackServer,
-             Series& appS, Series& bareS) {
+// Runs of each program in turn (which goes first rotates), after one untimed
+// run of each to warm the file cache.
+bool measure(const std::vector<std::string>& programs, int runs, const std::string& jackServer,
+             std::vector<Series>& out) {
     Sample s;
-    if (!timeOnce(app, jackServer, s) || !timeOnce(bare, jackServer, s)) return false;
+    for (const std::string& p : programs)
+        if (!timeOnce(p, jackServer, s)) return false;
+    out.assign(programs.size(), Series{});
     for (int i = 0; i < runs; ++i) {
-        for (int k = 0; k < 2; ++k) {
-            const bool appTurn = (i + k) % 2 == 0;
-            if (!timeOnce(appTurn ? app : bare, jackServer, s)) return false;
-            Series& into = appTurn ? appS : bareS;
-            into.ms.push_back(s.ms);
-            into.rss.push_back(static_cast<double>(s.rssKb));
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            const std::size_t which = (static_cast<std::size_t>(i) + k) % programs.size();
+            if (!timeOnce(programs[which], jackServer, s)) return false;
+            out[which].ms.push_back(s.ms);
+            out[which].rss.push_back(static_cast<double>(s.rssKb));
         }
     }
     return true;
 }
 
-void print(const char* what, const Series& app, const Series& bare) {
+// `series` holds the program, the bare window and, when it was run, the bare
+// window with a line of text.
+void print(const char* what, const std::vector<Series>& series) {
+    const Series& app = series[0];
+    const Series& bare = series[1];
     const Figures a = figures(app.ms), b = figures(bare.ms);
     const Figures ar = figures(app.rss), br = figures(bare.rss);
     std::printf("start-up %-14s program  min %6.1f  median %6.1f  max %6.1f ms\n", what, a.min, a.median, a.max);
     std::printf("start-up %-14s bare Qt  min %6.1f  median %6.1f  max %6.1f ms\n", what, b.min, b.median, b.max);
     const double ratio = b.median > 0 ? a.median / b.median : 0;
     std::printf("start-up %-14s ratio %.2fx (goal <= 1.3x) %s\n", what, ratio, ratio <= 1.3 ? "met" : "NOT MET");
+    if (series.size() > 2) {
+        const Figures t = figures(series[2].ms);
+        std::printf("start-up %-14s bare Qt with a line of text  min %6.1f  median %6.1f  max %6.1f ms: %.2fx the bare "
+                    "window, the least for a window with text\n",
+                    what, t.min, t.median, t.max, b.median > 0 ? t.median / b.median : 0);
+    }
     const double mem = br.median > 0 ? ar.median / br.median : 0;
     std::printf("memory   %-14s program %.0f kB, bare Qt %.0f kB, ratio %.2fx (goal <= 1.4x) %s\n", what, ar.median,
                 br.median, mem, mem <= 1.4 ? "met" : "NOT MET");
@@ -227,22 +240,23 @@ pid_t startJack(const std::string& server) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: startup_bench <klv3500ed> <bare_window> [runs]\n");
+        std::fprintf(stderr, "usage: startup_bench <klv3500ed> <bare_window> [runs [bare_text_window]]\n");
         return 2;
     }
-    const std::string app = argv[1], bare = argv[2];
+    std::vector<std::string> programs = {argv[1], argv[2]};
+    if (argc > 4) programs.emplace_back(argv[4]);
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
     const char* display = std::getenv("QT_QPA_PLATFORM");
     std::printf("start-up on %s, %d runs each\n",
                 display && *display ? display : (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "?"), runs);
 
     const std::string tag = std::to_string(getpid());
-    Series app0, bare0;
-    if (!measure(app, bare, runs, "klv-bench-none-" + tag, app0, bare0)) {
+    std::vector<Series> none;
+    if (!measure(programs, runs, "klv-bench-none-" + tag, none)) {
         std::fprintf(stderr, "startup_bench: a program gave no start-up report\n");
         return 1;
     }
-    print("no JACK", app0, bare0);
+    print("no JACK", none);
 
     const std::string server = "klv-bench-" + tag;
     const pid_t jack = startJack(server);
@@ -250,14 +264,14 @@ int main(int argc, char** argv) {
         std::printf("start-up with JACK: skipped (no jackd/jack_wait, or the server did not come up)\n");
         return 0;
     }
-    Series app1, bare1;
-    const bool ok = measure(app, bare, runs, server, app1, bare1);
+    std::vector<Series> running;
+    const bool ok = measure(programs, runs, server, running);
     kill(jack, SIGTERM);
     waitpid(jack, nullptr, 0);
     if (!ok) {
         std::fprintf(stderr, "startup_bench: a program gave no start-up report with JACK running\n");
         return 1;
     }
-    print("JACK running", app1, bare1);
+    print("JACK running", running);
     return 0;
 }
