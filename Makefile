@@ -22,7 +22,7 @@ ARGS     ?=
 # take librtmidi-dev away with them.
 # dpkg-dev finds the package's library dependencies for `make package`; the
 # package test validates its desktop entry with desktop-file-utils.
-DEB_PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libfontconfig-dev libgtest-dev \
+DEB_PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev \
                 fonts-ipafont-gothic librtmidi-dev libjack-jackd2-dev jackd2 dpkg-dev desktop-file-utils
 
 # clang with libFuzzer and its sanitizer runtimes, for the fuzz targets only.

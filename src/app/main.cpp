@@ -3,7 +3,6 @@
 #include "app/CommandLine.h"
 #include "app/CommandLineRun.h"
 #include "look/ArtStore.h"
-#include "look/FontWarmUp.h"
 
 #include <QApplication>
 
@@ -19,17 +18,15 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         return klv::runCommandLine(klv::parseCommandLine(raw));
     }
-    // One heap for all threads: the few the program runs (the font warm-up,
-    // the port lists, MIDI input) allocate little, and each would otherwise
-    // keep an arena of its own, resident for the program's life.
+    // One heap for all threads: the few the program runs (the port lists,
+    // MIDI input) allocate little, and each would otherwise keep an arena of
+    // its own, resident for the program's life. The start-up itself runs on
+    // one thread: on a machine of two cores, a second (one that read the fonts
+    // meanwhile) made the first window 10 ms later, not sooner.
     mallopt(M_ARENA_MAX, 1);
-    klv::FontWarmUp fonts; // the font configuration is read while Qt starts
     klv::artstore::setStore(klv::builtInArt());
     QApplication app(argc, argv);
-    fonts.applicationReady();
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
-    const int result = klv::startApplication(app, args);
-    fonts.join(); // before the application object goes: the warm-up may still use it
-    return result;
+    return klv::startApplication(app, args);
 }

@@ -1,5 +1,4 @@
-// Start-up: the single-instance guard and the language of its message, and
-// the font warm-up that runs beside it.
+// Start-up: the single-instance guard and the language of its message.
 
 #include "ScriptedPrompter.h"
 
@@ -7,11 +6,9 @@
 #include "app/LaunchOptions.h"
 #include "app/MainWin.h"
 #include "app/SingleInstance.h"
-#include "look/FontWarmUp.h"
 #include "look/UiText.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -111,17 +108,6 @@ private Q_SLOTS:
         QCOMPARE(klv::parseLaunch({}, system).japaneseUI, japaneseSystem);
         QCOMPARE(klv::parseLaunch({"-E"}, system).japaneseUI, false);
         QCOMPARE(klv::parseLaunch({"song.vlp"}, system).japaneseUI, japaneseSystem);
-    }
-
-    // A start that ends before the application object is up (the program
-    // exits from there) must not wait for a warm-up that waits for it.
-    void aFontWarmUpEndsWithOrWithoutTheApplication() {
-        { klv::FontWarmUp left; } // the Qt part never comes
-        klv::FontWarmUp fonts;
-        fonts.applicationReady();
-        fonts.join();
-        fonts.join(); // again, as the destructor does
-        QVERIFY(!QFontDatabase::families().isEmpty());
     }
 };
 
