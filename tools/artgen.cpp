@@ -20,6 +20,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QSaveFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     // 1.5 is the fractional scale desktops offer most.
     std::vector<std::pair<QString, QImage>> images;
     std::vector<QByteArray> parts; // the unpacked images are views of these
+    QSet<QString> keys;
     for (const char* scale : {"1", "2", "1.5"}) {
         const QString partPath = dir.filePath(QStringLiteral("part-%1").arg(QLatin1String(scale)));
         QProcess run;
@@ -105,8 +107,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         parts.push_back(part.readAll());
+        // A picture at another ratio than the run's (a frame drawn at 1 under
+        // 1.5) comes once, from the first run that drew it: the store's look-up
+        // would take the last, and a ratio-1 window would touch a 1.5 page.
         for (const auto& [key, image] : klv::artstore::unpack(parts.back()))
-            images.emplace_back(key, image);
+            if (!keys.contains(key)) {
+                keys.insert(key);
+                images.emplace_back(key, image);
+            }
     }
     if (!writeFile(QString::fromLocal8Bit(argv[1]), klv::artstore::pack(images))) {
         std::fprintf(stderr, "klv_artgen: cannot write %s\n", argv[1]);

@@ -1,12 +1,16 @@
 #include "app/BuiltInArt.h"
 
 // The file klv_artgen wrote (KLV_ART_FILE, see src/CMakeLists.txt), placed in
-// the read-only data as it is, on a 16-byte boundary like its pixel rows.
+// the read-only data as it is. It starts and ends on a 64 kB boundary: the
+// system maps the pages of a file around the one a program reads, up to 64 kB
+// together, so the program's other read-only data do not bring in pictures
+// of other pixel ratios, nor the pictures those data.
 asm(".section .rodata\n"
-    ".balign 16\n"
+    ".balign 65536\n"
     "klv_built_in_art_begin:\n"
     ".incbin \"" KLV_ART_FILE "\"\n"
     "klv_built_in_art_end:\n"
+    ".balign 65536\n"
     ".previous\n");
 
 extern "C" const char klv_built_in_art_begin[];

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -223,6 +224,21 @@ private Q_SLOTS:
         QTRY_VERIFY(main.MemoWin && main.MemoWin->isVisible()); // the windows that follow the first paint
         QTest::qWait(50);
         QVERIFY2(drawn.isEmpty(), qPrintable(drawn.join(QLatin1Char(' '))));
+    }
+
+    // A key stored twice is found in its last place: a picture that the run at
+    // one ratio drew for another would take a window at that ratio into the
+    // pages of the first.
+    void eachPictureIsStoredOnce() {
+        QFile built(QStringLiteral(KLV_ART_PATH));
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        const QByteArray blob = built.readAll();
+        QSet<QString> keys;
+        for (const auto& [key, image] : artstore::unpack(blob)) {
+            QVERIFY2(!keys.contains(key), qPrintable(key));
+            keys.insert(key);
+        }
+        QVERIFY(!keys.isEmpty());
     }
 };
 
