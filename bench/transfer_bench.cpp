@@ -5,6 +5,10 @@
 // also without the built-in unit's thread (it stands in for the device) and
 // split by thread. The windows are up, as a user has them.
 // Each transfer runs `runs` times (default 3); min, median and max are given.
+// The same exchanges are then made with no program between the unit and the
+// event loop (a request out, the answer handed to the GUI thread as a queued
+// call, the next request): the least the machine allows, the yardstick of the
+// wall/wire figure as the bare window is of the start-up.
 // It reports; it fails only when a transfer cannot be made.
 //
 //   QT_QPA_PLATFORM=offscreen transfer_bench [runs]
@@ -14,6 +18,8 @@
 #include "library/PatchWin.h"
 #include "look/Prompt.h"
 #include "midi/BuiltinDriver.h"
+#include "midi/DeviceMessages.h"
+#include "midi/EventWait.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -117,6 +123,68 @@ void report(const char* what, std::vector<Run> runs, std::size_t bytes, double w
     std::printf("\n");
 }
 
+// A fresh unit on channel 0, paced at wire speed, answering at once.
+std::shared_ptr<klv::BuiltinDevice> pacedUnit() {
+    auto device = std::make_shared<klv::BuiltinDevice>();
+    device->withBus([](klv::emu::Bus& bus) {
+        bus.units.clear();
+        bus.units.emplace_back(0);
+    });
+    device->setLatency(std::chrono::microseconds(0));
+    device->setPaced(true);
+    return device;
+}
+
+// Receive All's or Send All's exchanges between a paced unit and this
+// thread's event loop, with nothing else in between; the wall time over the
+// wire time of the bytes, or 0 when the unit stops answering.
+double bareExchanges(bool receive) {
+    auto device = pacedUnit();
+    QObject context;
+    std::vector<std::vector<std::uint8_t>> answers;
+    device->inputOpen = true;
+    device->setListener([&context, &answers](std::vector<std::uint8_t> bytes) {
+        QMetaObject::invokeMethod(
+            &context, [&answers, b = std::move(bytes)]() mutable { answers.push_back(std::move(b)); },
+            Qt::QueuedConnection);
+    });
+    std::size_t bytes = 0;
+    QEventLoop* current = nullptr;
+    // Sends `request` and waits for one answer, which it returns (empty: none came).
+    auto exchange = [&](klv::msg::Bytes request) {
+        answers.clear();
+        bytes += request.size();
+        device->deliver(std::move(request));
+        if (!klv::waitWithEvents([&] { return !answers.empty(); }, [] { return false; }, 2000, current))
+            return std::vector<std::uint8_t>{};
+        bytes += answers.front().size();
+        return answers.front();
+    };
+    const auto t0 = std::chrono::steady_clock::now();
+    bool ok = true;
+    if (receive) {
+        for (int i = 0; i < 100 && ok; ++i) ok = !exchange(klv::msg::patchRequest(0, i)).empty();
+        ok = ok && !exchange(klv::msg::pcTableRequest(0)).empty();
+    } else {
+        auto answer = exchange(klv::msg::bulkLoadStart(0));
+        for (ok = !answer.empty(); ok;) {
+            const klv::msg::Decoded d = klv::msg::classify(answer);
+            if (d.kind == klv::msg::kTransferEnd) break;
+            if (d.kind == klv::msg::kPatchRequest)
+                answer = exchange(klv::msg::patchDump(0, d.requestedPatch, klv::PatchData{}));
+            else if (d.kind == klv::msg::kPcTableRequest)
+                answer = exchange(klv::msg::pcTableDump(0, klv::PcTable{}));
+            else
+                ok = false;
+            ok = ok && !answer.empty();
+        }
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    device->setListener({});
+    QCoreApplication::processEvents(); // the queued calls of the last answers, while `answers` is there
+    return ok ? wall / (static_cast<double>(bytes) * 320e-6) : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -177,6 +245,18 @@ int main(int argc, char** argv) {
             results.push_back({wall / wire, cpu / wall, threads});
         }
         report(receive ? "Receive All" : "Send All", results, bytes, static_cast<double>(bytes) * 320e-6);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<double> ratios;
+        for (int i = 0; i < runs; ++i) ratios.push_back(bareExchanges(pass == 0));
+        std::sort(ratios.begin(), ratios.end());
+        if (ratios.front() <= 0) {
+            std::fprintf(stderr, "transfer_bench: the unit stopped answering the bare exchanges\n");
+            return 1;
+        }
+        std::printf("%-12s with no program between the unit and the event loop: wall/wire min %.3f median %.3f max "
+                    "%.3f, the least this machine allows\n",
+                    pass == 0 ? "Receive All" : "Send All", ratios.front(), ratios[ratios.size() / 2], ratios.back());
     }
     for (klv::TPatchWin* w : main.PatchWindows) w->project().Changed = false;
     main.GoOffLine();
