@@ -135,10 +135,14 @@ std::shared_ptr<klv::BuiltinDevice> pacedUnit() {
     return device;
 }
 
+struct Bare {
+    double ratio = 0;     // wall time over the wire time of the bytes; 0: the unit stopped answering
+    double mainShare = 0; // the GUI thread's CPU time over the wall time
+};
+
 // Receive All's or Send All's exchanges between a paced unit and this
-// thread's event loop, with nothing else in between; the wall time over the
-// wire time of the bytes, or 0 when the unit stops answering.
-double bareExchanges(bool receive) {
+// thread's event loop, with nothing else in between.
+Bare bareExchanges(bool receive) {
     auto device = pacedUnit();
     QObject context;
     std::vector<std::vector<std::uint8_t>> answers;
@@ -160,6 +164,7 @@ double bareExchanges(bool receive) {
         bytes += answers.front().size();
         return answers.front();
     };
+    const double main0 = threadSeconds()["main"];
     const auto t0 = std::chrono::steady_clock::now();
     bool ok = true;
     if (receive) {
@@ -180,9 +185,11 @@ double bareExchanges(bool receive) {
         }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double main = threadSeconds()["main"] - main0;
     device->setListener({});
     QCoreApplication::processEvents(); // the queued calls of the last answers, while `answers` is there
-    return ok ? wall / (static_cast<double>(bytes) * 320e-6) : 0;
+    if (!ok) return {};
+    return {wall / (static_cast<double>(bytes) * 320e-6), main / wall};
 }
 
 } // namespace
@@ -247,16 +254,22 @@ int main(int argc, char** argv) {
         report(receive ? "Receive All" : "Send All", results, bytes, static_cast<double>(bytes) * 320e-6);
     }
     for (int pass = 0; pass < 2; ++pass) {
-        std::vector<double> ratios;
-        for (int i = 0; i < runs; ++i) ratios.push_back(bareExchanges(pass == 0));
+        std::vector<double> ratios, shares;
+        for (int i = 0; i < runs; ++i) {
+            const Bare b = bareExchanges(pass == 0);
+            ratios.push_back(b.ratio);
+            shares.push_back(b.mainShare * 100);
+        }
         std::sort(ratios.begin(), ratios.end());
+        std::sort(shares.begin(), shares.end());
         if (ratios.front() <= 0) {
             std::fprintf(stderr, "transfer_bench: the unit stopped answering the bare exchanges\n");
             return 1;
         }
         std::printf("%-12s with no program between the unit and the event loop: wall/wire min %.3f median %.3f max "
-                    "%.3f, the least this machine allows\n",
-                    pass == 0 ? "Receive All" : "Send All", ratios.front(), ratios[ratios.size() / 2], ratios.back());
+                    "%.3f, the least this machine allows; cpu of the GUI thread median %.1f %%\n",
+                    pass == 0 ? "Receive All" : "Send All", ratios.front(), ratios[ratios.size() / 2], ratios.back(),
+                    shares[shares.size() / 2]);
     }
     for (klv::TPatchWin* w : main.PatchWindows) w->project().Changed = false;
     main.GoOffLine();
