@@ -3,8 +3,8 @@
 // The file klv_artgen wrote (KLV_ART_FILE, see src/CMakeLists.txt), placed in
 // the read-only data as it is. It starts and ends on a 64 kB boundary: the
 // system maps the pages of a file around the one a program reads, up to 64 kB
-// together, so the program's other read-only data do not bring in pictures
-// of other pixel ratios, nor the pictures those data.
+// together, so reading the program's other read-only data brings in no
+// pictures, and reading a picture brings in none of those data.
 asm(".section .rodata\n"
     ".balign 65536\n"
     "klv_built_in_art_begin:\n"

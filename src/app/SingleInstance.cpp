@@ -21,8 +21,9 @@ SingleInstance::SingleInstance(const QString& name) {
 }
 
 SingleInstance::~SingleInstance() {
-    // The file stays: taken away, a copy starting now could lock a file of
-    // its own beside one that still has this lock's name.
+    // The file stays. Were it removed, a copy starting meanwhile could hold
+    // the lock of the removed file while the next one locks a new file of the
+    // same name: two copies at once.
     if (fd_ >= 0) ::close(fd_);
 }
 
