@@ -16,6 +16,7 @@
 
 #include "app/MainWin.h"
 #include "library/PatchWin.h"
+#include "library/Records.h"
 #include "look/Prompt.h"
 #include "midi/BuiltinDriver.h"
 #include "midi/DeviceMessages.h"
@@ -98,12 +99,22 @@ struct Run {
     }
 };
 
+// The seconds `bytes` take on the paced line.
+double wireSeconds(std::size_t bytes) {
+    return std::chrono::duration<double>(klv::BuiltinDevice::wireTime(bytes)).count();
+}
+
+// Min, median and max of `v` (not empty).
+std::array<double, 3> minMedianMax(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return {v.front(), v[v.size() / 2], v.back()};
+}
+
 void report(const char* what, std::vector<Run> runs, std::size_t bytes, double wire) {
     auto figures = [&runs](auto field) {
         std::vector<double> v;
         for (const Run& r : runs) v.push_back(field(r));
-        std::sort(v.begin(), v.end());
-        return std::array<double, 3>{v.front(), v[v.size() / 2], v.back()};
+        return minMedianMax(std::move(v));
     };
     const auto ratio = figures([](const Run& r) { return r.ratio; });
     const auto cpu = figures([](const Run& r) { return r.cpuShare * 100; });
@@ -168,7 +179,8 @@ Bare bareExchanges(bool receive) {
     const auto t0 = std::chrono::steady_clock::now();
     bool ok = true;
     if (receive) {
-        for (int i = 0; i < 100 && ok; ++i) ok = !exchange(klv::msg::patchRequest(0, i)).empty();
+        for (int i = 0; i < static_cast<int>(klv::kSlotCount) && ok; ++i)
+            ok = !exchange(klv::msg::patchRequest(0, i)).empty();
         ok = ok && !exchange(klv::msg::pcTableRequest(0)).empty();
     } else {
         auto answer = exchange(klv::msg::bulkLoadStart(0));
@@ -189,7 +201,7 @@ Bare bareExchanges(bool receive) {
     device->setListener({});
     QCoreApplication::processEvents(); // the queued calls of the last answers, while `answers` is there
     if (!ok) return {};
-    return {wall / (static_cast<double>(bytes) * 320e-6), main / wall};
+    return {wall / wireSeconds(bytes), main / wall};
 }
 
 } // namespace
@@ -248,10 +260,10 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "transfer_bench: nothing went over the line\n");
                 return 1;
             }
-            const double wire = static_cast<double>(bytes) * 320e-6;
+            const double wire = wireSeconds(bytes);
             results.push_back({wall / wire, cpu / wall, threads});
         }
-        report(receive ? "Receive All" : "Send All", results, bytes, static_cast<double>(bytes) * 320e-6);
+        report(receive ? "Receive All" : "Send All", results, bytes, wireSeconds(bytes));
     }
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<double> ratios, shares;
@@ -260,16 +272,14 @@ int main(int argc, char** argv) {
             ratios.push_back(b.ratio);
             shares.push_back(b.mainShare * 100);
         }
-        std::sort(ratios.begin(), ratios.end());
-        std::sort(shares.begin(), shares.end());
-        if (ratios.front() <= 0) {
+        const auto ratio = minMedianMax(ratios);
+        if (ratio[0] <= 0) {
             std::fprintf(stderr, "transfer_bench: the unit stopped answering the bare exchanges\n");
             return 1;
         }
         std::printf("%-12s with no program between the unit and the event loop: wall/wire min %.3f median %.3f max "
                     "%.3f, the least this machine allows; cpu of the GUI thread median %.1f %%\n",
-                    pass == 0 ? "Receive All" : "Send All", ratios.front(), ratios[ratios.size() / 2], ratios.back(),
-                    shares[shares.size() / 2]);
+                    pass == 0 ? "Receive All" : "Send All", ratio[0], ratio[1], ratio[2], minMedianMax(shares)[1]);
     }
     for (klv::TPatchWin* w : main.PatchWindows) w->project().Changed = false;
     main.GoOffLine();
