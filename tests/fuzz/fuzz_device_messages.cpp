@@ -45,7 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkDecoded(d);
         // What the MIDI monitor says of it, from the recorded bytes only.
         KLV_FUZZ_CHECK(!msg::describe(got.empty() ? nullptr : got.data(), got.size()).empty());
-        KLV_FUZZ_CHECK(msg::hexBytes(got).size() == (got.empty() ? 0 : got.size() * 3 - 1));
+        // Whole up to the cap; past it the first bytes and the count.
+        const std::size_t cap = 300, shown = std::min(got.size(), cap);
+        const std::string hex = msg::hexBytes(got, cap);
+        const std::string tail = got.size() > cap ? " ... (" + std::to_string(got.size()) + " bytes)" : "";
+        KLV_FUZZ_CHECK(hex.size() == (shown == 0 ? 0 : shown * 3 - 1) + tail.size());
+        KLV_FUZZ_CHECK(hex.compare(hex.size() - tail.size(), tail.size(), tail) == 0);
         // A dump or table decoded is sent back the same: the codec of the nibble halves.
         if (d.kind == msg::kPatchDump) {
             const msg::Decoded again = msg::classify(msg::patchDump(d.channel, got[5], d.patch));

@@ -2,6 +2,8 @@
 // without a display), against files and against the standalone emulator over
 // a JACK server of the test's own.
 
+#include "JackServer.h"
+
 #include "emulator/Klv3500.h"
 #include "library/Exports.h"
 #include "library/ProjectFile.h"
@@ -52,9 +54,7 @@ Project fixtureProject() {
 class CliTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
-    QProcess jack_;
-    bool jackTried_ = false;
-    bool jackUp_ = false;
+    JackServer jack_{QStringLiteral("cli")};
 
     // As a script starts it: no display of any kind.
     static QProcessEnvironment scriptEnvironment() {
@@ -96,20 +96,7 @@ class CliTest : public QObject {
         return p;
     }
 
-    bool jack() {
-        if (jackTried_) return jackUp_;
-        jackTried_ = true;
-        const QString jackd = QStandardPaths::findExecutable(QStringLiteral("jackd"));
-        const QString jackWait = QStandardPaths::findExecutable(QStringLiteral("jack_wait"));
-        if (jackd.isEmpty() || jackWait.isEmpty() || RtMidiDriver::apiByName("jack") < 0) return false;
-        jack_.start(jackd, {QStringLiteral("--no-realtime"), QStringLiteral("-d"), QStringLiteral("dummy"),
-                            QStringLiteral("-r"), QStringLiteral("48000"), QStringLiteral("-p"), QStringLiteral("1024")});
-        if (!jack_.waitForStarted(5000)) return false;
-        QProcess wait;
-        wait.start(jackWait, {QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("10")});
-        jackUp_ = wait.waitForFinished(15000) && wait.exitCode() == 0;
-        return jackUp_;
-    }
+    bool jack() { return jack_.up(1024); }
 
     // The standalone emulator on JACK, logging what it takes in. (Not paced:
     // its pacing sleeps in JACK's process cycle, which loses messages.)
@@ -140,14 +127,11 @@ class CliTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        // A JACK server of this test's own, apart from any other test's.
-        const QString base = qEnvironmentVariable("JACK_DEFAULT_SERVER", QStringLiteral("default"));
-        qputenv("JACK_DEFAULT_SERVER", (base + QStringLiteral("-cli")).toUtf8());
+        // A JACK server of this run's own, apart from any other test's.
+        jack_.claimName();
     }
 
-    void cleanupTestCase() {
-        stop(jack_);
-    }
+    void cleanupTestCase() { jack_.stop(); }
 
     void helpAndUsageErrors() {
         const Run help = run({QStringLiteral("--help")});

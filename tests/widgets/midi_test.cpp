@@ -1,6 +1,7 @@
 // The MIDI port component over the built-in KLV-3500, and over a real MIDI
 // stack (JACK with its dummy driver) against the standalone emulator.
 
+#include "JackServer.h"
 #include "ScriptedPrompter.h"
 #include "TestSetup.h"
 
@@ -67,43 +68,16 @@ struct Rig {
 class MidiTest : public QObject {
     Q_OBJECT
 
-    // One JACK server with its dummy driver (named by the JACK_DEFAULT_SERVER
-    // of the test's environment) for the tests over a real MIDI stack, started
-    // by the first of them; false when JACK is not installed.
-    QProcess jack_;
-    bool jackTried_ = false;
-    bool jackUp_ = false;
-
-    bool jack() {
-        if (jackTried_) return jackUp_;
-        jackTried_ = true;
-        const QString jackd = QStandardPaths::findExecutable(QStringLiteral("jackd"));
-        const QString jackWait = QStandardPaths::findExecutable(QStringLiteral("jack_wait"));
-        if (jackd.isEmpty() || jackWait.isEmpty() || RtMidiDriver::apiByName("jack") < 0) return false;
-        jack_.start(jackd, {QStringLiteral("--no-realtime"), QStringLiteral("-d"), QStringLiteral("dummy"),
-                            QStringLiteral("-r"), QStringLiteral("48000"), QStringLiteral("-p"), QStringLiteral("256")});
-        if (!jack_.waitForStarted(5000)) return false;
-        QProcess wait;
-        wait.start(jackWait, {QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("10")});
-        jackUp_ = wait.waitForFinished(15000) && wait.exitCode() == 0;
-        return jackUp_;
-    }
-
-    static QString serverName() {
-        const QString name = qEnvironmentVariable("JACK_DEFAULT_SERVER");
-        return name.isEmpty() ? QStringLiteral("default") : name;
-    }
+    // One JACK server with its dummy driver, of this run's own, for the tests
+    // over a real MIDI stack, started by the first of them; false when JACK is
+    // not installed.
+    JackServer jack_{QStringLiteral("midi")};
+    bool jack() { return jack_.up(); }
+    QString serverName() const { return jack_.name(); }
 
 private Q_SLOTS:
-    void cleanupTestCase() {
-        if (jack_.state() == QProcess::NotRunning) return;
-        jack_.terminate();
-        if (!jack_.waitForFinished(15000)) {
-            jack_.kill();
-            jack_.waitForFinished(5000);
-        }
-        QFile::remove(QStringLiteral("/dev/shm/jack-shm-registry"));
-    }
+    void initTestCase() { jack_.claimName(); }
+    void cleanupTestCase() { jack_.stop(); }
 
     void oneMessagePerQueuedBufferTheRestIsLost() {
         Rig rig;

@@ -1,0 +1,65 @@
+#pragma once
+// A JACK server with its dummy driver for the tests over a real MIDI stack.
+// Its name is this run's own (JACK_DEFAULT_SERVER is set for this process and
+// whatever it starts), so that two test runs on one machine, or two tests of
+// one run, never see each other's ports.
+
+#include "midi/RtMidiDriver.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUuid>
+
+class JackServer {
+public:
+    // `tag` names the test, for a reader of `jack_lsp` or `ps`.
+    explicit JackServer(const QString& tag)
+        : name_(QStringLiteral("klv-%1-%2-%3")
+                    .arg(tag)
+                    .arg(QCoreApplication::applicationPid())
+                    .arg(QUuid::createUuid().toString(QUuid::Id128).left(8))) {}
+    JackServer(const JackServer&) = delete;
+    JackServer& operator=(const JackServer&) = delete;
+    ~JackServer() { stop(); }
+
+    // Sets the server name for this process: call before any JACK client is made.
+    void claimName() const { qputenv("JACK_DEFAULT_SERVER", name_.toUtf8()); }
+    const QString& name() const { return name_; }
+
+    // Starts the server the first time it is asked; false when JACK is not
+    // installed or does not come up.
+    bool up(int period = 256) {
+        if (tried_) return up_;
+        tried_ = true;
+        claimName();
+        const QString jackd = QStandardPaths::findExecutable(QStringLiteral("jackd"));
+        const QString jackWait = QStandardPaths::findExecutable(QStringLiteral("jack_wait"));
+        if (jackd.isEmpty() || jackWait.isEmpty() || klv::RtMidiDriver::apiByName("jack") < 0) return false;
+        server_.start(jackd, {QStringLiteral("-n"), name_, QStringLiteral("--no-realtime"), QStringLiteral("-d"),
+                              QStringLiteral("dummy"), QStringLiteral("-r"), QStringLiteral("48000"),
+                              QStringLiteral("-p"), QString::number(period)});
+        if (!server_.waitForStarted(5000)) return false;
+        QProcess wait;
+        wait.start(jackWait, {QStringLiteral("-s"), name_, QStringLiteral("-w"), QStringLiteral("-t"),
+                              QStringLiteral("10")});
+        up_ = wait.waitForFinished(15000) && wait.exitCode() == 0;
+        return up_;
+    }
+
+    // The shared registry in /dev/shm stays: other servers of this user may use it.
+    void stop() {
+        if (server_.state() == QProcess::NotRunning) return;
+        server_.terminate();
+        if (!server_.waitForFinished(15000)) {
+            server_.kill();
+            server_.waitForFinished(5000);
+        }
+    }
+
+private:
+    QString name_;
+    QProcess server_;
+    bool tried_ = false;
+    bool up_ = false;
+};
