@@ -102,7 +102,7 @@ std::vector<MenuItemDef> mainMenuTable(const HelpLinks& links) {
     m.push_back(item("KbdMenu", "MidiMenu", "Graphic &KBD", "Graphic KBD|Open the Graphic Keyboard", "Ctrl+K", "",
                      "Graphic KBD|グラフィックキーボードを開きます"));
     m.push_back(item("MonitorMenu", "MidiMenu", "MIDI &Monitor", "MIDI Monitor|Show every MIDI message in and out", "",
-                     "MIDIモニター(&M)", "MIDIモニター|送受信するすべてのMIDIメッセージを表示します"));
+                     "", "MIDI Monitor|送受信するすべてのMIDIメッセージを表示します"));
     m.push_back(sep("MidiMenu"));
     m.push_back(disabled(item("UploadMenu", "MidiMenu", "&Receive All", "", "")));
     m.push_back(disabled(item("DownloadMenu", "MidiMenu", "&Send All", "", "")));

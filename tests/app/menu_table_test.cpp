@@ -47,7 +47,7 @@ TEST(MenuTable, CaptionsHintsAndShortcutsInBothLanguages) {
         // Like the rest of the MIDI menu its caption stays English; its hint speaks both languages.
         {"KbdMenu", "Graphic &KBD", "Graphic &KBD", "Open the Graphic Keyboard", "グラフィックキーボードを開きます",
          "Ctrl+K"},
-        {"MonitorMenu", "MIDI &Monitor", "MIDIモニター(&M)", "Show every MIDI message in and out",
+        {"MonitorMenu", "MIDI &Monitor", "MIDI &Monitor", "Show every MIDI message in and out",
          "送受信するすべてのMIDIメッセージを表示します", ""},
         {"WindowMenu", "&Window", "&Window", "", "", ""},
         {"OHomeMenu", "&ORVO Home Page", "&ORVO Home Page", "", "", ""},
@@ -62,6 +62,21 @@ TEST(MenuTable, CaptionsHintsAndShortcutsInBothLanguages) {
         }
         EXPECT_EQ(s.shortcut, c.shortcut) << c.name;
     }
+}
+
+// The MIDI menu and everything in it keep their English captions in the
+// Japanese interface; hints may speak Japanese.
+TEST(MenuTable, MidiMenuStaysEnglishInTheJapaneseInterface) {
+    const auto m = mainMenuTable(defaultHelpLinks());
+    std::vector<std::string> midi{"MidiMenu"};
+    for (const auto& s : m) {
+        if (s.kind == MenuKind::Separator) continue;
+        if (s.name != "MidiMenu" && std::find(midi.begin(), midi.end(), s.parent) == midi.end()) continue;
+        midi.push_back(s.name);
+        EXPECT_EQ(menuCaption(s, true), s.captionEn) << s.name;
+    }
+    for (const char* seen : {"MidiInMenu", "Chan16Menu", "KbdMenu", "MonitorMenu", "DownloadMenu"})
+        EXPECT_NE(std::find(midi.begin(), midi.end(), seen), midi.end()) << seen;
 }
 
 TEST(MenuTable, PageItemsShowTheAddressOfTheEditionInUse) {
