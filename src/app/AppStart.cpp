@@ -9,6 +9,7 @@
 #include "library/Captions.h"
 #include "look/AppStyle.h"
 #include "look/Prompt.h"
+#include "look/QtTexts.h"
 #include "look/UiText.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int startApplication(QApplication& app, const QStringList& args) {
     MainWinSetup setup;
     setup.launch = parseLaunch(argv, systemLanguageId());
     setup.listWindowsAfterMap = true;
+    useQtTexts(setup.launch.japaneseUI);
 
     SingleInstance instance;
     if (!instance.acquire()) {

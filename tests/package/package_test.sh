@@ -37,6 +37,8 @@ check "no test program or review tool is packaged" sh -c "! grep -E '_test|klv_s
 
 depends=$(dpkg-deb -f "$deb" Depends)
 check "it depends on Qt's platform plugins: $depends" sh -c "echo '$depends' | grep -q qt6-qpa-plugins"
+check "it depends on Qt's translations, for its dialogs in Japanese: $depends" \
+  sh -c "echo '$depends' | grep -q qt6-translations-l10n"
 check "it depends on the libraries it links: $depends" sh -c "echo '$depends' | grep -q libqt6widgets6 && echo '$depends' | grep -q librtmidi"
 
 dpkg-deb -x "$deb" "$work/root"

@@ -11,10 +11,19 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLockFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+bool japaneseQtTextsInstalled() {
+    return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm"));
+}
+
+} // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -29,13 +38,15 @@ private Q_SLOTS:
 
     void secondInstanceWarnsInSystemLanguageAndExitsWithOne_data() {
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("no argument") << QStringList{};
-        QTest::newRow("-E does not change the warning") << QStringList{QStringLiteral("-E")};
-        QTest::newRow("/E does not change the warning") << QStringList{QStringLiteral("/E")};
+        QTest::addColumn<bool>("englishForced");
+        QTest::newRow("no argument") << QStringList{} << false;
+        QTest::newRow("-E does not change the warning") << QStringList{QStringLiteral("-E")} << true;
+        QTest::newRow("/E does not change the warning") << QStringList{QStringLiteral("/E")} << true;
     }
 
     void secondInstanceWarnsInSystemLanguageAndExitsWithOne() {
         QFETCH(QStringList, args);
+        QFETCH(bool, englishForced);
         klv::SingleInstance first;
         QVERIFY(first.acquire());
 
@@ -53,6 +64,10 @@ private Q_SLOTS:
         QCOMPARE(r.buttons, klv::PromptButtons::Ok);
         // No window was made.
         for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<klv::TMainWin*>(w));
+        // Qt's own texts follow the interface's language (qt_texts_test shows them in the dialogs).
+        const bool japaneseQt = japaneseSystem && !englishForced && japaneseQtTextsInstalled();
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"),
+                 japaneseQt ? QStringLiteral("はい(&Y)") : QStringLiteral("&Yes"));
     }
 
     void lockIsReleasedWithItsOwner() {
