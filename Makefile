@@ -21,11 +21,12 @@ ARGS     ?=
 # alone, JACK 2 would replace the JACK 1 headers that librtmidi-dev pulled in and
 # take librtmidi-dev away with them.
 # dpkg-dev finds the package's library dependencies for `make package`; the
-# package test validates its desktop entry with desktop-file-utils.
+# package test validates its desktop entry with desktop-file-utils and the
+# whole package with lintian, Debian's own checker.
 # qt6-translations-l10n: Qt's own dialogs in Japanese for the Japanese interface.
 DEB_PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev \
                 fonts-ipafont-gothic qt6-translations-l10n librtmidi-dev libjack-jackd2-dev jackd2 \
-                dpkg-dev desktop-file-utils
+                dpkg-dev desktop-file-utils lintian
 
 # clang with libFuzzer and its sanitizer runtimes, for the fuzz targets only.
 FUZZ_PACKAGES := clang libclang-rt-dev
