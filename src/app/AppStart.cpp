@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace klv {
 
 int systemLanguageId() {
@@ -31,8 +33,12 @@ int startApplication(QApplication& app, const QStringList& args) {
 
     SingleInstance instance;
     if (!instance.acquire()) {
-        // A project goes to the running copy, which opens it and comes to the front.
-        if (setup.launch.openProject && handToRunningInstance(qs(setup.launch.projectPath))) return 0;
+        // The projects go to the running copy, which opens each and comes to the front.
+        const std::vector<std::string> projects = setup.launch.projects();
+        if (!projects.empty() && std::all_of(projects.begin(), projects.end(), [](const std::string& p) {
+                return handToRunningInstance(qs(p));
+            }))
+            return 0;
         // The message follows the system language; the -E switch plays no part.
         const MessageText m = secondInstanceMessage(systemLanguageId());
         ask(nullptr, PromptIcon::Warning, qs(m.caption), qs(m.text), PromptButtons::Ok);

@@ -14,8 +14,16 @@ LaunchOptions parseLaunch(const std::vector<std::string>& args, int systemLangua
     if (args.size() > pathAt) {
         o.openProject = true;
         o.projectPath = args[pathAt];
+        o.moreProjects.assign(args.begin() + std::ptrdiff_t(pathAt) + 1, args.end());
     }
     return o;
+}
+
+std::vector<std::string> LaunchOptions::projects() const {
+    if (!openProject) return {};
+    std::vector<std::string> all{projectPath};
+    all.insert(all.end(), moreProjects.begin(), moreProjects.end());
+    return all;
 }
 
 MessageText secondInstanceMessage(int systemLanguageId) {

@@ -17,11 +17,17 @@ struct LaunchOptions {
     CodePage textCodePage = CodePage::Cp1252;
     bool openProject = false; // true: open projectPath instead of a new project
     std::string projectPath;
+    // The project files named after it, opened after it in order: a file
+    // manager names every file it opens with the program at once.
+    std::vector<std::string> moreProjects;
+
+    // Every project file to open, the first first; none for a new project.
+    std::vector<std::string> projects() const;
 };
 
 // The first argument counts: exactly "-E" or "/E" forces English, and then
-// a second argument names a project file to open (a new project without
-// one); any other first argument names a project file to open.
+// the arguments after it name project files to open (a new project without
+// one); any other first argument names the first project file to open.
 LaunchOptions parseLaunch(const std::vector<std::string>& args, int systemLanguageId);
 
 struct MessageText {

@@ -397,11 +397,17 @@ void TMainWin::FormShow() {
 }
 
 void TMainWin::openFirstWindows() {
-    // The first project: the file named on the command line, or a new one. A
-    // file that cannot be read is reported over the Control Panel once it is up.
+    // The first projects: the files named on the command line, in order, or a
+    // new one. Files that cannot be read are reported over the Control Panel
+    // once it is up, one after the other.
     if (launch_.openProject) {
-        const QString path = qs(launch_.projectPath);
-        if (!openProject(path, false)) whenOnScreen([this, path] { reportOpenFailure(path, this); });
+        QStringList unread;
+        for (const std::string& p : launch_.projects())
+            if (!openProject(qs(p), false)) unread << qs(p);
+        if (!unread.isEmpty())
+            whenOnScreen([this, unread] {
+                for (const QString& path : unread) reportOpenFailure(path, this);
+            });
     } else {
         FileNewExecute();
     }

@@ -11,6 +11,7 @@ TEST(LaunchOptions, FirstArgumentAndSystemLanguage) {
         bool japanese;
         bool open;
         const char* path;
+        std::vector<std::string> more{};
     };
     const Case cases[] = {
         {{}, kLanguageEnglish, false, false, ""},
@@ -20,9 +21,12 @@ TEST(LaunchOptions, FirstArgumentAndSystemLanguage) {
         {{"-e"}, kLanguageJapanese, true, true, "-e"},   // case-sensitive: a file name
         {{"/e"}, kLanguageEnglish, false, true, "/e"},
         {{"-E", "more.vlp"}, kLanguageEnglish, false, true, "more.vlp"},  // English, and a project
-        {{"/E", "more.vlp", "other.vlp"}, kLanguageJapanese, false, true, "more.vlp"},
+        {{"/E", "more.vlp", "other.vlp"}, kLanguageJapanese, false, true, "more.vlp", {"other.vlp"}},
         {{"/home/me/set.vlp"}, kLanguageJapanese, true, true, "/home/me/set.vlp"},
-        {{"/home/me/set.vlp", "-E"}, kLanguageJapanese, true, true, "/home/me/set.vlp"},
+        // Several files at once, as a file manager names them; only the first argument is the switch.
+        {{"/home/me/a.vlp", "/home/me/b.vlp", "c.vlp"}, kLanguageEnglish, false, true, "/home/me/a.vlp",
+         {"/home/me/b.vlp", "c.vlp"}},
+        {{"/home/me/set.vlp", "-E"}, kLanguageJapanese, true, true, "/home/me/set.vlp", {"-E"}},
     };
     for (const auto& c : cases) {
         const LaunchOptions o = parseLaunch(c.args, c.systemLanguage);
@@ -30,6 +34,7 @@ TEST(LaunchOptions, FirstArgumentAndSystemLanguage) {
         EXPECT_EQ(o.japaneseUI, c.japanese) << label;
         EXPECT_EQ(o.openProject, c.open) << label;
         EXPECT_EQ(o.projectPath, c.path) << label;
+        EXPECT_EQ(o.moreProjects, c.more) << label;
     }
 }
 

@@ -52,7 +52,7 @@ dpkg-deb -x "$deb" "$work/root"
 desktop=$work/root/usr/share/applications/klv3500ed.desktop
 mime=$work/root/usr/share/mime/packages/klv3500ed.xml
 check "the desktop entry opens the project type the MIME file defines" \
-  sh -c "grep -q 'MimeType=application/x-klv3500-project;' '$desktop' && grep -q 'type=\"application/x-klv3500-project\"' '$mime' && grep -q 'pattern=\"\\*.vlp\"' '$mime' && grep -q '^Exec=klv3500ed %f' '$desktop'"
+  sh -c "grep -q 'MimeType=application/x-klv3500-project;' '$desktop' && grep -q 'type=\"application/x-klv3500-project\"' '$mime' && grep -q 'pattern=\"\\*.vlp\"' '$mime' && grep -q '^Exec=klv3500ed %F$' '$desktop'"
 version=$(dpkg-deb -f "$deb" Version)
 check "the changelog's first entry is this version ($version)" \
   sh -c "gzip -dc '$work/root/usr/share/doc/klv3500ed/changelog.gz' | head -n 1 | grep -q '^klv3500ed ($version) '"

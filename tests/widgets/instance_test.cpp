@@ -86,7 +86,16 @@ private Q_SLOTS:
         QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    void aSecondCopyHandsItsProjectToTheRunningOne() {
+    // A file manager opening several files starts the program once with all
+    // of them (the desktop entry's %F): the second copy hands each over, in order.
+    void aSecondCopyHandsItsProjectsToTheRunningOne_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("one project") << QStringList{QStringLiteral("handed.vlp")};
+        QTest::newRow("several") << QStringList{QStringLiteral("one.vlp"), QStringLiteral("two.vlp")};
+    }
+
+    void aSecondCopyHandsItsProjectsToTheRunningOne() {
+        QFETCH(QStringList, names);
         SingleInstance lock;
         QVERIFY(lock.acquire());
         ScriptedPrompter prompter;
@@ -102,24 +111,27 @@ private Q_SLOTS:
                      (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
                  QFile::Permissions());
 
-        Project p = newProject();
-        p.Entries[0].Name = "Handed over";
-        QVERIFY(writeProjectFile(dir_.filePath(QStringLiteral("handed.vlp")).toStdString(), p,
-                                 CodePage::Cp1252) == FileResult::Ok);
+        for (const QString& name : names) {
+            Project p = newProject();
+            p.Entries[0].Name = name.toStdString();
+            QVERIFY(writeProjectFile(dir_.filePath(name).toStdString(), p, CodePage::Cp1252) == FileResult::Ok);
+        }
         QProcess second;
         second.setProcessEnvironment(childEnvironment());
         second.setWorkingDirectory(
             dir_.path()); // a relative path, as a file manager rarely gives but a shell does
-        second.start(QStringLiteral(KLV_APP_PATH), {QStringLiteral("handed.vlp")});
+        second.start(QStringLiteral(KLV_APP_PATH), names);
         // The running copy answers from its event loop: wait with it running.
         QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 30000);
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        QTRY_COMPARE(main.PatchWindows.size(), 2);
-        TPatchWin* w = main.PatchWindows.last();
-        QCOMPARE(QString::fromStdString(w->project().FilePath), dir_.filePath(QStringLiteral("handed.vlp")));
-        QCOMPARE(w->project().Entries[0].Name, std::string("Handed over"));
-        QCOMPARE(main.ActivePatchWindow, w);
+        QTRY_COMPARE(main.PatchWindows.size(), 1 + names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            const TPatchWin* w = main.PatchWindows[i + 1];
+            QCOMPARE(QString::fromStdString(w->project().FilePath), dir_.filePath(names[i]));
+            QCOMPARE(w->project().Entries[0].Name, names[i].toStdString());
+        }
+        QCOMPARE(main.ActivePatchWindow, main.PatchWindows.last());
         QVERIFY(prompter.asked.isEmpty());
     }
 

@@ -12,10 +12,12 @@
 #include "controls/NewPaintBox.h"
 #include "controls/ScrollPaint.h"
 #include "library/PatchWin.h"
+#include "library/ProjectFile.h"
 #include "look/ArtStore.h"
 #include "look/Theme.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPixmapCache>
@@ -295,6 +297,36 @@ private Q_SLOTS:
         QVERIFY(prompter.asked[0].parentShown);
         QCOMPARE(main.PatchWindows[0]->windowTitle(), QStringLiteral("-e"));
         QCOMPARE(main.PatchWindows[0]->project().Entries[0].Name, std::string("(new)"));
+        closeAll(main);
+    }
+
+    // A file manager names every file it opens with the program at once: each
+    // opens in its window, in order, and one that cannot be read is said once
+    // the Control Panel is up.
+    void everyProjectOnTheCommandLineOpens() {
+        const QString first = dir_.filePath(QStringLiteral("first.vlp"));
+        const QString missing = dir_.filePath(QStringLiteral("missing.vlp"));
+        const QString last = dir_.filePath(QStringLiteral("last.vlp"));
+        for (const QString& path : {first, last}) {
+            klv::Project p = klv::newProject();
+            p.Entries[0].Name = QFileInfo(path).baseName().toStdString();
+            QVERIFY(klv::writeProjectFile(path.toStdString(), p, klv::CodePage::Cp1252) == klv::FileResult::Ok);
+        }
+        ScriptedPrompter prompter;
+        klv::MainWinSetup s = setup();
+        s.launch.openProject = true;
+        s.launch.projectPath = first.toStdString();
+        s.launch.moreProjects = {missing.toStdString(), last.toStdString()};
+        TMainWin main(s);
+        main.show();
+        QCOMPARE(main.PatchWindows.size(), 3);
+        QCOMPARE(main.PatchWindows[0]->project().Entries[0].Name, std::string("first"));
+        QCOMPARE(main.PatchWindows[1]->windowTitle(), missing);
+        QCOMPARE(main.PatchWindows[2]->project().Entries[0].Name, std::string("last"));
+        QCOMPARE(main.ActivePatchWindow, main.PatchWindows[2]);
+        QTRY_COMPARE(prompter.asked.size(), 1);
+        QCOMPARE(prompter.asked[0].text, missing + QStringLiteral("can't be opened."));
+        QVERIFY(prompter.asked[0].parentShown);
         closeAll(main);
     }
 };

@@ -20,7 +20,8 @@
 namespace {
 
 bool japaneseQtTextsInstalled() {
-    return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm"));
+    return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                         QStringLiteral("/qtbase_ja.qm"));
 }
 
 } // namespace
