@@ -109,7 +109,7 @@ void TNumEdit::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        commitText();
+        takeText();
         decide();
         return;
     case Qt::Key_PageUp:
@@ -144,7 +144,12 @@ void TNumEdit::wheelEvent(QWheelEvent* e) {
     for (int i = 0; i < std::abs(steps); ++i) step(steps > 0 ? 1 : -1);
 }
 
-void TNumEdit::commitText() { SetValue(numedit::clamp(parsedText(), min_, max_)); }
+void TNumEdit::takeText() { SetValue(numedit::clamp(parsedText(), min_, max_)); }
+
+void TNumEdit::commitText() {
+    // Every write of the text (SetValue, Escape) clears the flag; typing, pasting or cutting sets it.
+    if (isModified()) takeText();
+}
 
 void TNumEdit::focusOutEvent(QFocusEvent* e) {
     commitText();

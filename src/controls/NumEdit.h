@@ -44,7 +44,10 @@ public:
     // The parsed value of the present text (not yet clamped).
     long long parsedText() const;
 
-    // Parses the text and sets the value, as losing the focus does.
+    // Parses the text and sets the value when the user has edited it since
+    // it was last written, as losing the focus does: a text merely shown is
+    // not read back, since some do not read back as their value (a frequency
+    // between two close table entries reads as the upper one).
     void commitText();
 
 protected:
@@ -60,6 +63,8 @@ private:
     // Value + by, clamped; OnChanged when it changed.
     void step(int by);
     void rewriteText();
+    // Parses the text and sets the value, edited or not (Enter).
+    void takeText();
     void decide();
     void spinPress(const QPoint& pos);
     void stepByClick();

@@ -39,6 +39,8 @@
 #include "effects/fx/Pitch.h"
 #include "effects/fx/Trm.h"
 
+#include <sstream>
+
 namespace klv {
 
 PrintFn printFunction(EditorUnit unit) {
@@ -94,6 +96,12 @@ void printParameters(std::ostream& out, const PatchData& patch) {
     const EffectTypeInfo* info = effectType(patch.bank(), patch.type());
     if (!info) return;
     if (PrintFn print = printFunction(info->Unit)) print(out, patch);
+}
+
+std::string parameterText(const PatchData& patch) {
+    std::ostringstream out;
+    printParameters(out, patch);
+    return out.str();
 }
 
 } // namespace klv

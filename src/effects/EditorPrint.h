@@ -5,6 +5,7 @@
 #include "library/PatchData.h"
 
 #include <ostream>
+#include <string>
 
 namespace klv {
 
@@ -16,5 +17,7 @@ PrintFn printFunction(EditorUnit unit);
 // Writes the parameter lines of `patch` for its type; nothing for a type
 // without an editor or with a bank above 6 or a type above 7.
 void printParameters(std::ostream& out, const PatchData& patch);
+// The same lines as one text.
+std::string parameterText(const PatchData& patch);
 
 } // namespace klv

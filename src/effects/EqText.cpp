@@ -1,25 +1,15 @@
 #include "effects/EqText.h"
 
 #include "controls/NumEditLogic.h"
+#include "effects/CFormat.h"
 #include "effects/FrequencyTable.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace klv::eq {
 
-namespace {
-
-std::string printed(const char* format, double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, format, v);
-    return buf;
-}
-
-} // namespace
-
-std::string halfDbText(int v) { return printed("%+5.1f", (v - 24) * 0.5); }
+std::string halfDbText(int v) { return cFormat("%+5.1f", (v - 24) * 0.5); }
 
 int halfDbValue(const std::string& text) {
     // Clamped as a real number: no typed value reaches the integer unchecked.
@@ -27,7 +17,7 @@ int halfDbValue(const std::string& text) {
     return static_cast<int>(std::clamp(halves, -24.0, 24.0)) + 24;
 }
 
-std::string qText(int v) { return printed("%3.1f", v * 0.1 + 0.1); }
+std::string qText(int v) { return cFormat("%3.1f", v * 0.1 + 0.1); }
 
 int qValue(const std::string& text) {
     double tenths = std::trunc((numedit::parseRealPrefix(text) + 0.01) / 0.1);

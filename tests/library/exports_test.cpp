@@ -1,5 +1,8 @@
 #include "library/Exports.h"
 
+#include "../CommaLocale.h"
+#include "effects/EffectTypeTable.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -60,6 +63,20 @@ TEST(PatchList, ThreeLevelsAgainstTheirFiles) {
         SCOPED_TRACE(c.file);
         expectSameLines(withCrLf(patchListText(p, c.level, CodePage::Cp1252)), readFixture(c.file));
     }
+}
+
+TEST_F(CommaLocaleTest, PatchListWritesRealNumbersWithAPoint) {
+    Project p = fixture();
+    for (int type = 0; type < kTypesPerBank; ++type) {
+        PatchData& d = p.Entries[static_cast<std::size_t>(10 + type)].Data;
+        d.setBank(kExtraBank);
+        d.setType(static_cast<std::uint8_t>(type));
+        for (std::size_t i = PatchData::kMix + 1; i < PatchData::kSize; ++i)
+            d[i] = 13;
+    }
+    const std::string text = patchListText(p, ListLevel::WithParams, CodePage::Cp1252);
+    EXPECT_EQ(text, inC([&] { return patchListText(p, ListLevel::WithParams, CodePage::Cp1252); }));
+    EXPECT_NE(text.find("    Parm 8  : Low-Mid Q  1.4\n"), std::string::npos);
 }
 
 TEST(PatchList, LevelZeroHas102LinesAndAnUnsavedHeader) {

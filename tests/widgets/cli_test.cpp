@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -167,6 +168,11 @@ private Q_SLOTS:
             const std::string expected = withCrLf(patchListText(shown, static_cast<ListLevel>(level), CodePage::Cp1252));
             const auto bytes = readBytes(out);
             QCOMPARE(std::string(bytes.begin(), bytes.end()), expected);
+            // Slot 42 holds a 5BAND PEQ: its real numbers have a point under any locale.
+            const QString text =
+                QString::fromLatin1(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+            QCOMPARE(text.contains(QStringLiteral("    Parm 8  : Low-Mid Q  0.1\r\n")), level > 0);
+            QVERIFY(!text.contains(QRegularExpression(QStringLiteral("\\d,\\d"))));
         }
     }
 

@@ -4,10 +4,14 @@
 // the type table and the editor registry, so each editor is walked as soon
 // as it is built.
 
+#include "../FilledPatch.h"
 #include "EditorFixture.h"
 
+#include "controls/ListCombo.h"
 #include "effects/EditorPrint.h"
 #include "effects/EffectTypeTable.h"
+#include "effects/extra/ErWin.h"
+#include "effects/extra/TapDlyWin.h"
 
 #include <sstream>
 
@@ -24,6 +28,20 @@ constexpr KnownCorrection kKnownCorrections[] = {
     {4, 0, 5, 9}, // Lo-Fi EFX: distortion 18, the edit stops at 10 (byte 9)
 };
 
+// The patches the field visit shows, besides the type's default: every
+// parameter byte the same. 0, 1, 3, 4 and 7 are the frequency table's 20,
+// 21, 24, 25 and 30 Hz, whose texts read back one step up; 13 is a Q of 1.4
+// and 25 half a decibel above 0, which a decimal-comma locale would show
+// with a comma; 127 is corrected into range by Load.
+constexpr int kFills[] = {0, 1, 3, 4, 7, 13, 25, 127};
+
+// The list that picks whose fields an EXTRA type's extended panel shows, if it has one.
+TListCombo* itemList(TEditorForm* form) {
+    if (auto* tap = qobject_cast<TTapDlyForm*>(form)) return tap->TapSel();
+    if (auto* er = qobject_cast<TErWin*>(form)) return er->TapSel();
+    return nullptr;
+}
+
 } // namespace
 
 class EditorWalkTest : public QObject {
@@ -33,6 +51,75 @@ class EditorWalkTest : public QObject {
 private Q_SLOTS:
     void init() { QVERIFY(f_.start()); }
     void cleanup() { f_.stop(); }
+
+    // Every field a user can reach on the shown panels, focused and left in
+    // turn without typing; false when one did not take the focus.
+    static bool visitFields(TMainWin& main, QStringList& commas) {
+        for (QWidget* panel :
+             {static_cast<QWidget*>(main.EditorPanel), static_cast<QWidget*>(main.ExtPanel)}) {
+            if (!panel) continue;
+            for (QWidget* w : panel->findChildren<QWidget*>()) {
+                if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+                w->setFocus(Qt::TabFocusReason);
+                if (!w->hasFocus()) return false;
+                if (auto* e = qobject_cast<TNumEdit*>(w); e && e->text().contains(QLatin1Char(',')))
+                    commas << e->objectName() + QStringLiteral(" ") + e->text();
+            }
+        }
+        if (QWidget* last = QApplication::focusWidget()) last->clearFocus();
+        return true;
+    }
+
+    // An in-range patch of every type shown, each field visited (on the
+    // extended panels for every item of their list): no byte changes, no
+    // parameter notification, the project not marked changed.
+    void visitingEveryFieldChangesNothing() {
+        TMainWin& main = f_.main();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        for (int bank = 0; bank < kBankCount; ++bank) {
+            for (int type = 0; type < kTypesPerBank; ++type) {
+                const EffectTypeInfo* info = effectType(bank, type);
+                TEditorForm* form = main.Editors.formFor(info);
+                if (!form) continue;
+                f_.pick(bank, type);
+                std::vector<PatchData> patches = {main.EditBuffer};
+                for (int fill : kFills)
+                    patches.push_back(filledPatch(bank, type, fill));
+                for (std::size_t k = 0; k < patches.size(); ++k) {
+                    const QString name =
+                        QStringLiteral("%1, patch %2").arg(QString::fromLatin1(info->Name)).arg(k);
+                    // What Load makes of the patch is in range: shown again, it loads unchanged.
+                    f_.showSlot(0, patches[k]);
+                    main.ActivePatchWindow->project().Changed = false;
+                    f_.showSlot(1, f_.slot(0));
+                    QVERIFY2(!f_.changed(), qPrintable(name));
+                    main.PendingSend = false;
+                    const PatchData before = main.EditBuffer, slotBefore = f_.slot(1);
+
+                    QStringList commas;
+                    TListCombo* items = itemList(form);
+                    for (int item = 0; item < (items ? items->count() : 1); ++item) {
+                        if (items) {
+                            items->setFocus();
+                            while (items->currentIndex() < item)
+                                QTest::keyClick(items, Qt::Key_Down);
+                            while (items->currentIndex() > item)
+                                QTest::keyClick(items, Qt::Key_Up);
+                            QCOMPARE(items->currentIndex(), item);
+                        }
+                        QVERIFY2(visitFields(main, commas), qPrintable(name));
+                    }
+                    QVERIFY2(commas.isEmpty(),
+                             qPrintable(name + QStringLiteral(": ") + commas.join(QStringLiteral(", "))));
+                    QVERIFY2(main.EditBuffer == before, qPrintable(name));
+                    QVERIFY2(f_.slot(1) == slotBefore, qPrintable(name));
+                    QVERIFY2(!main.PendingSend, qPrintable(name));
+                    QVERIFY2(!f_.changed(), qPrintable(name));
+                }
+            }
+        }
+    }
 
     void everyTypeShowsLoadsAndPrints() {
         TMainWin& main = f_.main();

@@ -1,6 +1,7 @@
 // The numeric edit driven with real key and mouse events.
 
 #include "controls/NumEdit.h"
+#include "effects/EqText.h"
 
 #include <QtTest>
 
@@ -192,6 +193,57 @@ private Q_SLOTS:
         QCOMPARE(e.Value(), 55);
         QCOMPARE(ev.changed, 1);
         QCOMPARE(ev.decided, 0);
+    }
+
+    // The frequency fields' texts of 20, 21, 24, 25 and 30 Hz read back one
+    // table step up: only typed text is read when the focus leaves.
+    void leavingAFieldReadsOnlyTypedText() {
+        TNumEdit& e = make(0, 121, 0);
+        e.OnSetText = [](int v) { return QString::fromStdString(klv::eq::frequencyText(v)); };
+        e.OnTextToVal = [](const QString& t) { return double(klv::eq::frequencyValue(t.toStdString())); };
+        auto* next = new QLineEdit(host_);
+        next->setGeometry(60, 10, 40, 20);
+        next->show();
+        QVERIFY(QTest::qWaitForWindowActive(host_));
+        auto visit = [&] {
+            e.setFocus();
+            QVERIFY(e.hasFocus());
+            next->setFocus();
+            QVERIFY(next->hasFocus());
+        };
+        for (int index : {0, 1, 3, 4, 7}) {
+            e.SetValue(index);
+            Events ev(e);
+            visit();
+            QCOMPARE(e.Value(), index);
+            e.commitText(); // as a panel that goes away takes what is typed
+            QCOMPARE(e.Value(), index);
+            QCOMPARE(ev.changed, 0);
+        }
+
+        // Typed 19 and Enter: 20 Hz; then into the next field, and 20 Hz stays.
+        e.setFocus();
+        e.selectAll();
+        QTest::keyClicks(&e, QStringLiteral("19"));
+        QTest::keyClick(&e, Qt::Key_Return);
+        QCOMPARE(e.Value(), 0);
+        QCOMPARE(e.text(), QStringLiteral("20"));
+        next->setFocus();
+        QCOMPARE(e.Value(), 0);
+
+        // Typed text is read on leaving as the table reads it: 20 selects 21 Hz.
+        e.setFocus();
+        e.selectAll();
+        QTest::keyClicks(&e, QStringLiteral("20"));
+        next->setFocus();
+        QCOMPARE(e.Value(), 1);
+        QCOMPARE(e.text(), QStringLiteral("21"));
+        // Escape throws the typing away: nothing left to read.
+        e.setFocus();
+        QTest::keyClicks(&e, QStringLiteral("5"));
+        QTest::keyClick(&e, Qt::Key_Escape);
+        next->setFocus();
+        QCOMPARE(e.Value(), 1);
     }
 
     void clicksInTheSpinZoneStepByOne() {

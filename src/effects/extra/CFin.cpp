@@ -1,12 +1,12 @@
 #include "effects/extra/CFin.h"
 
 #include "controls/NumEditLogic.h"
+#include "effects/CFormat.h"
 #include "effects/EqText.h"
 #include "effects/FrequencyTable.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace klv::cfin {
 
@@ -18,12 +18,6 @@ using editor::ParamDesc;
 const std::array<double, kXoverCount> kXovers = {
     20,  25,   31.5, 40,   50,   63,   80,   100,  125,  160,  200,  250,   315,   400,   500,  630,
     800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300, 8000, 10000, 12500, 16000, 20000};
-
-std::string printed(const char* format, double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, format, v);
-    return buf;
-}
 
 // From index 0, advance while `hz` is at least the mean of entry i + shift
 // and the next one, up to 26 (NaN stays at 0).
@@ -85,11 +79,11 @@ int highXoverValue(const std::string& text) {
 }
 
 std::string xoverText(double hz) {
-    return printed("%g", hz);
+    return cFormat("%g", hz);
 }
 
 std::string mixText(int v) {
-    return v == 0 ? std::string("-infi") : printed("%+5.1f", halfDb(v, 50));
+    return v == 0 ? std::string("-infi") : cFormat("%+5.1f", halfDb(v, 50));
 }
 
 int mixValue(const std::string& text) {
@@ -100,7 +94,7 @@ int mixValue(const std::string& text) {
 }
 
 std::string thresholdText(int v) {
-    return printed("%+5.1f", halfDb(v, 50));
+    return cFormat("%+5.1f", halfDb(v, 50));
 }
 
 int thresholdValue(const std::string& text) {
@@ -255,12 +249,8 @@ int eqBandOf(int byte) {
 }
 
 void print(std::ostream& out, const PatchData& p) {
-    char line[128];
     auto u = [&p](int byte) { return unsigned(p[static_cast<std::size_t>(byte)]); };
-    auto put = [&](const char* format, auto... args) {
-        std::snprintf(line, sizeof line, format, args...);
-        out << line;
-    };
+    auto put = [&](const char* format, auto... args) { cPrint(out, format, args...); };
     put("    Edit 1  : Input Attenuate %+3ddB (%2u)\n", int(u(kAtt)) - 10, u(kAtt) + 1);
     struct Mix {
         int byte;

@@ -1,11 +1,11 @@
 #include "effects/extra/Er.h"
 
 #include "controls/NumEditLogic.h"
+#include "effects/CFormat.h"
 #include "effects/extra/AttEq.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace klv::er {
 
@@ -67,15 +67,11 @@ const std::vector<editor::ParamDesc>& params() {
 
 void print(std::ostream& out, const PatchData& patch) {
     atteq::print(out, patch, {"Total EQ Mid  ", "Total EQ Low  ", "Total EQ High "});
-    char line[64];
     for (int j = 0; j < kReflections; ++j) {
-        std::snprintf(line, sizeof line, "    Tap %2u  : Time %4.1fmsec\n", unsigned(j + 1),
-                      (patch[static_cast<std::size_t>(timeByte(j))] + 1) * 0.2);
-        out << line;
-        std::snprintf(line, sizeof line, "            : Pan  %+4d\n", patch[static_cast<std::size_t>(panByte(j))] * 2 - 100);
-        out << line;
-        std::snprintf(line, sizeof line, "            : Mix  %+4d\n", patch[static_cast<std::size_t>(mixByte(j))] * 2 - 100);
-        out << line;
+        cPrint(out, "    Tap %2u  : Time %4.1fmsec\n", unsigned(j + 1),
+               (patch[static_cast<std::size_t>(timeByte(j))] + 1) * 0.2);
+        cPrint(out, "            : Pan  %+4d\n", patch[static_cast<std::size_t>(panByte(j))] * 2 - 100);
+        cPrint(out, "            : Mix  %+4d\n", patch[static_cast<std::size_t>(mixByte(j))] * 2 - 100);
     }
 }
 
@@ -86,11 +82,7 @@ const std::vector<const char*>& itemNames() {
     return names;
 }
 
-std::string timeText(int v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%4.1f", v * 0.2 + 0.2);
-    return buf;
-}
+std::string timeText(int v) { return cFormat("%4.1f", v * 0.2 + 0.2); }
 
 double timeValue(const std::string& text) {
     double fifths = std::trunc((numedit::parseRealPrefix(text) + 0.01) / 0.2);

@@ -1,10 +1,10 @@
 #include "effects/extra/Geq.h"
 
+#include "effects/CFormat.h"
 #include "effects/EqText.h"
 #include "effects/GraphGeometry.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 namespace klv::geq {
@@ -87,12 +87,9 @@ const char* bandLabel(int band) { return band >= 0 && band < kBands ? kLabels[st
 
 void print(std::ostream& out, const PatchData& patch) {
     atteq::print(out, patch, {"Total EQ Mid  ", "Total EQ Low  ", "Total EQ High "});
-    char line[64];
-    for (int k = 1; k <= kBands; ++k) {
-        std::snprintf(line, sizeof line, "    Band %2u  : Gain %+5.1fdB\n", unsigned(k),
-                      (patch[static_cast<std::size_t>(6 + k)] - 24) * 0.5);
-        out << line;
-    }
+    for (int k = 1; k <= kBands; ++k)
+        cPrint(out, "    Band %2u  : Gain %+5.1fdB\n", unsigned(k),
+               (patch[static_cast<std::size_t>(6 + k)] - 24) * 0.5);
 }
 
 } // namespace klv::geq

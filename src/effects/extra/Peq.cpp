@@ -1,5 +1,6 @@
 #include "effects/extra/Peq.h"
 
+#include "effects/CFormat.h"
 #include "effects/EqText.h"
 #include "effects/FrequencyTable.h"
 
@@ -116,10 +117,7 @@ void print(std::ostream& out, const PatchData& p) {
         std::snprintf(line, sizeof line, format, unsigned(eq::frequency(index)));
         out << line;
     };
-    auto real = [&](const char* format, double v) {
-        std::snprintf(line, sizeof line, format, v);
-        out << line;
-    };
+    auto real = [&](const char* format, double v) { cPrint(out, format, v); };
     // Frequencies are table entries, their indexes clamped to the table as
     // the graph clamps them; the other values print as stored.
     hz("    Parm 5  : Low F      %5uHz\n", p[kLowF]);

@@ -1,5 +1,7 @@
 #include "effects/mixdown/Fin.h"
 
+#include "effects/CFormat.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -85,8 +87,7 @@ void print(std::ostream& out, const PatchData& patch) {
             out << l.off;
             continue;
         }
-        std::snprintf(line, sizeof line, l.format, (int(v) - 50) * 0.5, v);
-        out << line;
+        cPrint(out, l.format, (int(v) - 50) * 0.5, v);
     }
 }
 
