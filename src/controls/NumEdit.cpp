@@ -109,7 +109,8 @@ void TNumEdit::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        takeText();
+        // Shown text that was not typed stays as it is: some texts read back one table step away.
+        commitText();
         decide();
         return;
     case Qt::Key_PageUp:

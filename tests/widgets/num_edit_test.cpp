@@ -129,6 +129,7 @@ private Q_SLOTS:
                                         std::pair{-std::numeric_limits<double>::infinity(), -12},
                                         std::pair{std::nan(""), -12}}) {
             e.OnTextToVal = [r = result](const QString&) { return r; };
+            QTest::keyClicks(&e, QStringLiteral("x")); // typed: read by the parser on Enter
             QTest::keyClick(&e, Qt::Key_Return);
             QCOMPARE(e.Value(), expected);
         }
@@ -218,7 +219,12 @@ private Q_SLOTS:
             QCOMPARE(e.Value(), index);
             e.commitText(); // as a panel that goes away takes what is typed
             QCOMPARE(e.Value(), index);
+            e.setFocus();
+            QTest::keyClick(&e, Qt::Key_Return); // Enter on the shown text decides it as it is
+            QCOMPARE(e.Value(), index);
             QCOMPARE(ev.changed, 0);
+            QCOMPARE(ev.decided, 1);
+            next->setFocus();
         }
 
         // Typed 19 and Enter: 20 Hz; then into the next field, and 20 Hz stays.
