@@ -52,7 +52,7 @@ struct MainWinSetup {
     // The system's MIDI ports (RtMidi) come first; the built-in KLV-3500 is always last.
     bool systemMidi = true;
     std::shared_ptr<BuiltinDevice> builtinDevice; // empty: a fresh one
-    QString favoritesPath; // empty: beside the executable, or the user's data folder
+    QString favoritesPath; // empty: defaultFavoritesPath()
     QString portsPath;     // the chosen MIDI ports and channel; empty: beside the favourites
     int portPollMs = 1500; // how often to look for MIDI ports that came or went (0: never)
     HelpLinks links = defaultHelpLinks();
@@ -286,8 +286,9 @@ public:
 
     // The help page beside the executable.
     static QString helpFilePath();
-    // Where MyFavor.vlf lives: beside the executable when that folder is
-    // writable (a portable copy), else in the user's data folder.
+    // Where MyFavor.vlf (and beside it MyPorts.txt) lives: beside the
+    // executable in a portable copy of the user's own (library/OwnFiles),
+    // else in the user's data folder.
     static QString defaultFavoritesPath();
 
     // Places `w` (a patch list, the memo window) under the main window's
