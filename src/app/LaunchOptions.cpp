@@ -10,7 +10,8 @@ LaunchOptions parseLaunch(const std::vector<std::string>& args, int systemLangua
     const int languageId = englishSwitch ? 0 : systemLanguageId;
     o.japaneseUI = languageId == kLanguageJapanese;
     o.textCodePage = codePageFor(systemLanguageId == kLanguageJapanese);
-    const std::size_t pathAt = englishSwitch ? 1 : 0;
+    std::size_t pathAt = englishSwitch ? 1 : 0;
+    if (args.size() > pathAt && args[pathAt] == "--") ++pathAt; // the end of the options
     if (args.size() > pathAt) {
         o.openProject = true;
         o.projectPath = args[pathAt];

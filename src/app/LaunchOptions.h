@@ -21,7 +21,9 @@ struct LaunchOptions {
 
 // The first argument counts: exactly "-E" or "/E" forces English, and then
 // a second argument names a project file to open (a new project without
-// one); any other first argument names a project file to open.
+// one); any other first argument names a project file to open. A "--" there
+// ends the options: the argument after it is the project, whatever it begins
+// with. (Arguments that look like options are refused before: isCommandLine.)
 LaunchOptions parseLaunch(const std::vector<std::string>& args, int systemLanguageId);
 
 struct MessageText {

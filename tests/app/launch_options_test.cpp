@@ -17,12 +17,18 @@ TEST(LaunchOptions, FirstArgumentAndSystemLanguage) {
         {{}, kLanguageJapanese, true, false, ""},
         {{"-E"}, kLanguageJapanese, false, false, ""},
         {{"/E"}, kLanguageJapanese, false, false, ""},
-        {{"-e"}, kLanguageJapanese, true, true, "-e"},   // case-sensitive: a file name
+        {{"-e"}, kLanguageJapanese, true, true, "-e"},   // not the switch (main() refuses it first: isCommandLine)
         {{"/e"}, kLanguageEnglish, false, true, "/e"},
         {{"-E", "more.vlp"}, kLanguageEnglish, false, true, "more.vlp"},  // English, and a project
         {{"/E", "more.vlp", "other.vlp"}, kLanguageJapanese, false, true, "more.vlp"},
         {{"/home/me/set.vlp"}, kLanguageJapanese, true, true, "/home/me/set.vlp"},
         {{"/home/me/set.vlp", "-E"}, kLanguageJapanese, true, true, "/home/me/set.vlp"},
+        // "--" ends the options: what follows is a project's name.
+        {{"--"}, kLanguageJapanese, true, false, ""},
+        {{"--", "--songs.vlp"}, kLanguageJapanese, true, true, "--songs.vlp"},
+        {{"--", "-E"}, kLanguageJapanese, true, true, "-E"},
+        {{"-E", "--", "-x.vlp"}, kLanguageJapanese, false, true, "-x.vlp"},
+        {{"/E", "--"}, kLanguageEnglish, false, false, ""},
     };
     for (const auto& c : cases) {
         const LaunchOptions o = parseLaunch(c.args, c.systemLanguage);
