@@ -27,11 +27,13 @@
 
 class QEventLoop;
 class QLabel;
+class QTimer;
 class QUrl;
 
 namespace klv {
 
 class BuiltinDevice;
+class ExitSignals;
 class InputWatch;
 class TAboutBox;
 class TOnIdleHandler;
@@ -276,6 +278,18 @@ public:
     std::function<QString(QWidget* parent, const QString& preset)> askSavePath;
     static constexpr const char* kProjectFilter = "RackKeeper Project(*.vlp)";
     void FileExitExecute();
+    // ---- leaving at a signal or a logout (MainWinSession.cpp)
+    // SIGTERM, SIGHUP and SIGINT leave as Exit does, and the session
+    // manager's question before a logout is answered by commitSessionData.
+    void leaveOn(ExitSignals& exitSignals);
+    // Exit, as soon as no dialog, drag or transfer holds the program (a
+    // transfer is aborted first); `stayed` runs when the user keeps it running.
+    void leaveWhenFree(std::function<void()> stayed);
+    // Before a logout: each unsaved project asked about as Exit asks, the last
+    // first, but nothing closed. False keeps the session: Cancel, a save that
+    // did not happen, or a transfer under way. Without leave to ask, nothing
+    // is asked and the session goes on.
+    bool commitSessionData(bool mayAsk);
     void HelpAbout1Execute();
     void OnLineHMenuClick();
     void OHomeMenuClick();
@@ -349,6 +363,10 @@ private:
     void openFirstWindows();
     bool FormClose();
     void writeFavorites();
+    void leaveIfFree();
+    QTimer* leaveRetry_ = nullptr;
+    std::function<void()> leaveStayed_;
+    bool leavePending_ = false;
     void applyCaptions(bool changed);
     void paintSelector(TNewPaintBox* box, QPainter& p, bool banks);
     void selectorClicked(bool banks, const QPoint& pos);
