@@ -1,5 +1,6 @@
 #include "app/AppStart.h"
 
+#include "app/ExitSignals.h"
 #include "app/InstanceChannel.h"
 #include "app/LaunchOptions.h"
 #include "app/MainWin.h"
@@ -50,6 +51,10 @@ int startApplication(QApplication& app, const QStringList& args) {
 
     TMainWin main(setup);
     createEditorForms(main.Editors, main);
+    // A shutdown, a logout or Ctrl+C leaves as Exit does (before the hand-over
+    // socket is there, which tells a waiting test that the program is up).
+    ExitSignals exitSignals;
+    main.leaveOn(exitSignals);
     InstanceServer handOver;
     handOver.onOpen = [&main](const QString& path) { main.openHandedProject(path); };
     handOver.listen(); // without it a second copy shows its message, as before

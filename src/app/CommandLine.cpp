@@ -34,16 +34,62 @@ const OptionDef* findOption(std::string_view arg) {
     return nullptr;
 }
 
-// "--in=PORT" is "--in PORT".
-std::vector<std::string> splitEquals(const std::vector<std::string>& args) {
-    std::vector<std::string> out;
+// The window's language switch: "-E" (which the window takes only first, and
+// passes over elsewhere) or "/E" first.
+bool isEnglishSwitch(std::string_view a, std::size_t at) { return a == "-E" || (at == 0 && a == "/E"); }
+
+bool looksLikeOption(std::string_view a) { return a.size() > 1 && a[0] == '-'; }
+
+// Qt's own options, which QApplication takes out of the arguments before the
+// window sees them (with one dash or two, the value after it or after "=").
+// Through them a user picks a style or a display, and the session manager
+// starts the program again with "-session".
+struct ToolkitOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr ToolkitOption kToolkitOptions[] = {
+    {"-platform", true},        {"-platformpluginpath", true},
+    {"-platformtheme", true},   {"-plugin", true},
+    {"-qwindowgeometry", true}, {"-qwindowicon", true},
+    {"-qwindowtitle", true},    {"-session", true},
+    {"-display", true},         {"-geometry", true},
+    {"-style", true},           {"-stylesheet", true},
+    {"-reverse", false},        {"-widgetcount", false},
+    {"-qmljsdebugger", false},
+};
+
+// How many arguments a toolkit option at `a` takes with it (itself and its
+// value); 0 when `a` is none.
+std::size_t toolkitOptionLength(std::string_view a) {
+    if (a.starts_with("--")) a.remove_prefix(1);
+    const std::size_t eq = a.find('=');
+    for (const ToolkitOption& o : kToolkitOptions)
+        if (a.substr(0, eq) == o.name) return eq == std::string_view::npos && o.takesValue ? 2 : 1;
+    return 0;
+}
+
+// An argument, and whether it came after "--" (a name, never an option).
+struct Arg {
+    std::string text;
+    bool literal = false;
+};
+
+// "--in=PORT" is "--in PORT"; the first "--" ends the options and goes.
+std::vector<Arg> splitArguments(const std::vector<std::string>& args) {
+    std::vector<Arg> out;
+    bool literal = false;
     for (const std::string& a : args) {
         const std::size_t eq = a.find('=');
-        if (a.rfind("--", 0) == 0 && eq != std::string::npos && findOption(a.substr(0, eq))) {
-            out.push_back(a.substr(0, eq));
-            out.push_back(a.substr(eq + 1));
+        if (literal) {
+            out.push_back({a, true});
+        } else if (a == "--") {
+            literal = true;
+        } else if (a.rfind("--", 0) == 0 && eq != std::string::npos && findOption(a.substr(0, eq))) {
+            out.push_back({a.substr(0, eq)});
+            out.push_back({a.substr(eq + 1)});
         } else {
-            out.push_back(a);
+            out.push_back({a});
         }
     }
     return out;
@@ -65,26 +111,40 @@ int parseChannel(const std::string& s) {
 } // namespace
 
 bool isCommandLine(const std::vector<std::string>& args) {
-    for (const std::string& a : args) {
-        const std::string name = a.substr(0, a.find('='));
-        if (findOption(a) || (a.rfind("--", 0) == 0 && findOption(name))) return true;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--") return false; // what follows are names of projects
+        if (!looksLikeOption(a) || isEnglishSwitch(a, i)) continue;
+        if (const std::size_t n = toolkitOptionLength(a)) {
+            i += n - 1;
+            continue;
+        }
+        return true; // ours, or one nobody knows: a usage error, said without a window
     }
     return false;
 }
 
 CliCommand parseCommandLine(const std::vector<std::string>& rawArgs) {
     CliCommand c;
-    const std::vector<std::string> args = splitEquals(rawArgs);
+    const std::vector<Arg> args = splitArguments(rawArgs);
     const OptionDef* modeDef = nullptr;
     bool inGiven = false, outGiven = false, channelGiven = false;
+    std::string unknown; // the first option nobody knows: said before anything else
     auto fail = [&c](std::string why) {
         if (c.error.empty()) c.error = std::move(why);
     };
+    auto optionAt = [&args](std::size_t i) { return args[i].literal ? nullptr : findOption(args[i].text); };
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const OptionDef* o = findOption(a);
+        const std::string& a = args[i].text;
+        const OptionDef* o = optionAt(i);
         if (!o) {
-            fail(a.rfind("-", 0) == 0 ? "unknown option " + a : "unexpected argument " + a);
+            // The window's language switch plays no part without a window.
+            if (!args[i].literal && isEnglishSwitch(a, i)) continue;
+            if (!args[i].literal && looksLikeOption(a)) {
+                if (unknown.empty()) unknown = a;
+            } else {
+                fail("unexpected argument " + a);
+            }
             continue;
         }
         auto value = [&](const char* what) -> std::string {
@@ -92,7 +152,7 @@ CliCommand parseCommandLine(const std::vector<std::string>& rawArgs) {
                 fail(std::string(o->name) + " needs " + what);
                 return {};
             }
-            return args[++i];
+            return args[++i].text;
         };
         if (o->name == "--in") {
             c.inPort = value("a MIDI input port");
@@ -119,11 +179,11 @@ CliCommand parseCommandLine(const std::vector<std::string>& rawArgs) {
             modeDef = o;
             std::vector<std::string> operands;
             for (int k = 0; k < o->operands; ++k) {
-                if (i + 1 >= args.size() || findOption(args[i + 1])) {
+                if (i + 1 >= args.size() || optionAt(i + 1)) {
                     fail(std::string(o->name) + " needs " + std::string(o->operandText));
                     break;
                 }
-                operands.push_back(args[++i]);
+                operands.push_back(args[++i].text);
             }
             if (static_cast<int>(operands.size()) != o->operands) continue;
             std::size_t at = 0;
@@ -139,6 +199,7 @@ CliCommand parseCommandLine(const std::vector<std::string>& rawArgs) {
             }
         }
     }
+    if (!unknown.empty()) c.error = "unknown option " + unknown;
     if (!c.error.empty()) return c;
     if (!modeDef) {
         fail("no mode given: one of --list-ports, --export-text, --export-syx, --import-syx, --receive-all, --send-all");
@@ -154,8 +215,10 @@ CliCommand parseCommandLine(const std::vector<std::string>& rawArgs) {
 }
 
 std::string cliUsage() {
-    return "Usage: klv3500ed [-E] [PROJECT.vlp]        start the editor\n"
+    return "Usage: klv3500ed [-E] [--] [PROJECT.vlp]   start the editor\n"
            "       klv3500ed OPTION ...                run without a window\n"
+           "\n"
+           "A project whose name begins with \"-\" follows \"--\".\n"
            "\n"
            "Options:\n"
            "  --help                                   this text\n"

@@ -23,8 +23,10 @@ struct CliCommand {
     std::string error;   // a usage error: the run ends with kExitUsage
 };
 
-// True when an argument is one of the command-line options: the program then
-// runs without a window. Anything else starts the program as usual.
+// True when an argument before "--" is an option other than the window's
+// ("-E", "/E" first, and Qt's own such as -style or -session): one of the
+// command line's, or one nobody knows, which is a usage error. The program
+// then runs without a window. Anything else starts the program as usual.
 bool isCommandLine(const std::vector<std::string>& args);
 
 CliCommand parseCommandLine(const std::vector<std::string>& args);

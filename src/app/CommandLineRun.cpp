@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace klv {
@@ -44,6 +45,14 @@ int fail(int code, const std::string& text) {
 }
 
 CodePage systemCodePage() { return codePageFor(systemLanguageId() == kLanguageJapanese); }
+
+// Whether two paths name one file: the same spelling, another one, a symbolic
+// or a hard link. A file not there yet is no file read.
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
 
 // A project file as the program writes it: exactly its size. A script that
 // hands over another file learns so instead of getting a half-new project.
@@ -261,6 +270,9 @@ int runCommandLine(const CliCommand& c) {
         std::fprintf(stderr, "Try 'klv3500ed --help'.\n");
         return kExitUsage;
     }
+    // Written over its own input, a conversion would leave nothing of it.
+    if (!c.input.empty() && !c.output.empty() && sameFile(c.input, c.output))
+        return fail(kExitFile, c.output + ": is the input file " + c.input + "; nothing was written");
     g_interrupted = false;
     std::signal(SIGINT, onInterrupt);
     switch (c.mode) {

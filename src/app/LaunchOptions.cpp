@@ -10,11 +10,20 @@ LaunchOptions parseLaunch(const std::vector<std::string>& args, int systemLangua
     const int languageId = englishSwitch ? 0 : systemLanguageId;
     o.japaneseUI = languageId == kLanguageJapanese;
     o.textCodePage = codePageFor(systemLanguageId == kLanguageJapanese);
-    const std::size_t pathAt = englishSwitch ? 1 : 0;
-    if (args.size() > pathAt) {
+    std::vector<std::string> paths;
+    bool optionsEnded = false;
+    for (std::size_t i = englishSwitch ? 1 : 0; i < args.size(); ++i) {
+        if (!optionsEnded && args[i] == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && args[i] == "-E") continue; // a later English switch names no project
+        paths.push_back(args[i]);
+    }
+    if (!paths.empty()) {
         o.openProject = true;
-        o.projectPath = args[pathAt];
-        o.moreProjects.assign(args.begin() + std::ptrdiff_t(pathAt) + 1, args.end());
+        o.projectPath = paths.front();
+        o.moreProjects.assign(paths.begin() + 1, paths.end());
     }
     return o;
 }

@@ -27,7 +27,10 @@ struct LaunchOptions {
 
 // The first argument counts: exactly "-E" or "/E" forces English, and then
 // the arguments after it name project files to open (a new project without
-// one); any other first argument names the first project file to open.
+// one); any other first argument names the first project file to open. A
+// "--" ends the options: every argument after it is a project, whatever it
+// begins with; before it, a later "-E" is no project. (Arguments that look
+// like options are refused before: isCommandLine.)
 LaunchOptions parseLaunch(const std::vector<std::string>& args, int systemLanguageId);
 
 struct MessageText {

@@ -11,6 +11,7 @@
 #include "effects/EffectTypeTable.h"
 #include "library/Captions.h"
 #include "library/MemoWin.h"
+#include "library/OwnFiles.h"
 #include "library/PatchWin.h"
 #include "library/ProjectFile.h"
 #include "look/Artwork.h"
@@ -45,6 +46,8 @@
 #include <QWindow>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace klv {
 
@@ -506,7 +509,8 @@ QString TMainWin::helpFilePath() {
 
 QString TMainWin::defaultFavoritesPath() {
     const QString exeDir = QCoreApplication::applicationDirPath();
-    if (QFileInfo(exeDir).isWritable()) return QDir(exeDir).filePath(QStringLiteral("MyFavor.vlf"));
+    if (keepsOwnFilesBeside(programFolder(ss(exeDir)), ::geteuid()))
+        return QDir(exeDir).filePath(QStringLiteral("MyFavor.vlf"));
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(data);
     return QDir(data).filePath(QStringLiteral("MyFavor.vlf"));

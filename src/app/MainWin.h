@@ -27,11 +27,13 @@
 
 class QEventLoop;
 class QLabel;
+class QTimer;
 class QUrl;
 
 namespace klv {
 
 class BuiltinDevice;
+class ExitSignals;
 class InputWatch;
 class TAboutBox;
 class TOnIdleHandler;
@@ -52,7 +54,7 @@ struct MainWinSetup {
     // The system's MIDI ports (RtMidi) come first; the built-in KLV-3500 is always last.
     bool systemMidi = true;
     std::shared_ptr<BuiltinDevice> builtinDevice; // empty: a fresh one
-    QString favoritesPath; // empty: beside the executable, or the user's data folder
+    QString favoritesPath; // empty: defaultFavoritesPath()
     QString portsPath;     // the chosen MIDI ports and channel; empty: beside the favourites
     int portPollMs = 1500; // how often to look for MIDI ports that came or went (0: never)
     HelpLinks links = defaultHelpLinks();
@@ -276,6 +278,18 @@ public:
     std::function<QString(QWidget* parent, const QString& preset)> askSavePath;
     static constexpr const char* kProjectFilter = "RackKeeper Project(*.vlp)";
     void FileExitExecute();
+    // ---- leaving at a signal or a logout (MainWinSession.cpp)
+    // SIGTERM, SIGHUP and SIGINT leave as Exit does, and the session
+    // manager's question before a logout is answered by commitSessionData.
+    void leaveOn(ExitSignals& exitSignals);
+    // Exit, as soon as no dialog, drag or transfer holds the program (a
+    // transfer is aborted first); `stayed` runs when the user keeps it running.
+    void leaveWhenFree(std::function<void()> stayed);
+    // Before a logout: each unsaved project asked about as Exit asks, the last
+    // first, but nothing closed. False keeps the session: Cancel, a save that
+    // did not happen, or a transfer under way. Without leave to ask, nothing
+    // is asked and the session goes on.
+    bool commitSessionData(bool mayAsk);
     void HelpAbout1Execute();
     void OnLineHMenuClick();
     void OHomeMenuClick();
@@ -286,8 +300,9 @@ public:
 
     // The help page beside the executable.
     static QString helpFilePath();
-    // Where MyFavor.vlf lives: beside the executable when that folder is
-    // writable (a portable copy), else in the user's data folder.
+    // Where MyFavor.vlf (and beside it MyPorts.txt) lives: beside the
+    // executable in a portable copy of the user's own (library/OwnFiles),
+    // else in the user's data folder.
     static QString defaultFavoritesPath();
 
     // Places `w` (a patch list, the memo window) under the main window's
@@ -348,6 +363,10 @@ private:
     void openFirstWindows();
     bool FormClose();
     void writeFavorites();
+    void leaveIfFree();
+    QTimer* leaveRetry_ = nullptr;
+    std::function<void()> leaveStayed_;
+    bool leavePending_ = false;
     void applyCaptions(bool changed);
     void paintSelector(TNewPaintBox* box, QPainter& p, bool banks);
     void selectorClicked(bool banks, const QPoint& pos);

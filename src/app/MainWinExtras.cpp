@@ -41,7 +41,8 @@ void TMainWin::RebuildFavorMenu() {
 void TMainWin::AddFavorMenuClick() {
     if (!ActivePatchWindow || ActivePatchWindow->currentRow() < 1) return;
     Favorites.add(ActivePatchWindow->project().Entries[static_cast<std::size_t>(ActivePatchWindow->currentRow() - 1)]);
-    RebuildFavorMenu(); // the file is written at exit
+    RebuildFavorMenu();
+    writeFavorites(); // now, and again at exit: a logout or a crash loses nothing
 }
 
 void TMainWin::RecallFavorite(int index) {

@@ -49,7 +49,7 @@ void FavoritesStore::load(const std::string& path) {
 
 bool FavoritesStore::save(const std::string& path, CodePage cp) const {
     if (unreadableCount_ && entries_.empty()) return true; // nothing to put in its place
-    return writeFileAtomically(path, serialize(cp));
+    return writeFileAtomically(path, serialize(cp), Links::Refuse);
 }
 
 } // namespace klv

@@ -24,7 +24,8 @@ public:
     // store. A file shorter than its count keeps the entries read completely.
     void load(const std::string& path);
 
-    // Replaces the file; false when it could not be written whole. A file
+    // Replaces the file; false when it could not be written whole or a link
+    // stands in its place (never followed, never replaced). A file
     // whose count could not be taken is left as it is while the store is
     // still empty, so that its entries are not lost by merely starting and
     // closing the program.

@@ -217,14 +217,26 @@ void TPatchWin::FormActivate() {
     if (currentRow() >= 1) host_->PatchWindowActivated(this);
 }
 
+namespace {
+
+// What a save would write: the entries, the reserved bytes and the table.
+bool sameContent(const Project& a, const Project& b) {
+    return a.Entries == b.Entries && a.Reserved1 == b.Reserved1 && a.Reserved2 == b.Reserved2 &&
+           a.pcTable == b.pcTable;
+}
+
+} // namespace
+
 bool TPatchWin::FormCloseQuery() {
-    if (!project_.Changed) return true;
+    if (!project_.Changed || (letGo_ && sameContent(*letGo_, project_))) return true;
     const QString path = qs(project_.FilePath);
     const QString text = host_->japaneseUI()
                              ? QStringLiteral("プロジェクト") + path + QStringLiteral("は保存されていません。\n保存しますか？")
                              : QStringLiteral("This Project ") + path + QStringLiteral(" has not been saved.\nSave this?");
     switch (ask(this, PromptIcon::Question, QString::fromUtf8(kAppTitle), text, PromptButtons::YesNoCancel)) {
-    case PromptAnswer::No: return true;
+    case PromptAnswer::No:
+        letGo_ = project_; // asked no more while it stays so
+        return true;
     case PromptAnswer::Yes: return host_->saveProjectAs(this); // a cancelled dialog keeps the window
     default: return false;
     }

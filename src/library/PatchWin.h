@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class QAction;
 class QLineEdit;
 class QMenu;
@@ -60,6 +62,12 @@ public:
     // Marks this project changed: both captions when it is the active one.
     void markChanged();
 
+    // Asks, as closing does, whether to save the project's changes: true when
+    // it may go (unchanged, saved, or its changes let go), false on Cancel or
+    // a save that did not happen. Changes let go are not asked about again
+    // while the project stays as it was then.
+    bool FormCloseQuery();
+
     // A drop of another list's drag on list row `row`.
     void dropFrom(TPatchWin* source, int row);
     void endDrag() { targetRow_ = 0; }
@@ -72,7 +80,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    bool FormCloseQuery();
     void FormActivate();
     void FormResize();
     void makeCurrent(int row);
@@ -104,6 +111,7 @@ private:
     QStringList nameSnapshot_;
     QTimer* headerScroll_;
     bool reopenEditor_ = false;
+    std::optional<Project> letGo_; // the project as it was when its changes were let go
 };
 
 } // namespace klv

@@ -83,7 +83,7 @@ PortChoice loadPortChoice(const std::string& path) {
 
 bool savePortChoice(const std::string& path, const PortChoice& c) {
     const std::string text = portChoiceText(c);
-    return writeFileAtomically(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    return writeFileAtomically(path, std::vector<std::uint8_t>(text.begin(), text.end()), Links::Refuse);
 }
 
 } // namespace klv

@@ -29,7 +29,8 @@ PortChoice parsePortChoice(const std::string& text);
 int portIndexByName(const std::vector<std::string>& names, const std::string& wanted);
 
 // Reading gives an empty choice when there is no file; writing replaces the
-// file whole (false when it could not be written).
+// file whole (false when it could not be written, or a link stands in its
+// place: it is never followed).
 PortChoice loadPortChoice(const std::string& path);
 bool savePortChoice(const std::string& path, const PortChoice& c);
 

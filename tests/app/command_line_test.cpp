@@ -4,15 +4,40 @@
 
 using namespace klv;
 
-TEST(CommandLine, OnlyOurOptionsLeaveTheWindowBehind) {
-    EXPECT_FALSE(isCommandLine({}));
-    EXPECT_FALSE(isCommandLine({"-E"}));
-    EXPECT_FALSE(isCommandLine({"song.vlp"}));
-    EXPECT_FALSE(isCommandLine({"--songs.vlp"})); // a project file whose name begins with dashes
-    EXPECT_TRUE(isCommandLine({"--help"}));
-    EXPECT_TRUE(isCommandLine({"-h"}));
-    EXPECT_TRUE(isCommandLine({"x.vlp", "--list-ports"}));
-    EXPECT_TRUE(isCommandLine({"--in=KLV"}));
+TEST(CommandLine, OnlyTheWindowsArgumentsStartTheWindow) {
+    const struct {
+        std::vector<std::string> args;
+        bool commandLine;
+    } cases[] = {
+        {{}, false},
+        {{"-E"}, false},
+        {{"/E", "song.vlp"}, false},
+        {{"song.vlp"}, false},
+        {{"song.vlp", "-E"}, false},               // passed over, as the window does
+        {{"-"}, false},                            // a name, as "-" always is
+        {{"--", "--songs.vlp"}, false},            // a project whose name begins with dashes
+        {{"-E", "--", "-E"}, false},
+        {{"-style", "fusion", "song.vlp"}, false}, // Qt's own, which it takes out
+        {{"--platform", "xcb"}, false},
+        {{"-style=fusion", "-reverse"}, false},
+        {{"-session", "1a2b_3c"}, false},          // how a session manager starts the program again
+        {{"--help"}, true},
+        {{"-h"}, true},
+        {{"x.vlp", "--list-ports"}, true},
+        {{"--in=KLV"}, true},
+        // Options nobody knows are a usage error, said without a window.
+        {{"--bogus"}, true},
+        {{"--recieve-all", "x.vlp"}, true},
+        {{"song.vlp", "--verbose"}, true},
+        {{"-e"}, true},
+        {{"--songs.vlp"}, true},
+        {{"-style", "fusion", "--bogus"}, true},
+    };
+    for (const auto& c : cases) {
+        std::string label;
+        for (const std::string& a : c.args) label += a + " ";
+        EXPECT_EQ(isCommandLine(c.args), c.commandLine) << label;
+    }
 }
 
 TEST(CommandLine, ModesAndTheirOperands) {
@@ -33,6 +58,10 @@ TEST(CommandLine, ModesAndTheirOperands) {
          "emu:in", -1, 0},
         {{"--send-all", "b.vlp", "--in", "x", "--out", "y", "--channel=3"}, CliMode::SendAll, "b.vlp", "", "x", "y",
          2, 0},
+        // Files whose names begin with a dash, as operands or after "--".
+        {{"--export-syx", "-a.vlp", "-a.syx"}, CliMode::ExportSyx, "-a.vlp", "-a.syx", "", "", -1, 0},
+        {{"--import-syx", "--", "--in", "--out=x"}, CliMode::ImportSyx, "--in", "--out=x", "", "", -1, 0},
+        {{"-E", "--list-ports"}, CliMode::ListPorts, "", "", "", "", -1, 0},
     };
     for (const Case& c : cases) {
         const CliCommand r = parseCommandLine(c.args);
@@ -66,6 +95,12 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
         {{"--list-ports", "--export-syx", "a", "b"}, "one of the modes only"},
         {{"--list-ports", "--verbose"}, "unknown option --verbose"},
         {{"--list-ports", "stray"}, "unexpected argument stray"},
+        {{"--list-ports", "--", "--verbose"}, "unexpected argument --verbose"},
+        // The window's arguments with an option nobody knows: the option is named.
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"-E", "--bogus"}, "unknown option --bogus"},
+        {{"/E", "song.vlp", "--recieve-all"}, "unknown option --recieve-all"},
+        {{"song.vlp", "-E", "-x"}, "unknown option -x"},
     };
     for (const auto& c : cases) {
         const CliCommand r = parseCommandLine(c.args);

@@ -18,7 +18,7 @@ TEST(LaunchOptions, FirstArgumentAndSystemLanguage) {
         {{}, kLanguageJapanese, true, false, ""},
         {{"-E"}, kLanguageJapanese, false, false, ""},
         {{"/E"}, kLanguageJapanese, false, false, ""},
-        {{"-e"}, kLanguageJapanese, true, true, "-e"},   // case-sensitive: a file name
+        {{"-e"}, kLanguageJapanese, true, true, "-e"},   // not the switch (main() refuses it first: isCommandLine)
         {{"/e"}, kLanguageEnglish, false, true, "/e"},
         {{"-E", "more.vlp"}, kLanguageEnglish, false, true, "more.vlp"},  // English, and a project
         {{"/E", "more.vlp", "other.vlp"}, kLanguageJapanese, false, true, "more.vlp", {"other.vlp"}},
@@ -26,7 +26,14 @@ TEST(LaunchOptions, FirstArgumentAndSystemLanguage) {
         // Several files at once, as a file manager names them; only the first argument is the switch.
         {{"/home/me/a.vlp", "/home/me/b.vlp", "c.vlp"}, kLanguageEnglish, false, true, "/home/me/a.vlp",
          {"/home/me/b.vlp", "c.vlp"}},
-        {{"/home/me/set.vlp", "-E"}, kLanguageJapanese, true, true, "/home/me/set.vlp", {"-E"}},
+        {{"/home/me/set.vlp", "-E"}, kLanguageJapanese, true, true, "/home/me/set.vlp"},
+        // "--" ends the options: what follows is a project's name.
+        {{"--"}, kLanguageJapanese, true, false, ""},
+        {{"--", "--songs.vlp"}, kLanguageJapanese, true, true, "--songs.vlp"},
+        {{"--", "-E"}, kLanguageJapanese, true, true, "-E"},
+        {{"-E", "--", "-x.vlp"}, kLanguageJapanese, false, true, "-x.vlp"},
+        {{"/E", "--"}, kLanguageEnglish, false, false, ""},
+        {{"a.vlp", "--", "-E", "-x.vlp"}, kLanguageEnglish, false, true, "a.vlp", {"-E", "-x.vlp"}},
     };
     for (const auto& c : cases) {
         const LaunchOptions o = parseLaunch(c.args, c.systemLanguage);

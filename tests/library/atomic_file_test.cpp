@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -150,6 +153,28 @@ TEST_F(AtomicFileTest, WritesInPlaceWhenTheFolderTakesNoNewFile) {
     EXPECT_FALSE(fs::exists(file("fresh.vlp")));
 }
 
+TEST_F(AtomicFileTest, RefusingLinksWritesInPlaceOnlyAFileOfOneName) {
+    // As above, a folder that takes no new file; the file there has a second
+    // name (a hard link), which a write that refuses links does not write through.
+    const std::string path = file("fav.vlf");
+    put(path, "old");
+    const bool privileged = ::geteuid() == 0;
+    if (privileged) {
+        ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+    }
+    fs::create_hard_link(path, dir_ / "second-name");
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    if (!privileged) fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    const auto write = [&](Links links) {
+        const auto body = [&] { return writeFileAtomically(path, bytes("new"), links); };
+        return privileged ? asNobody(body) : body();
+    };
+    EXPECT_FALSE(write(Links::Refuse));
+    EXPECT_EQ(get(file("second-name")), "old");
+    EXPECT_TRUE(write(Links::Follow)); // a project's file: written where it is, as before
+    EXPECT_EQ(get(file("second-name")), "new");
+}
+
 TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileWhole) {
     // A directory where the file should be: the replacement cannot take its place.
     fs::create_directories(dir_ / "taken.vlp");
@@ -157,4 +182,49 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_TRUE(fs::is_directory(dir_ / "taken.vlp"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
     EXPECT_FALSE(writeFileAtomically(file("no-such-folder/x.vlp"), bytes("new")));
+}
+
+TEST_F(AtomicFileTest, RemovesItsOwnStaleTemporariesOnly) {
+    const std::string path = file("song.vlp");
+    put(path, "old");
+    const auto age = [](const std::string& p, int seconds) {
+        const struct timespec then[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
+        ::utimensat(AT_FDCWD, p.c_str(), then, AT_SYMLINK_NOFOLLOW);
+    };
+    // Left by saves killed before their rename: nobody holds them.
+    for (const char* name : {"song.vlp.~123456789-0.tmp", "song.vlp.~1-17.tmp"}) {
+        put(file(name), "half");
+        age(file(name), 3600);
+    }
+    // Not stale: a temporary another running copy is writing (it holds it
+    // locked), one made a moment ago, another file's, and names or kinds that
+    // only look like ours.
+    const std::string live = file("song.vlp.~42-0.tmp");
+    put(live, "being written");
+    age(live, 3600);
+    const int liveFd = ::open(live.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(liveFd, LOCK_EX), 0);
+    const std::vector<std::string> kept = {"song.vlp.~42-0.tmp",  "song.vlp.~43-0.tmp",   "other.vlp.~1-0.tmp",
+                                           "song.vlp.~1-0.tmp.bak", "song.vlp.~x-0.tmp",   "song.vlp.~-0.tmp",
+                                           "song.vlp.~1-.tmp",     "xsong.vlp.~1-0.tmp",  "song.vlp.~7-0.tmp",
+                                           "song.vlp.~8-0.tmp",    "song.vlp"};
+    put(file("song.vlp.~43-0.tmp"), "just made");
+    for (const char* name : {"other.vlp.~1-0.tmp", "song.vlp.~1-0.tmp.bak", "song.vlp.~x-0.tmp", "song.vlp.~-0.tmp",
+                             "song.vlp.~1-.tmp", "xsong.vlp.~1-0.tmp"}) {
+        put(file(name), "not ours");
+        age(file(name), 3600);
+    }
+    fs::create_directories(dir_ / "song.vlp.~7-0.tmp");                  // a folder
+    fs::create_symlink("song.vlp", dir_ / "song.vlp.~8-0.tmp");          // a link
+    age(file("song.vlp.~8-0.tmp"), 3600);
+
+    ASSERT_TRUE(writeFileAtomically(path, bytes("new")));
+    ::close(liveFd);
+    EXPECT_EQ(get(path), "new");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir_)) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
 }

@@ -1,11 +1,16 @@
 #include "library/EntryCodec.h"
 #include "library/FavoritesStore.h"
+#include "midi/PortChoice.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+
+#include <unistd.h>
 
 using namespace klv;
 
@@ -135,6 +140,46 @@ TEST(FavoritesStore, MissingFileGivesEmptyStoreAndUnwritablePathFails) {
     EXPECT_EQ(s.count(), 0);
     s.add(entry("x", 0));
     EXPECT_FALSE(s.save(tempPath("no_such_dir/none.vlf"), CodePage::Cp1252));
+}
+
+TEST(FavoritesStore, ItAndThePortChoiceAreNeverWrittenThroughALink) {
+    // A link planted where the program keeps its own files: whoever runs the
+    // program, the file the link names stays as it was.
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("klv-own-links-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const auto read = [](const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    };
+    FavoritesStore store;
+    store.add(entry("Planted", 1));
+    const struct {
+        const char* what;
+        std::function<bool(const std::string&)> write;
+    } writers[] = {
+        {"favourites", [&](const std::string& p) { return store.save(p, CodePage::Cp1252); }},
+        {"port choice", [](const std::string& p) { return savePortChoice(p, {.in = "i", .out = "o", .channel = 1}); }},
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.what);
+        const fs::path victim = dir / "victim";
+        std::ofstream(victim) << "precious";
+        fs::create_symlink(victim, dir / "absolute");
+        fs::create_symlink("victim", dir / "relative");
+        fs::create_symlink("created-elsewhere", dir / "dangling");
+        for (const char* link : {"absolute", "relative", "dangling"}) {
+            EXPECT_FALSE(w.write((dir / link).string())) << link;
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / link))) << link;
+        }
+        EXPECT_EQ(read(victim), "precious");
+        EXPECT_FALSE(fs::exists(dir / "created-elsewhere"));
+        // Where no link stands the file is written as always.
+        EXPECT_TRUE(w.write((dir / "own").string()));
+        for (const char* name : {"victim", "absolute", "relative", "dangling", "own"}) fs::remove(dir / name);
+    }
+    fs::remove_all(dir);
 }
 
 TEST(EntryCodec, TextStopsAtNulAndNeverLeavesItsField) {

@@ -11,7 +11,9 @@
 #include "midi/DeviceMessages.h"
 #include "midi/RtMidiDriver.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -19,6 +21,8 @@
 #include <QtTest>
 
 #include <csignal>
+
+#include <unistd.h>
 
 using namespace klv;
 
@@ -147,6 +151,12 @@ private Q_SLOTS:
             {{QStringLiteral("--export-syx"), QStringLiteral("a.vlp")}, "--export-syx needs IN.vlp OUT.syx"},
             {{QStringLiteral("--receive-all"), QStringLiteral("a.vlp")}, "needs --in PORT and --out PORT"},
             {{QStringLiteral("--list-ports"), QStringLiteral("--loud")}, "unknown option --loud"},
+            // Options nobody knows where the window's arguments go: no window, no display needed.
+            {{QStringLiteral("--bogus")}, "unknown option --bogus"},
+            {{QStringLiteral("--recieve-all"), QStringLiteral("x.vlp"), QStringLiteral("--in"), QStringLiteral("a"),
+              QStringLiteral("--out"), QStringLiteral("b")},
+             "unknown option --recieve-all"},
+            {{QStringLiteral("-E"), QStringLiteral("song.vlp"), QStringLiteral("-x")}, "unknown option -x"},
         };
         for (const auto& c : cases) {
             const Run r = run(c.args);
@@ -223,6 +233,37 @@ private Q_SLOTS:
         }
         QVERIFY(!QFile::exists(path(QStringLiteral("x.vlp")))); // nothing usable: no project written
         QVERIFY(!QFile::exists(path(QStringLiteral("x.syx"))));
+    }
+
+    void anOutputThatIsTheInputIsRefused() {
+        // The same file under another name is the same file: the input stays as it was.
+        const QString vlp = writeProject(QStringLiteral("same.vlp"), fixtureProject());
+        const QString syx = path(QStringLiteral("same.syx"));
+        QCOMPARE(run({QStringLiteral("--export-syx"), vlp, syx}).code, 0);
+        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("sub")));
+        for (const QString& in : {vlp, syx}) {
+            const QString name = QFileInfo(in).fileName();
+            const QString symlink = path(QStringLiteral("link-") + name);
+            const QString hardLink = path(QStringLiteral("hard-") + name);
+            QVERIFY(QFile::link(in, symlink));
+            QCOMPARE(::link(QFile::encodeName(in).constData(), QFile::encodeName(hardLink).constData()), 0);
+            const QStringList outputs = {in, path(QStringLiteral("sub/../") + name), symlink, hardLink};
+            const QStringList modes = in == syx ? QStringList{QStringLiteral("--import-syx")}
+                                                : QStringList{QStringLiteral("--export-syx"),
+                                                              QStringLiteral("--export-text")};
+            const auto before = readBytes(in);
+            for (const QString& mode : modes) {
+                for (const QString& out : outputs) {
+                    QStringList args = {mode, in, out};
+                    if (mode == QStringLiteral("--export-text")) args.insert(1, QStringLiteral("2"));
+                    const Run r = run(args);
+                    QVERIFY2(r.code == 2, qPrintable(args.join(QLatin1Char(' ')) + QLatin1Char(' ') + r.err));
+                    QVERIFY2(r.err.contains(QStringLiteral("is the input file")), qPrintable(r.err));
+                    QCOMPARE(readBytes(in), before);
+                    QVERIFY(QFileInfo(symlink).isSymLink());
+                }
+            }
+        }
     }
 
     void builtInUnitWithoutAnyMidiSystem() {
