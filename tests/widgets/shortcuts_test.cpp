@@ -250,6 +250,8 @@ private Q_SLOTS:
         QCOMPARE(revTime->text(), QStringLiteral("12"));
         press(Qt::Key_Left, Qt::ControlModifier);
         QCOMPARE(revTime->cursorPosition(), 0);
+        press(Qt::Key_Z, Qt::ControlModifier); // the field's own typing undone
+        QVERIFY(revTime->text() != QStringLiteral("12"));
     }
 
     void theMemoKeepsItsEditingKeys() {
