@@ -3,6 +3,7 @@
 
 #include "app/MainWin.h"
 
+#include "controls/MenuKeys.h"
 #include "library/Captions.h"
 #include "library/MemoWin.h"
 #include "library/PatchWin.h"
@@ -164,8 +165,9 @@ void TMainWin::PasteMenuClick() {
     }
     if (!ActivePatchWindow) return;
     if (ActivePatchWindow->isEditingName()) {
-        ActivePatchWindow->nameEditor()->paste();
-        MarkChanged();
+        // Into the editor: the record takes the name when it is confirmed. An
+        // empty clipboard would paste nothing over the selection, deleting it.
+        if (MenuKeysFirst::clipboardHoldsText()) ActivePatchWindow->nameEditor()->paste();
         return;
     }
     const int row = ActivePatchWindow->currentRow();

@@ -1,9 +1,11 @@
 #pragma once
-// Menu shortcuts come before a text field's own use of the same keys: the
-// window's menu sees Ctrl+V before the focused field does, so Paste pastes
-// the patch even while a numeric field has the focus. A field leaves every
-// key held with Ctrl or Alt to the menus and still receives it as a plain key
-// press when no menu command takes it (Ctrl+Z, Ctrl+Left...).
+// Which keys a text field keeps and which go to the menus. A field keeps its
+// editing keys: Select All, Copy, Paste and Cut, and Undo and Redo while it
+// has typing of its own to undo or redo; past that, Undo and Redo are the
+// menu's, the project's history. Every other key held with Ctrl or Alt goes
+// to the menus first (Save, the windows, Compare...) and still reaches the
+// field as a plain key press when no menu command takes it (Ctrl+Left...).
+// Paste with no text on the clipboard leaves the field as it is.
 
 #include <QObject>
 
@@ -15,15 +17,21 @@ namespace klv {
 class MenuKeysFirst : public QObject {
 public:
     enum class TextKeys {
-        ToMenus,       // Copy, Paste, Select All too: the menu's commands
-        Kept,          // a field of a dialog keeps its clipboard, selection and undo keys
-        ClipboardKept, // ... its clipboard and selection keys; Undo and Redo are the project's
+        Kept,          // the editing keys are the field's, as above
+        ClipboardKept, // clipboard and selection keys only: the field writes each key into the
+                       // project, whose Undo and Redo also restore the field's text
     };
-    // Makes `field` leave menu keys to the menus; the filter lives with the field.
-    static void install(QWidget* field, TextKeys textKeys = TextKeys::ToMenus);
+    // Makes `field` keep its editing keys; the filter lives with the field.
+    static void install(QWidget* field, TextKeys textKeys = TextKeys::Kept);
 
-    // True for a key the menus see first: Ctrl or Alt held.
-    static bool isMenuKey(const QKeyEvent* e, TextKeys textKeys);
+    // True for a key the menus see first.
+    static bool isMenuKey(const QKeyEvent* e, const QWidget* field, TextKeys textKeys);
+
+    // Whether the clipboard holds text to paste.
+    static bool clipboardHoldsText();
+
+    // Shift+F10 opens `w`'s pop-up menu as the Menu key does; true when `e` was that key.
+    static bool openMenuByKey(QWidget* w, const QKeyEvent* e);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

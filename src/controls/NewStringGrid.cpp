@@ -21,6 +21,12 @@ public:
         return w;
     }
 
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            Q_EMIT grid_->editConfirmed(index.row(), index.column(), line->text());
+    }
+
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
         if (grid_->editor_ == editor) grid_->editor_ = nullptr;
         QStyledItemDelegate::destroyEditor(editor, index);

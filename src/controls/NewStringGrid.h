@@ -1,6 +1,7 @@
 #pragma once
 // A string grid whose owner can switch its editor mode and reach the in-place
-// editor while a cell is being edited.
+// editor while a cell is being edited, and hears when an edit is confirmed:
+// Escape leaves the cell as it was, and tells nothing.
 
 #include <QPointer>
 #include <QTableWidget>
@@ -29,6 +30,9 @@ protected:
 Q_SIGNALS:
     // The in-place editor opened on a cell.
     void editorOpened(QLineEdit* editor);
+    // An edit was confirmed (Enter, another cell, a click elsewhere): the cell
+    // shows `text` now.
+    void editConfirmed(int row, int column, const QString& text);
 
 private:
     friend class GridEditorDelegate;

@@ -62,7 +62,7 @@ TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
     setText(QStringLiteral("0"));
     setMouseTracking(true);
     setFocusPolicy(Qt::WheelFocus);
-    MenuKeysFirst::install(this); // Ctrl+V pastes the patch, also from a focused field
+    MenuKeysFirst::install(this); // its editing keys are its own; Save, Compare... reach the menus
     WarpPointer = [this](const QPoint& global) {
         QScreen* s = screen();
         QCursor::setPos(s, global);

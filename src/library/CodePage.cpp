@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <iconv.h>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace klv {
@@ -104,6 +105,78 @@ std::string cutToBytes(const std::string& bytes, std::size_t maxBytes, CodePage 
         i += len;
     }
     return bytes.substr(0, i);
+}
+
+namespace {
+
+// One character through an open handle; false when the handle rejects it.
+bool convertOne(const IconvHandle& cd, const char* in, std::size_t size, std::string& out) {
+    iconv(cd.h, nullptr, nullptr, nullptr, nullptr);
+    char* src = const_cast<char*>(in);
+    std::size_t srcLeft = size;
+    char buf[16];
+    char* dst = buf;
+    std::size_t dstLeft = sizeof buf;
+    if (iconv(cd.h, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1) || srcLeft != 0)
+        return false;
+    if (iconv(cd.h, nullptr, nullptr, &dst, &dstLeft) == static_cast<std::size_t>(-1)) return false;
+    out.assign(buf, static_cast<std::size_t>(dst - buf));
+    return true;
+}
+
+void noteRefused(std::string& refused, const std::string& ch) {
+    // A few distinct characters say enough; a long paste of them costs no more.
+    constexpr std::size_t kEnough = 64;
+    if (refused.size() < kEnough && refused.find(ch) == std::string::npos) refused += ch;
+}
+
+} // namespace
+
+TextFit fitText(const std::string& utf8, CodePage cp, std::size_t room, bool lineBreaks) {
+    TextFit fit;
+    const IconvHandle toCp(iconvName(cp), "UTF-8");
+    const IconvHandle fromCp("UTF-8", iconvName(cp));
+    std::optional<IconvHandle> checker; // is a refused unit a character at all
+    std::string bytes, back;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const std::size_t n = utf8UnitLength(p + i, utf8.size() - i);
+        const std::string ch = utf8.substr(i, n);
+        i += n;
+        const unsigned char c = p[i - n];
+        std::size_t size = n;
+        if (c == '\n') {
+            if (!lineBreaks) continue;
+            size = 2;
+        } else if (c < 0x20 || c == 0x7F) {
+            if (c != '\t') continue;
+        } else if (c >= 0x80) {
+            if (n == 1) continue; // not UTF-8
+            // A character counts as held when the code page gives it back:
+            // what the field shows is then what the file holds.
+            if (!convertOne(toCp, ch.data(), ch.size(), bytes) ||
+                !convertOne(fromCp, bytes.data(), bytes.size(), back)) {
+                if (!checker) checker.emplace("UTF-32LE", "UTF-8");
+                if (convertOne(*checker, ch.data(), ch.size(), bytes))
+                    noteRefused(fit.refused, ch); // else no UTF-8
+                continue;
+            }
+            size = bytes.size();
+        }
+        if (size > room) {
+            fit.full = true;
+            break;
+        }
+        room -= size;
+        fit.kept += c >= 0x80 ? back : ch;
+    }
+    return fit;
+}
+
+std::size_t fieldBytes(const std::string& utf8, CodePage cp) {
+    const std::size_t breaks = static_cast<std::size_t>(std::count(utf8.begin(), utf8.end(), '\n'));
+    return fromDisplay(utf8, cp).size() + breaks;
 }
 
 std::string cutName(const std::string& bytes, CodePage cp) { return cutToBytes(bytes, kMaxNameBytes, cp); }

@@ -34,4 +34,23 @@ std::string cutToBytes(const std::string& bytes, std::size_t maxBytes, CodePage 
 std::string cutName(const std::string& bytes, CodePage cp);
 std::string cutMemo(const std::string& bytes, CodePage cp);
 
+// What a field takes of text typed or pasted into it.
+struct TextFit {
+    // UTF-8: each character as the code page gives it back (U+301C comes back
+    // as U+FF5E in CP932), as long as the room lasts.
+    std::string kept;
+    // UTF-8: the characters the code page has no byte for, each once, in order.
+    std::string refused;
+    // The room ran out before the end of the text.
+    bool full = false;
+};
+
+// Takes `utf8` into a field with `room` bytes left. A line break ("\n") takes
+// two bytes (CR LF in the record) where `lineBreaks` allows it and is left
+// out otherwise; other control characters but tab are left out unsaid.
+TextFit fitText(const std::string& utf8, CodePage cp, std::size_t room, bool lineBreaks);
+
+// The bytes `utf8` takes in a field, a line break as CR LF.
+std::size_t fieldBytes(const std::string& utf8, CodePage cp);
+
 } // namespace klv

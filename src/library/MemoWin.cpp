@@ -1,13 +1,13 @@
 #include "library/MemoWin.h"
 
 #include "controls/MenuKeys.h"
+#include "library/FieldText.h"
 #include "library/LibraryHost.h"
 #include "library/PatchWin.h"
+#include "library/TextFields.h"
 #include "look/Theme.h"
 #include "look/UiText.h"
 
-#include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace klv {
@@ -15,7 +15,7 @@ namespace klv {
 TMemoWin::TMemoWin(LibraryHost* host)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      Memo(new QPlainTextEdit(this)), host_(host) {
+      Memo(new TCodePageMemo(fieldRoom(TextField::Memo), this)), host_(host) {
     setObjectName(QStringLiteral("MemoWin"));
     setWindowTitle(QStringLiteral("Memo"));
     resize(275, 205); // the main window places it
@@ -26,24 +26,12 @@ TMemoWin::TMemoWin(LibraryHost* host)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Memo);
     Memo->setObjectName(QStringLiteral("Memo"));
-    MenuKeysFirst::install(Memo); // Ctrl+A adds a favourite here as everywhere
-    connect(Memo, &QPlainTextEdit::textChanged, this, &TMemoWin::limitLength);
-}
-
-void TMemoWin::limitLength() {
-    // Typing and pasting both stop at the limit.
-    if (limiting_) return;
-    const QString text = Memo->toPlainText();
-    if (text.size() <= kMaxChars) return;
-    limiting_ = true;
-    QTextCursor keep = Memo->textCursor();
-    const int pos = std::min(keep.position(), kMaxChars);
-    Memo->setPlainText(text.left(kMaxChars));
-    Memo->document()->setModified(true);
-    QTextCursor c = Memo->textCursor();
-    c.setPosition(pos);
-    Memo->setTextCursor(c);
-    limiting_ = false;
+    MenuKeysFirst::install(Memo);
+    Memo->setCodePage(host_->textCodePage());
+    // This window has no status bar: the main window's says what was left out.
+    Memo->OnLeftOut = [this](const TextFit& fit) {
+        host_->showHint(qs(leftOutMessage(fit, TextField::Memo, host_->textCodePage(), host_->japaneseUI())));
+    };
 }
 
 void TMemoWin::showMemo(TPatchWin* owner, int slot) {
@@ -53,9 +41,8 @@ void TMemoWin::showMemo(TPatchWin* owner, int slot) {
     QString text = displayText(memo, host_->textCodePage());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    limiting_ = true; // a stored memo is shown whole
-    Memo->setPlainText(text);
-    limiting_ = false;
+    Memo->setCodePage(host_->textCodePage());
+    Memo->setPlainText(text); // a stored memo is shown whole, also past the limit
     Memo->document()->setModified(false);
 }
 

@@ -3,11 +3,10 @@
 // back into the entry when the window stops being the active one.
 
 #include "library/Records.h"
+#include "library/TextFields.h"
 
 #include <QPointer>
 #include <QWidget>
-
-class QPlainTextEdit;
 
 namespace klv {
 
@@ -17,11 +16,10 @@ class TPatchWin;
 class TMemoWin : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kMaxChars = 250;
-
     explicit TMemoWin(LibraryHost* host);
 
-    QPlainTextEdit* Memo;
+    // Takes up to 250 bytes of the code page, a line break as two.
+    TCodePageMemo* Memo;
 
     // Shows the memo of `slot` of `owner`'s project (none: an empty text);
     // clears the modified state.
@@ -38,11 +36,9 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    void limitLength();
     LibraryHost* host_;
     QPointer<TPatchWin> owner_;
     int slot_ = -1;
-    bool limiting_ = false;
 };
 
 } // namespace klv

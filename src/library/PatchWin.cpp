@@ -4,9 +4,11 @@
 #include "controls/NewStringGrid.h"
 #include "effects/EffectTypeTable.h"
 #include "library/Captions.h"
+#include "library/FieldText.h"
 #include "library/LibraryHost.h"
 #include "library/PatchMoves.h"
 #include "library/SysExImport.h"
+#include "library/TextFields.h"
 #include "look/Hints.h"
 #include "look/Prompt.h"
 #include "look/Theme.h"
@@ -65,9 +67,19 @@ TPatchWin::TPatchWin(LibraryHost* host, Project project)
     connect(PatchGrid, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int, int) { PatchGridSelectCell(row + 1, column); });
     connect(PatchGrid, &TNewStringGrid::editorOpened, this, [this](QLineEdit* editor) {
-        MenuKeysFirst::install(editor); // Ctrl+C and Ctrl+V reach the commands, which act on the name
-        connect(editor, &QLineEdit::textEdited, this, &TPatchWin::PatchGridSetEditText);
+        MenuKeysFirst::install(editor);
+        auto* validator = new CodePageValidator(host_->textCodePage(), fieldRoom(TextField::Name), editor);
+        validator->OnLeftOut = [this](const TextFit& fit) {
+            host_->showHint(
+                qs(leftOutMessage(fit, TextField::Name, host_->textCodePage(), host_->japaneseUI())));
+        };
+        editor->setValidator(validator);
     });
+    // The record takes the name when it is confirmed; Escape leaves it as it was.
+    connect(PatchGrid, &TNewStringGrid::editConfirmed, this,
+            [this](int row, int column, const QString& text) {
+                if (column == 1) PatchGridSetEditText(row, text);
+            });
     PatchGrid->installEventFilter(this);
     PatchGrid->viewport()->installEventFilter(this);
 
@@ -203,12 +215,16 @@ QLineEdit* TPatchWin::nameEditor() const { return PatchGrid->InplaceEditor(); }
 
 void TPatchWin::endNameEditing() { PatchGrid->SetEditorMode(false); }
 
-void TPatchWin::PatchGridSetEditText(const QString& text) {
-    const int row = currentRow();
-    if (row < 1) return;
-    project_.Entries[static_cast<std::size_t>(row - 1)].Name = typedBytes(text, host_->textCodePage());
-    host_->patchRenamed(this, row - 1, text);
-    markChanged(); // a renamed patch is a change to save
+void TPatchWin::PatchGridSetEditText(int slot, const QString& text) {
+    if (slot < 0 || slot >= static_cast<int>(kSlotCount)) return;
+    PatchEntry& e = project_.Entries[static_cast<std::size_t>(slot)];
+    // The name as shown is no change, also where its bytes have no character.
+    if (text != displayText(e.Name, host_->textCodePage())) {
+        e.Name = typedBytes(text, host_->textCodePage());
+        markChanged(); // a renamed patch is a change to save
+    }
+    refreshRow(slot);
+    host_->patchRenamed(this, slot, PatchGrid->item(slot, 1)->text());
 }
 
 // ---------------------------------------------------------------- window
@@ -272,6 +288,7 @@ bool TPatchWin::eventFilter(QObject* watched, QEvent* e) {
     }
     if (watched == PatchGrid && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (MenuKeysFirst::openMenuByKey(PatchGrid, k)) return true;
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !isEditingName() && currentRow() >= 1) {
             PatchGrid->setCurrentCell(currentRow() - 1, 1);
             PatchGrid->SetEditorMode(true);

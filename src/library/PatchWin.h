@@ -84,7 +84,8 @@ private:
     void FormResize();
     void makeCurrent(int row);
     void PatchGridSelectCell(int row, int column);
-    void PatchGridSetEditText(const QString& text);
+    // A name confirmed in the editor of the row of `slot`.
+    void PatchGridSetEditText(int slot, const QString& text);
     bool isActiveForm() const;
     void applyLanguage(bool japanese);
 

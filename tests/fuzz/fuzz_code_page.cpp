@@ -1,6 +1,7 @@
 // Any bytes as a name or memo in either code page, and any text as typed:
 // shown as valid UTF-8, stored back as code-page bytes, and cut to a field
-// without ever splitting a two-byte character.
+// without ever splitting a two-byte character. Any text pasted into a field
+// keeps only what the code page holds, within the room.
 
 #include "FuzzInput.h"
 
@@ -85,5 +86,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkCut(bytes, kMaxNameBytes, cp, cutName(bytes, cp));
     checkCut(bytes, kMaxMemoBytes, cp, cutMemo(bytes, cp));
     checkCut(typed, kMaxNameBytes, cp, cutName(typed, cp));
+
+    // The same bytes pasted into a field: what it keeps fits and is what the file gives back.
+    const TextFit fit = fitText(bytes, cp, maxBytes, true);
+    KLV_FUZZ_CHECK(validUtf8(fit.kept) && validUtf8(fit.refused));
+    KLV_FUZZ_CHECK(fieldBytes(fit.kept, cp) <= maxBytes);
+    std::string stored = fit.kept;
+    for (std::size_t at = 0; (at = stored.find('\n', at)) != std::string::npos; at += 2)
+        stored.replace(at, 1, "\r\n");
+    KLV_FUZZ_CHECK(fromDisplay(stored, cp).size() == fieldBytes(fit.kept, cp));
+    KLV_FUZZ_CHECK(toDisplay(fromDisplay(stored, cp), cp) == stored);
     return 0;
 }

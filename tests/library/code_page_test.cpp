@@ -81,3 +81,75 @@ TEST(CodePage, MemoCutAtFieldAndShortTextKept) {
     std::string kana(300, '\xB1');
     EXPECT_EQ(cutMemo(kana, CodePage::Cp932).size(), kMaxMemoBytes);
 }
+
+TEST(CodePage, FitTakesWhatTheCodePageHoldsAsFarAsTheRoomGoes) {
+    struct Case {
+        const char* what;
+        CodePage cp;
+        const char* typed;
+        std::size_t room;
+        bool lineBreaks;
+        const char* kept;
+        const char* refused;
+        bool full;
+    };
+    const Case cases[] = {
+        {"Caf\xC3\xA9 \xE2\x82\xAC"
+         "5 \xC2\xA9 in CP1252",
+         CodePage::Cp1252,
+         "Caf\xC3\xA9 \xE2\x82\xAC"
+         "5 \xC2\xA9",
+         81, false,
+         "Caf\xC3\xA9 \xE2\x82\xAC"
+         "5 \xC2\xA9",
+         "", false},
+        {"the same in CP932", CodePage::Cp932,
+         "Caf\xC3\xA9 \xE2\x82\xAC"
+         "5 \xC2\xA9",
+         81, false, "Caf 5 ", "\xC3\xA9\xE2\x82\xAC\xC2\xA9", false},
+        {"kana in CP1252, each refused once", CodePage::Cp1252,
+         "a\xE3\x81\x82"
+         "b\xE3\x81\x82",
+         81, false, "ab", "\xE3\x81\x82", false},
+        {"two bytes per kana", CodePage::Cp932, "\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82", 5, false,
+         "\xE3\x81\x82\xE3\x81\x82", "", true},
+        {"a line break takes two bytes", CodePage::Cp1252, "ab\ncd", 4, true, "ab\n", "", true},
+        {"a name takes no line break", CodePage::Cp1252, "ab\ncd", 4, false, "abcd", "", false},
+        {"controls left out, tab kept", CodePage::Cp932,
+         "a\tb\x01"
+         "c\x7F",
+         10, false, "a\tbc", "", false},
+        {"wave dash as CP932 gives it back", CodePage::Cp932, "\xE3\x80\x9C", 2, false, "\xEF\xBD\x9E", "",
+         false},
+        {"emoji held by neither", CodePage::Cp1252,
+         "\xF0\x9F\x98\x80"
+         "x",
+         1, false, "x", "\xF0\x9F\x98\x80", false},
+        {"no room", CodePage::Cp1252, "x", 0, false, "", "", true},
+        {"nothing typed", CodePage::Cp932, "", 0, true, "", "", false},
+        {"broken UTF-8 left out", CodePage::Cp1252,
+         "a\xFF"
+         "b",
+         5, false, "ab", "", false},
+    };
+    for (const Case& c : cases) {
+        const TextFit fit = fitText(c.typed, c.cp, c.room, c.lineBreaks);
+        EXPECT_EQ(fit.kept, c.kept) << c.what;
+        EXPECT_EQ(fit.refused, c.refused) << c.what;
+        EXPECT_EQ(fit.full, c.full) << c.what;
+    }
+}
+
+TEST(CodePage, WhatAFieldKeptIsWhatTheFileHolds) {
+    // 130 kana are 260 bytes in CP932: a memo field of 255 takes 127 of them.
+    std::string kana;
+    for (int i = 0; i < 130; ++i)
+        kana += "\xE3\x81\x82";
+    const TextFit fit = fitText(kana, CodePage::Cp932, kMaxMemoBytes, true);
+    EXPECT_TRUE(fit.full);
+    EXPECT_EQ(fieldBytes(fit.kept, CodePage::Cp932), 254u);
+    EXPECT_EQ(toDisplay(cutMemo(fromDisplay(fit.kept, CodePage::Cp932), CodePage::Cp932), CodePage::Cp932),
+              fit.kept);
+    EXPECT_EQ(fieldBytes("a\nb", CodePage::Cp1252), 4u);
+    EXPECT_EQ(fieldBytes(kana, CodePage::Cp932), 260u);
+}

@@ -256,14 +256,16 @@ private Q_SLOTS:
         QLineEdit* editor = w->nameEditor();
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("Big Hall"));
+        QCOMPARE(w->project().Entries[2].Name, std::string("P3")); // the record waits for Enter
+        QVERIFY(!w->project().Changed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!w->isEditingName());
+        QCOMPARE(name(w, 3), QStringLiteral("Big Hall"));
         QCOMPARE(w->project().Entries[2].Name, std::string("Big Hall"));
         QCOMPARE(main().PatchName->text(), QStringLiteral("Big Hall"));
         QVERIFY(w->project().Changed);
         QVERIFY(w->windowTitle().endsWith(QLatin1Char('*')));
         QVERIFY(main().windowTitle().endsWith(QLatin1Char('*')));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_VERIFY(!w->isEditingName());
-        QCOMPARE(name(w, 3), QStringLiteral("Big Hall"));
     }
 
     void copyAndPasteOfWholePatches() {
@@ -298,6 +300,7 @@ private Q_SLOTS:
         w->nameEditor()->selectAll();
         main().PasteMenuClick();
         QCOMPARE(w->nameEditor()->text(), QStringLiteral("Pasted"));
+        w->endNameEditing(); // confirmed: the record takes it
         QCOMPARE(w->project().Entries[3].Name, std::string("Pasted"));
         QVERIFY(w->project().Changed);
     }

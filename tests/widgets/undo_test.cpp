@@ -156,7 +156,7 @@ private Q_SLOTS:
         QCOMPARE(f_.slot(0), before);
     }
 
-    void pasteOverAValueBeingTypedPastesThePatch() {
+    void pasteFromTheMenuOverAValueBeingTypedPastesThePatch() {
         QVERIFY(f_.start());
         PatchEntry& src = list()->project().Entries[1];
         src.Name = "Source";
@@ -168,13 +168,14 @@ private Q_SLOTS:
         list()->selectRow(1);
         main().ShowPatch(0);
         userPause();
-        // A value typed, not confirmed, when Ctrl+V comes: it belongs to the patch it was typed for.
+        // A value typed, not confirmed, when Edit > Paste comes: it belongs to the patch it was typed for.
         TNumEdit* revt = hall()->numEdit(4);
         QVERIFY(activateAndWait(&main()));
         revt->setFocus();
         revt->selectAll();
         QTest::keyClicks(revt, QStringLiteral("25"));
-        QTest::keyClick(revt, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(command("PasteMenu"));
+        QVERIFY(revt->hasFocus());
         QCOMPARE(f_.slot(0), src.Data);
         QCOMPARE(main().EditBuffer, src.Data);
         QCOMPARE(list()->project().Entries[0].Name, std::string("Source"));
