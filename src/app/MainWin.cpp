@@ -207,7 +207,10 @@ void TMainWin::buildForm() {
     // Edits under way end an undo step only once the pointer is let go; any
     // edit on the panel while comparing goes back to the edited patch first.
     inputWatch_ = new InputWatch(this);
-    inputWatch_->watchArea(ScrollPaint, [this] { return leaveCompare(); });
+    inputWatch_->watchArea(ScrollPaint,
+                           [this](QWidget* target, InputWatch::Input input) {
+                               return leaveCompareFor(target, input == InputWatch::Input::Press);
+                           });
     inputWatch_->OnPress = [this] { endSettledSteps(); };
 
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
