@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/IdleHandler.h"
 #include "app/InputWatch.h"
+#include "app/MainWinGeometry.h"
 #include "controls/BPButton.h"
 #include "controls/BitPanel.h"
 #include "controls/FlatMenuBar.h"
@@ -45,6 +46,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace klv {
 
@@ -145,7 +149,8 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
         // 640 x 260 with the frame (its title bar takes about 31 of it), as far
         // as a small screen (or a large scale factor) leaves room.
         setMinimumSize(std::min(640, area.width - f.left - f.right), std::min(229, clientHeight));
-        return placement::keepOnArea({area.x, area.y, area.width, clientHeight + f.top + f.bottom}, area);
+        // As tall as an extended panel shown before the frame came has made it.
+        return placement::keepOnArea({area.x, area.y, area.width, clientHeight + ExtGrowth + f.top + f.bottom}, area);
     });
 
     setAcceptDrops(true);
@@ -429,7 +434,25 @@ void TMainWin::placeBelow(QWidget* w, QPoint offset, QSize clientSize) {
         const placement::Box frame = placement::frameOf({0, 0, clientSize.width(), clientSize.height()}, f);
         return placement::keepOnArea({left + offset.x(), top + 1 + offset.y(), frame.width, frame.height}, area,
                                      kLeastListHeight + f.top + f.bottom);
-    });
+    }, this);
+}
+
+void TMainWin::setHeightKeepingWindowsBelow(int clientHeight) {
+    const QRect frame = placedFrame(this);
+    const int from = frame.top() + frame.height(), to = from + clientHeight - height();
+    // Where each window in the band the edge sweeps sits, from the lower left corner.
+    std::vector<std::pair<QWidget*, std::optional<QPoint>>> windows;
+    for (QWidget* w : PatchWindows) windows.emplace_back(w, std::nullopt);
+    if (MemoWin) windows.emplace_back(MemoWin, std::nullopt);
+    for (auto& [w, offset] : windows)
+        if (const QRect f = placedFrame(w); followsEdge(f.top(), from, to))
+            offset = QPoint(f.left() - frame.left(), f.top() - from - 1);
+    resize(width(), clientHeight);
+    // A window still where placeBelow put it is placed so again (as far below,
+    // its size back where there is room again); one the user moved into the
+    // band keeps its distance below the edge; any other stays where it is.
+    for (const auto& [w, offset] : windows)
+        if (!placeAgain(w) && offset) placeBelow(w, *offset, w->size());
 }
 
 void TMainWin::whenOnScreen(std::function<void()> f) {

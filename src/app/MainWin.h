@@ -361,6 +361,9 @@ private:
     // height back when the panel goes.
     void fitToExtPanel();
     int ExtGrowth = 0;
+    // Gives the window a client `height` high; the patch lists and the memo
+    // window below it move with its bottom edge.
+    void setHeightKeepingWindowsBelow(int height);
     void MixPaint(QPainter& p);
     void ScrollPaintPaint(QPainter& p);
     void showBackdrop();
