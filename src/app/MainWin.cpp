@@ -150,7 +150,8 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
         // as a small screen (or a large scale factor) leaves room.
         setMinimumSize(std::min(640, area.width - f.left - f.right), std::min(229, clientHeight));
         // As tall as an extended panel shown before the frame came has made it.
-        return placement::keepOnArea({area.x, area.y, area.width, clientHeight + ExtGrowth + f.top + f.bottom}, area);
+        return placement::keepOnArea(
+            {area.x, area.y, area.width, clientHeight + ExtGrowth + f.top + f.bottom}, area);
     });
 
     setAcceptDrops(true);
@@ -212,10 +213,9 @@ void TMainWin::buildForm() {
     // Edits under way end an undo step only once the pointer is let go; any
     // edit on the panel while comparing goes back to the edited patch first.
     inputWatch_ = new InputWatch(this);
-    inputWatch_->watchArea(ScrollPaint,
-                           [this](QWidget* target, InputWatch::Input input) {
-                               return leaveCompareFor(target, input == InputWatch::Input::Press);
-                           });
+    inputWatch_->watchArea(ScrollPaint, [this](QWidget* target, InputWatch::Input input) {
+        return leaveCompareFor(target, input == InputWatch::Input::Press);
+    });
     inputWatch_->OnPress = [this] { endSettledSteps(); };
 
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
@@ -428,13 +428,17 @@ void TMainWin::placeBelow(QWidget* w, QPoint offset, QSize clientSize) {
     // window manager gives every window of the program.
     constexpr int kLeastListHeight = 120;
     QPointer<TMainWin> self(this);
-    placeByFrame(w, [self, offset, clientSize](const placement::Frame& f, const placement::Box& area) {
-        const int top = self ? placedFrame(self).top() + self->height() + f.top + f.bottom : area.y;
-        const int left = self ? placedFrame(self).left() : area.x;
-        const placement::Box frame = placement::frameOf({0, 0, clientSize.width(), clientSize.height()}, f);
-        return placement::keepOnArea({left + offset.x(), top + 1 + offset.y(), frame.width, frame.height}, area,
-                                     kLeastListHeight + f.top + f.bottom);
-    }, this);
+    placeByFrame(
+        w,
+        [self, offset, clientSize](const placement::Frame& f, const placement::Box& area) {
+            const int top = self ? placedFrame(self).top() + self->height() + f.top + f.bottom : area.y;
+            const int left = self ? placedFrame(self).left() : area.x;
+            const placement::Box frame =
+                placement::frameOf({0, 0, clientSize.width(), clientSize.height()}, f);
+            return placement::keepOnArea({left + offset.x(), top + 1 + offset.y(), frame.width, frame.height},
+                                         area, kLeastListHeight + f.top + f.bottom);
+        },
+        this);
 }
 
 void TMainWin::setHeightKeepingWindowsBelow(int clientHeight) {
@@ -442,7 +446,8 @@ void TMainWin::setHeightKeepingWindowsBelow(int clientHeight) {
     const int from = frame.top() + frame.height(), to = from + clientHeight - height();
     // Where each window in the band the edge sweeps sits, from the lower left corner.
     std::vector<std::pair<QWidget*, std::optional<QPoint>>> windows;
-    for (QWidget* w : PatchWindows) windows.emplace_back(w, std::nullopt);
+    for (QWidget* w : PatchWindows)
+        windows.emplace_back(w, std::nullopt);
     if (MemoWin) windows.emplace_back(MemoWin, std::nullopt);
     for (auto& [w, offset] : windows)
         if (const QRect f = placedFrame(w); followsEdge(f.top(), from, to))

@@ -20,7 +20,9 @@ int mixBarTop(int mix, int height, int barHeight) {
     return (99 - std::clamp(mix, 0, 99)) * (height - barHeight) / 99;
 }
 
-bool followsEdge(int top, int from, int to) { return top >= from && top < from + std::abs(to - from); }
+bool followsEdge(int top, int from, int to) {
+    return top >= from && top < from + std::abs(to - from);
+}
 
 WindowRef cycleWindow(WindowRef active, int patchCount, bool memoVisible, bool forward) {
     const WindowRef main{WindowKind::Main, 0};

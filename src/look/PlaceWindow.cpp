@@ -117,7 +117,8 @@ Placement* placementOf(const QWidget* w) {
 
 } // namespace
 
-void placeByFrame(QWidget* w, std::function<Box(const Frame& frame, const Box& area)> frameFor, QWidget* anchor) {
+void placeByFrame(QWidget* w, std::function<Box(const Frame& frame, const Box& area)> frameFor,
+                  QWidget* anchor) {
     delete placementOf(w);
     auto* p = new Placement(w, [w, frameFor = std::move(frameFor)](const Frame& f) {
         return frameFor(f, availableArea(w));

@@ -24,9 +24,10 @@ placement::Box availableArea(const QWidget* w);
 // and the screen's area. The placement is made again once `w` is framed and,
 // for a window placed by where `anchor` is, whenever the anchor's own
 // placement is made again (while `w` is still where it was put).
-void placeByFrame(QWidget* w,
-                  std::function<placement::Box(const placement::Frame& frame, const placement::Box& area)> frameFor,
-                  QWidget* anchor = nullptr);
+void placeByFrame(
+    QWidget* w,
+    std::function<placement::Box(const placement::Frame& frame, const placement::Box& area)> frameFor,
+    QWidget* anchor = nullptr);
 
 // Places `w` again by what placeByFrame was given for it (against the screen
 // and the windows as they are now), when it is still where that put it: true

@@ -60,8 +60,8 @@ std::unique_ptr<QMessageBox> messageBox(QWidget* parent, PromptIcon icon, const 
     title.setBold(true);
     const int width = QFontMetrics(title).horizontalAdvance(caption) + kTitleBarExtras;
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
-                      grid->columnCount());
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
     return box;
 }
 

@@ -255,7 +255,9 @@ void TGkbdWin::showNote(int note) {
     StatusBar->showMessage(noteText_);
 }
 
-void TGkbdWin::showOutputState() { offLine_->setVisible(!port_ || !port_->outputOpen()); }
+void TGkbdWin::showOutputState() {
+    offLine_->setVisible(!port_ || !port_->outputOpen());
+}
 
 void TGkbdWin::KBDimageMouseMove(const QPoint& pos) {
     const int note = gkbd::hitTest(size_, pos.x(), pos.y());

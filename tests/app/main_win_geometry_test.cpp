@@ -21,7 +21,8 @@ TEST(MainWinGeometry, WindowsInTheBandTheEdgeSweepsFollowIt) {
         {400, 540, 300, false}, // now out from under the shrunk panel anyway
         {301, 300, 300, false}, // the edge stays
     };
-    for (const Case& c : cases) EXPECT_EQ(followsEdge(c.top, c.from, c.to), c.follows) << c.top << " " << c.from << " " << c.to;
+    for (const Case& c : cases)
+        EXPECT_EQ(followsEdge(c.top, c.from, c.to), c.follows) << c.top << " " << c.from << " " << c.to;
 }
 
 TEST(MainWinGeometry, SelectorRowsAreClamped) {

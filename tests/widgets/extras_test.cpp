@@ -229,7 +229,8 @@ private Q_SLOTS:
                     QTest::keyClick(e, Qt::Key_Escape);
                     closedByEscape = !w->isVisible();
                 } else if (how == QStringLiteral("visit")) {
-                    for (int row : {3, 40, 127}) w->LearnGrid->setCurrentCell(row, 1);
+                    for (int row : {3, 40, 127})
+                        w->LearnGrid->setCurrentCell(row, 1);
                 } else if (how == QStringLiteral("same")) {
                     w->LearnGrid->setCurrentCell(9, 1);
                     w->LearnGrid->setCurrentCell(0, 1);

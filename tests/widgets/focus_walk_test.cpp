@@ -53,7 +53,8 @@ private Q_SLOTS:
                     // With the focus it looks otherwise than with the focus nowhere.
                     const QImage focused = shownAt(main, stop);
                     stop->clearFocus();
-                    QVERIFY2(shownAt(main, stop) != focused, qPrintable(where + QStringLiteral(": no focus shown")));
+                    QVERIFY2(shownAt(main, stop) != focused,
+                             qPrintable(where + QStringLiteral(": no focus shown")));
                     stop->setFocus(Qt::TabFocusReason);
                     QTest::keyClick(stop, Qt::Key_Tab);
                     QWidget* next = QApplication::focusWidget();

@@ -173,7 +173,8 @@ private Q_SLOTS:
         QVERIFY(w);
         const auto saysOffLine = [w] {
             for (const QLabel* l : w->StatusBar->findChildren<QLabel*>())
-                if (l->isVisible() && l->text() == QStringLiteral("Off line: go on line to play")) return true;
+                if (l->isVisible() && l->text() == QStringLiteral("Off line: go on line to play"))
+                    return true;
             return false;
         };
         QVERIFY(saysOffLine());

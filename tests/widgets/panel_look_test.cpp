@@ -16,7 +16,9 @@ using namespace klv;
 namespace {
 
 // A pixel of the labels' amber, or of its anti-aliased edge over the grey metal.
-bool amberInk(QColor c) { return c.red() - c.blue() > 80 && c.green() - c.blue() > 40; }
+bool amberInk(QColor c) {
+    return c.red() - c.blue() > 80 && c.green() - c.blue() > 40;
+}
 
 // The box round the amber ink of `img` inside `within` (logical pixels), empty without any.
 QRect inkBox(const QImage& img, const QRect& within) {
@@ -64,11 +66,12 @@ private Q_SLOTS:
                                               QRect(whole.topLeft(), QSize(kRim, whole.height())),
                                               QRect(inside.right() + 1, whole.top(), kRim, whole.height())}) {
                         const QRect ink = inkBox(art, band);
-                        QVERIFY2(ink.isEmpty(), qPrintable(QStringLiteral("%1 %2: a label reaches the rim at %3,%4")
-                                                               .arg(QString::fromLatin1(effectType(bank, type)->Name),
-                                                                    panel->objectName())
-                                                               .arg(ink.x())
-                                                               .arg(ink.y())));
+                        QVERIFY2(ink.isEmpty(),
+                                 qPrintable(QStringLiteral("%1 %2: a label reaches the rim at %3,%4")
+                                                .arg(QString::fromLatin1(effectType(bank, type)->Name),
+                                                     panel->objectName())
+                                                .arg(ink.x())
+                                                .arg(ink.y())));
                     }
                 }
             }
@@ -101,7 +104,7 @@ private Q_SLOTS:
             const QRect modMix = inkBox(panel, multi->MixName->geometry());
             QVERIFY(!delayMix.isEmpty() && !modMix.isEmpty());
             QCOMPARE(modMix.height(), delayMix.height());
-            QVERIFY(std::abs(modMix.left() - delayMix.left()) <= 1); // a C's bearing is not a D's
+            QVERIFY(std::abs(modMix.left() - delayMix.left()) <= 1);      // a C's bearing is not a D's
             QVERIFY(modMix.right() < multi->MixName->geometry().right()); // whole, not cut by its box
             QCOMPARE(modMix.bottom() - multi->MixName->geometry().top(), delayMix.bottom() - 51);
         }

@@ -23,10 +23,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("buttons");
         QTest::newRow("short text") << QStringLiteral("KLV-3500ED") << QStringLiteral("Data failuer.")
                                     << int(PromptButtons::Ok);
-        QTest::newRow("short question") << QStringLiteral("KLV-3500ED") << QStringLiteral("Send All?")
-                                        << int(PromptButtons::YesNo);
-        QTest::newRow("long caption") << QStringLiteral("Couldn't Open MIDI.") << QStringLiteral("Error.")
-                                      << int(PromptButtons::Ok);
+        QTest::newRow("short question")
+            << QStringLiteral("KLV-3500ED") << QStringLiteral("Send All?") << int(PromptButtons::YesNo);
+        QTest::newRow("long caption")
+            << QStringLiteral("Couldn't Open MIDI.") << QStringLiteral("Error.") << int(PromptButtons::Ok);
         QTest::newRow("Japanese caption") << QStringLiteral("KLV-3500ED エディタ・ライブラリアン")
                                           << QStringLiteral("OK?") << int(PromptButtons::OkCancel);
     }
@@ -45,7 +45,8 @@ private Q_SLOTS:
         QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
         title.setBold(true);
         const int needed = QFontMetrics(title).horizontalAdvance(caption) + 150;
-        QVERIFY2(box->width() >= needed, qPrintable(QStringLiteral("%1 wide, %2 needed").arg(box->width()).arg(needed)));
+        QVERIFY2(box->width() >= needed,
+                 qPrintable(QStringLiteral("%1 wide, %2 needed").arg(box->width()).arg(needed)));
     }
 };
 

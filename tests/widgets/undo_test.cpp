@@ -536,9 +536,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("bank"); // what the edited patch is then
         QTest::addColumn<int>("type");
-        QTest::newRow("type row, same bank") << 0 << 1 << false << 2 << 0 << 2;           // ROOM, PLATE clicked
-        QTest::newRow("type row of the bank shown") << 1 << 0 << false << 1 << 0 << 1;   // ST DLY, ROOM clicked
-        QTest::newRow("bank row") << 1 << 0 << true << 2 << 2 << 0;                       // ST DLY, EFFECTS clicked
+        QTest::newRow("type row, same bank") << 0 << 1 << false << 2 << 0 << 2;        // ROOM, PLATE clicked
+        QTest::newRow("type row of the bank shown") << 1 << 0 << false << 1 << 0 << 1; // ST DLY, ROOM clicked
+        QTest::newRow("bank row") << 1 << 0 << true << 2 << 2 << 0; // ST DLY, EFFECTS clicked
     }
 
     void compareEndsAndTheClickedSelectorRowIsTaken() {
@@ -556,8 +556,10 @@ private Q_SLOTS:
         QVERIFY(b != a);
         QVERIFY(command("CompareMenu"));
         QCOMPARE(main().EditBuffer, a);
-        if (onBanks) EditorFixture::clickRow(main().BankSel, row, kBankCount);
-        else EditorFixture::clickRow(main().TypeSel, row, kTypesPerBank);
+        if (onBanks)
+            EditorFixture::clickRow(main().BankSel, row, kBankCount);
+        else
+            EditorFixture::clickRow(main().TypeSel, row, kTypesPerBank);
         QVERIFY(!main().Compare.comparing());
         QVERIFY(!main().CompareBtn->Hilite());
         QCOMPARE(int(main().EditBuffer.bank()), bank);

@@ -14,9 +14,9 @@
 #include "effects/EditorSet.h"
 #include "effects/EffectTypeTable.h"
 #include "library/LearnWin.h"
-#include "library/ProjectFile.h"
 #include "library/MemoWin.h"
 #include "library/PatchWin.h"
+#include "library/ProjectFile.h"
 #include "look/PlaceWindow.h"
 
 #include <QScreen>
@@ -105,10 +105,12 @@ private Q_SLOTS:
         if (ext.right() < area().width() && ext.bottom() + 60 < area().height())
             QTRY_VERIFY2(main().rect().contains(ext), qPrintable(describe(&main())));
         const QRect panel = main().frameGeometry();
-        for (QWidget* w : {static_cast<QWidget*>(main().ActivePatchWindow), static_cast<QWidget*>(main().MemoWin)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(main().ActivePatchWindow), static_cast<QWidget*>(main().MemoWin)}) {
             QTRY_VERIFY2(onScreen(w), qPrintable(describe(w)));
             if (area().bottom() - panel.bottom() >= w->frameGeometry().height()) // right below it
-                QTRY_VERIFY2(w->frameGeometry().top() > panel.bottom() && w->frameGeometry().top() <= panel.bottom() + 4,
+                QTRY_VERIFY2(w->frameGeometry().top() > panel.bottom() &&
+                                 w->frameGeometry().top() <= panel.bottom() + 4,
                              qPrintable(describe(w)));
         }
     }
@@ -167,7 +169,8 @@ private Q_SLOTS:
         QTRY_COMPARE(main().MemoWin->frameGeometry().top(), below[1]->frameGeometry().top() - 20 + 30);
         const QRect panel = main().frameGeometry();
         QList<QRect> placed;
-        for (QWidget* w : below) placed << w->frameGeometry();
+        for (QWidget* w : below)
+            placed << w->frameGeometry();
         const auto pick = [this](int bank) {
             TNewPaintBox* sel = main().BankSel;
             QTest::mouseClick(sel, Qt::LeftButton, {}, QPoint(10, bank * sel->height() / kBankCount + 2));
@@ -183,15 +186,19 @@ private Q_SLOTS:
             QWidget* w = below[i];
             QTRY_VERIFY2(onScreen(w), qPrintable(describe(w)));
             // Below the grown panel, as far below it as before, where the screen has room.
-            const bool room = area().bottom() - grown.bottom() >= placed[i].height() + (placed[i].top() - panel.bottom());
-            if (room) QTRY_COMPARE(w->frameGeometry(), placed[i].translated(0, dy));
-            else if (area().bottom() - grown.bottom() > 150) QVERIFY2(w->frameGeometry().top() > grown.bottom(), qPrintable(describe(w)));
+            const bool room =
+                area().bottom() - grown.bottom() >= placed[i].height() + (placed[i].top() - panel.bottom());
+            if (room)
+                QTRY_COMPARE(w->frameGeometry(), placed[i].translated(0, dy));
+            else if (area().bottom() - grown.bottom() > 150)
+                QVERIFY2(w->frameGeometry().top() > grown.bottom(), qPrintable(describe(w)));
         }
 
         pick(0);
         QVERIFY(!main().ExtPanel);
         QTRY_COMPARE(main().frameGeometry().height(), panel.height());
-        for (int i = 0; i < below.size(); ++i) QTRY_COMPARE(below[i]->frameGeometry().topLeft(), placed[i].topLeft());
+        for (int i = 0; i < below.size(); ++i)
+            QTRY_COMPARE(below[i]->frameGeometry().topLeft(), placed[i].topLeft());
     }
 
     void theLearnTableOpensCentredOnTheScreen() {

@@ -63,7 +63,8 @@ TMultiWin::TMultiWin(EditorHost& host)
     ConePaint = addGraph("ConePaint", kConeRect, {multi::kConnectionByte},
                          [this](QPainter& g, int W, int H) { drawDiagram(g, amount(multi::kConnectionByte), W, H); },
                          false);
-    // As wide as the DELAY MIX and REVERB MIX labels below: FLANGER MIX in their lettering takes more than 78.
+    // As wide as the DELAY MIX and REVERB MIX labels below: FLANGER MIX in
+    // their lettering takes more than 78.
     MixName = addGraph("MixName", QRect(170, 10, 110, 16), {multi::kConnectionByte}, [this](QPainter& g, int W, int H) {
         const bool flanger = multi::isFlanger(amount(multi::kConnectionByte));
         drawName(g, flanger ? QStringLiteral("FLANGER MIX") : QStringLiteral("CHORUS MIX"), QRect(0, 0, W, H),
