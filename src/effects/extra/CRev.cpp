@@ -23,8 +23,8 @@ const editor::Defaults& defaults() {
 
 const std::vector<editor::ParamDesc>& params() {
     // clang-format off
-    // The EQ fields sit 8 left of the design's 213 and 284, so that the "dB"
-    // after HIGH stays whole inside the panel.
+    // The EQ fields sit far enough left for the "dB" after HIGH to stay whole
+    // inside the panel.
     static const std::vector<editor::ParamDesc> table = {
         {.name = "HiREdit", .byte = kHighRatio, .max = 10, .x = 108, .y = 30, .w = 22, .h = 20,
          .print = "    Edit 1  : High Ratio %2u\n"},
