@@ -9,7 +9,7 @@ namespace klv {
 
 InputWatch::InputWatch(QObject* parent) : QObject(parent) { QCoreApplication::instance()->installEventFilter(this); }
 
-void InputWatch::watchArea(QWidget* area, std::function<bool()> onInput) {
+void InputWatch::watchArea(QWidget* area, std::function<bool(QWidget* target, Input input)> onInput) {
     area_ = area;
     onInput_ = std::move(onInput);
 }
@@ -17,6 +17,10 @@ void InputWatch::watchArea(QWidget* area, std::function<bool()> onInput) {
 bool InputWatch::inArea(QObject* watched) const {
     auto* w = qobject_cast<QWidget*>(watched);
     return w && area_ && (w == area_ || area_->isAncestorOf(w));
+}
+
+bool InputWatch::areaInput(QObject* watched, Input input) const {
+    return onInput_ && inArea(watched) && onInput_(static_cast<QWidget*>(watched), input);
 }
 
 bool InputWatch::eventFilter(QObject* watched, QEvent* e) {
@@ -31,11 +35,11 @@ bool InputWatch::eventFilter(QObject* watched, QEvent* e) {
         pointerHeld_ = static_cast<QMouseEvent*>(e)->buttons() != Qt::NoButton;
         if (e->type() == QEvent::MouseButtonPress && !wasHeld && OnPress) OnPress();
         if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick) break;
-        if (onInput_ && inArea(watched) && onInput_()) return true;
+        if (areaInput(watched, Input::Press)) return true;
         break;
     }
     case QEvent::Wheel:
-        if (onInput_ && inArea(watched) && onInput_()) return true;
+        if (areaInput(watched, Input::Wheel)) return true;
         break;
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -43,7 +47,7 @@ bool InputWatch::eventFilter(QObject* watched, QEvent* e) {
         const bool shortcut = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         const bool passive = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Shift ||
                              k->key() == Qt::Key_Control || k->key() == Qt::Key_Alt || k->key() == Qt::Key_Meta;
-        if (!shortcut && !passive && onInput_ && inArea(watched) && onInput_()) return true;
+        if (!shortcut && !passive && areaInput(watched, Input::Key)) return true;
         break;
     }
     case QEvent::KeyRelease:

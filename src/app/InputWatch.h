@@ -19,10 +19,11 @@ public:
     // A pointer button or a repeating key is down.
     bool held() const { return pointerHeld_ || keyHeld_; }
 
+    enum class Input { Press, Wheel, Key };
     // Called before a press, a wheel turn or a key (not a shortcut, not Tab)
-    // reaches `area` or a widget inside it; when it returns true the event
+    // reaches `area` or `target` inside it; when it returns true the event
     // goes no further.
-    void watchArea(QWidget* area, std::function<bool()> onInput);
+    void watchArea(QWidget* area, std::function<bool(QWidget* target, Input input)> onInput);
 
     // Called when a pointer button goes down with none held before, before the
     // press reaches its widget: what was done up to here is behind the user.
@@ -36,7 +37,8 @@ private:
     bool pointerHeld_ = false;
     bool keyHeld_ = false;
     QPointer<QWidget> area_;
-    std::function<bool()> onInput_;
+    bool areaInput(QObject* watched, Input input) const;
+    std::function<bool(QWidget*, Input)> onInput_;
 };
 
 } // namespace klv

@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/IdleHandler.h"
 #include "app/InputWatch.h"
+#include "app/MainWinGeometry.h"
 #include "controls/BPButton.h"
 #include "controls/BitPanel.h"
 #include "controls/FlatMenuBar.h"
@@ -46,6 +47,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -148,7 +152,9 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
         // 640 x 260 with the frame (its title bar takes about 31 of it), as far
         // as a small screen (or a large scale factor) leaves room.
         setMinimumSize(std::min(640, area.width - f.left - f.right), std::min(229, clientHeight));
-        return placement::keepOnArea({area.x, area.y, area.width, clientHeight + f.top + f.bottom}, area);
+        // As tall as an extended panel shown before the frame came has made it.
+        return placement::keepOnArea(
+            {area.x, area.y, area.width, clientHeight + ExtGrowth + f.top + f.bottom}, area);
     });
 
     setAcceptDrops(true);
@@ -210,7 +216,9 @@ void TMainWin::buildForm() {
     // Edits under way end an undo step only once the pointer is let go; any
     // edit on the panel while comparing goes back to the edited patch first.
     inputWatch_ = new InputWatch(this);
-    inputWatch_->watchArea(ScrollPaint, [this] { return leaveCompare(); });
+    inputWatch_->watchArea(ScrollPaint, [this](QWidget* target, InputWatch::Input input) {
+        return leaveCompareFor(target, input == InputWatch::Input::Press);
+    });
     inputWatch_->OnPress = [this] { endSettledSteps(); };
 
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
@@ -429,13 +437,36 @@ void TMainWin::placeBelow(QWidget* w, QPoint offset, QSize clientSize) {
     // window manager gives every window of the program.
     constexpr int kLeastListHeight = 120;
     QPointer<TMainWin> self(this);
-    placeByFrame(w, [self, offset, clientSize](const placement::Frame& f, const placement::Box& area) {
-        const int top = self ? placedFrame(self).top() + self->height() + f.top + f.bottom : area.y;
-        const int left = self ? placedFrame(self).left() : area.x;
-        const placement::Box frame = placement::frameOf({0, 0, clientSize.width(), clientSize.height()}, f);
-        return placement::keepOnArea({left + offset.x(), top + 1 + offset.y(), frame.width, frame.height}, area,
-                                     kLeastListHeight + f.top + f.bottom);
-    });
+    placeByFrame(
+        w,
+        [self, offset, clientSize](const placement::Frame& f, const placement::Box& area) {
+            const int top = self ? placedFrame(self).top() + self->height() + f.top + f.bottom : area.y;
+            const int left = self ? placedFrame(self).left() : area.x;
+            const placement::Box frame =
+                placement::frameOf({0, 0, clientSize.width(), clientSize.height()}, f);
+            return placement::keepOnArea({left + offset.x(), top + 1 + offset.y(), frame.width, frame.height},
+                                         area, kLeastListHeight + f.top + f.bottom);
+        },
+        this);
+}
+
+void TMainWin::setHeightKeepingWindowsBelow(int clientHeight) {
+    const QRect frame = placedFrame(this);
+    const int from = frame.top() + frame.height(), to = from + clientHeight - height();
+    // Where each window in the band the edge sweeps sits, from the lower left corner.
+    std::vector<std::pair<QWidget*, std::optional<QPoint>>> windows;
+    for (QWidget* w : PatchWindows)
+        windows.emplace_back(w, std::nullopt);
+    if (MemoWin) windows.emplace_back(MemoWin, std::nullopt);
+    for (auto& [w, offset] : windows)
+        if (const QRect f = placedFrame(w); followsEdge(f.top(), from, to))
+            offset = QPoint(f.left() - frame.left(), f.top() - from - 1);
+    resize(width(), clientHeight);
+    // A window still where placeBelow put it is placed so again (as far below,
+    // its size back where there is room again); one the user moved into the
+    // band keeps its distance below the edge; any other stays where it is.
+    for (const auto& [w, offset] : windows)
+        if (!placeAgain(w) && offset) placeBelow(w, *offset, w->size());
 }
 
 void TMainWin::whenOnScreen(std::function<void()> f) {

@@ -347,6 +347,9 @@ private:
     // The slot an undo step of `w`'s project ends on.
     int slotOf(TPatchWin* w) const;
     void showComparePatch(const PatchData& data);
+    // Input bound for `target` in the editing area: compare ends first. True
+    // when the input is to go no further.
+    bool leaveCompareFor(QWidget* target, bool press);
     void updateHistoryCommands();
     // Ends the undo steps under way where nothing is being typed or held: at
     // an idle moment and when a button goes down.
@@ -377,6 +380,9 @@ private:
     // height back when the panel goes.
     void fitToExtPanel();
     int ExtGrowth = 0;
+    // Gives the window a client `height` high; the patch lists and the memo
+    // window below it move with its bottom edge.
+    void setHeightKeepingWindowsBelow(int height);
     void MixPaint(QPainter& p);
     void ScrollPaintPaint(QPainter& p);
     void showBackdrop();

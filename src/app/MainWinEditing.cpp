@@ -138,7 +138,7 @@ void TMainWin::borrow(QWidget*& panel, QWidget*& home, QWidget* newPanel, const 
 
 void TMainWin::fitToExtPanel() {
     if (!ExtPanel) {
-        if (ExtGrowth > 0) resize(width(), qMax(minimumHeight(), height() - ExtGrowth));
+        if (ExtGrowth > 0) setHeightKeepingWindowsBelow(qMax(minimumHeight(), height() - ExtGrowth));
         ExtGrowth = 0;
         return;
     }
@@ -147,7 +147,7 @@ void TMainWin::fitToExtPanel() {
     if (const QScreen* s = screen()) missing = qMin(missing, s->availableGeometry().height() - frameGeometry().height());
     if (missing <= 0) return;
     ExtGrowth += missing;
-    resize(width(), height() + missing);
+    setHeightKeepingWindowsBelow(height() + missing);
 }
 
 void TMainWin::ShowEditor() {

@@ -1,6 +1,7 @@
 #include "app/MainWinGeometry.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace klv {
 
@@ -17,6 +18,10 @@ int mixFromY(int y, int height, int barHeight) {
 
 int mixBarTop(int mix, int height, int barHeight) {
     return (99 - std::clamp(mix, 0, 99)) * (height - barHeight) / 99;
+}
+
+bool followsEdge(int top, int from, int to) {
+    return top >= from && top < from + std::abs(to - from);
 }
 
 WindowRef cycleWindow(WindowRef active, int patchCount, bool memoVisible, bool forward) {

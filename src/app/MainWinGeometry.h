@@ -14,6 +14,13 @@ int mixFromY(int y, int height, int barHeight);
 // The cap's top for a mix value (clamped to 0..99 first).
 int mixBarTop(int mix, int height, int barHeight);
 
+// Whether a window whose frame's top is at `top` moves with the Control
+// Panel's bottom edge (exclusive) as it goes from `from` to `to`: it does when
+// it lies in the band the edge sweeps, measured down from `from` (what the
+// grown panel would cover, or what the shrunk one gives back, with the windows
+// it took down). A window the user put further down stays.
+bool followsEdge(int top, int from, int to);
+
 // The windows Next and Previous cycle through.
 enum class WindowKind { Main, Patch, Memo, Other };
 

@@ -4,6 +4,7 @@
 #include "app/MainWin.h"
 
 #include "controls/BPButton.h"
+#include "controls/NewPaintBox.h"
 #include "library/LearnWin.h"
 #include "library/MemoWin.h"
 #include "library/PatchWin.h"
@@ -95,6 +96,19 @@ bool TMainWin::leaveCompare() {
     const bool otherType = edited.bank() != EditBuffer.bank() || edited.type() != EditBuffer.type();
     if (const auto show = Compare.leave(edited)) showComparePatch(*show);
     return otherType;
+}
+
+bool TMainWin::leaveCompareFor(QWidget* target, bool press) {
+    if (!Compare.comparing()) return false;
+    const int shownBank = EditBuffer.bank();
+    const bool otherPanel = leaveCompare();
+    // The selectors and the mix are there for every type: a press on them is
+    // taken, as on what was shown. The type rows were those of the bank shown,
+    // which the edited patch takes first. A press on another type's panel
+    // goes no further: the control it was aimed at is gone.
+    if (!press || (target != BankSel && target != TypeSel && target != Mix)) return otherPanel;
+    if (target == TypeSel && EditBuffer.bank() != shownBank) selectRow(true, shownBank);
+    return false;
 }
 
 void TMainWin::showComparePatch(const PatchData& data) {

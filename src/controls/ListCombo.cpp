@@ -1,5 +1,6 @@
 #include "controls/ListCombo.h"
 
+#include "controls/FocusFrame.h"
 #include "look/Artwork.h"
 #include "look/Theme.h"
 
@@ -78,6 +79,7 @@ void TListCombo::paintEvent(QPaintEvent*) {
     arrow.lineTo(cx, cy + 3);
     arrow.closeSubpath();
     p.fillPath(arrow, theme::kAmber);
+    if (hasFocus()) drawFocusFrame(p, r);
 }
 
 } // namespace klv

@@ -8,6 +8,9 @@ namespace klv {
 TScrollPaint::TScrollPaint(QWidget* parent) : QScrollArea(parent), surface_(new QWidget) {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
+    // Not a Tab stop of its own: it shows no focus and does nothing with the
+    // keys; Tab goes from the last of its controls on to the first.
+    setFocusPolicy(Qt::NoFocus);
     surface_->setAttribute(Qt::WA_OpaquePaintEvent);
     surface_->installEventFilter(this);
     setWidget(surface_);

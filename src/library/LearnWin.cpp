@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -82,6 +83,8 @@ void TLearnWin::openEditor(int row) {
     if (QLineEdit* e = editor()) {
         // Undo and Redo work on the project's history, this table's rows included.
         MenuKeysFirst::install(e, MenuKeysFirst::TextKeys::ClipboardKept);
+        // Escape closes the window, as its close box does (before the grid's editor takes the key).
+        e->installEventFilter(this);
         connect(e, &QLineEdit::textEdited, this, [this, row](const QString& text) {
             LearnGrid->item(row, 1)->setText(text); // column 1 keeps what was typed
             LearnGridSetEditText(row, text);
@@ -98,8 +101,11 @@ QLineEdit* TLearnWin::editor() const {
 void TLearnWin::LearnGridSetEditText(int row, const QString& text) {
     if (row < 0 || row >= static_cast<int>(kPcTableSize)) return;
     const int slot = learnSlot(text.toStdString());
-    table_[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(slot);
+    std::uint8_t& entry = table_[static_cast<std::size_t>(row)];
     LearnGrid->item(row, 2)->setText(names_.value(slot));
+    // Only a table that now holds another patch is changed (not one looked at, or given the same number).
+    if (entry == slot) return;
+    entry = static_cast<std::uint8_t>(slot);
     if (OnChanged) OnChanged();
 }
 
@@ -121,6 +127,11 @@ void TLearnWin::FormResize() {
 bool TLearnWin::eventFilter(QObject* watched, QEvent* e) {
     // The grid's client area has its final width only after the layout ran.
     if (watched == LearnGrid->viewport() && e->type() == QEvent::Resize) FormResize();
+    if (watched == editor() && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
     return QDialog::eventFilter(watched, e);
 }
 

@@ -406,6 +406,10 @@ void faderSlot(QPainter& p, const FaderSlot& f) {
 
 } // namespace
 
+void drawPanelLabel(QPainter& p, const PanelLabel& l) {
+    label(p, QRectF(l.rect), l.text, kAmber, 9, true, l.align, 120);
+}
+
 QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel>& labels,
                     const std::vector<QRect>& windows, qreal dpr,
                     const std::function<void(QPainter&)>& pictures) {
@@ -414,7 +418,7 @@ QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel
         p.fillRect(r, kBlack);
         roundedPlate(p, r);
         for (const PanelLabel& l : labels)
-            label(p, QRectF(l.rect), l.text, kAmber, 9, true, l.align, 120);
+            drawPanelLabel(p, l);
         for (const QRect& w : windows)
             recess(p, QRectF(w), kBlack);
         if (pictures) {

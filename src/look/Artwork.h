@@ -41,6 +41,8 @@ struct PanelLabel {
 // A label `width` wide ending just left of a field, and one starting just right of it (a unit).
 PanelLabel labelBefore(const QRect& field, const QString& text, int width);
 PanelLabel labelAfter(const QRect& field, const QString& text, int width = 30);
+// Draws `l` in the lettering of the panels' labels (a name a graph draws reads as they do).
+void drawPanelLabel(QPainter& p, const PanelLabel& l);
 // `pictures`, when given, draws what the panel shows inside its windows
 // (scales, pictures that graphs reveal) after the windows are sunk.
 QPixmap editorPanel(const QString& key, QSize size, const std::vector<PanelLabel>& labels,

@@ -62,9 +62,15 @@ public:
         // The client area goes inside the frame: window managers keep a
         // client where the program puts it and build the frame round it.
         w_->setGeometry(client.x, client.y, client.width, client.height);
+        for (const QPointer<QWidget>& d : dependents_)
+            if (d) placeAgain(d);
     }
 
     Box placed() const { return placed_; }
+    void addDependent(QWidget* w) {
+        dependents_.removeAll(nullptr);
+        if (!dependents_.contains(w)) dependents_.append(w);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -100,6 +106,7 @@ private:
     QTimer settle_;
     QTimer poll_;
     bool settled_ = false;
+    QList<QPointer<QWidget>> dependents_; // placed by where this window is
 };
 
 Placement* placementOf(const QWidget* w) {
@@ -110,12 +117,22 @@ Placement* placementOf(const QWidget* w) {
 
 } // namespace
 
-void placeByFrame(QWidget* w, std::function<Box(const Frame& frame, const Box& area)> frameFor) {
+void placeByFrame(QWidget* w, std::function<Box(const Frame& frame, const Box& area)> frameFor,
+                  QWidget* anchor) {
     delete placementOf(w);
     auto* p = new Placement(w, [w, frameFor = std::move(frameFor)](const Frame& f) {
         return frameFor(f, availableArea(w));
     });
+    if (anchor)
+        if (Placement* a = placementOf(anchor)) a->addDependent(w);
     p->apply();
+}
+
+bool placeAgain(QWidget* w) {
+    Placement* p = placementOf(w);
+    if (!p || !(box(placedFrame(w)) == p->placed())) return false;
+    p->apply();
+    return true;
 }
 
 placement::Box availableArea(const QWidget* w) {

@@ -21,9 +21,18 @@ namespace klv {
 placement::Box availableArea(const QWidget* w);
 
 // Places `w` by the frame box `frameFor` gives for the window manager's frame
-// and the screen's area. The placement is made again once `w` is framed.
-void placeByFrame(QWidget* w,
-                  std::function<placement::Box(const placement::Frame& frame, const placement::Box& area)> frameFor);
+// and the screen's area. The placement is made again once `w` is framed and,
+// for a window placed by where `anchor` is, whenever the anchor's own
+// placement is made again (while `w` is still where it was put).
+void placeByFrame(
+    QWidget* w,
+    std::function<placement::Box(const placement::Frame& frame, const placement::Box& area)> frameFor,
+    QWidget* anchor = nullptr);
+
+// Places `w` again by what placeByFrame was given for it (against the screen
+// and the windows as they are now), when it is still where that put it: true
+// then; false when it has no such placement or the user moved it since.
+bool placeAgain(QWidget* w);
 
 // Puts `w` with its frame's top-left corner at `frameTopLeft` (or as near as
 // the area allows) and a client area of `clientSize`. A window that would run

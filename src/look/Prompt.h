@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 namespace klv {
@@ -18,6 +21,12 @@ public:
     virtual PromptAnswer ask(QWidget* parent, PromptIcon icon, const QString& caption, const QString& text,
                              PromptButtons buttons) = 0;
 };
+
+// The message box the program shows for a question: wide enough for its
+// whole caption, which window managers cut (or squeeze) when the box is
+// narrower than the caption with the title bar's icon and buttons.
+std::unique_ptr<QMessageBox> messageBox(QWidget* parent, PromptIcon icon, const QString& caption,
+                                        const QString& text, PromptButtons buttons);
 
 // The message-box prompter unless a test installed its own.
 Prompter& prompter();

@@ -95,6 +95,14 @@ TGkbdWin::TGkbdWin(TMidi* port)
     StatusBar->setSizeGripEnabled(false);
     StatusBar->setStyleSheet(QStringLiteral("QStatusBar { background: #101012; color: #d8d8d8; }"));
     layout->addWidget(StatusBar);
+    // The keyboard plays through the output the Control Panel opens when it
+    // goes on line; it does not open the output itself, as that would send the
+    // edited patch to a unit the user has not gone on line with.
+    offLine_ = new QLabel(QStringLiteral("Off line: go on line to play"), StatusBar);
+    offLine_->setObjectName(QStringLiteral("OffLineLabel"));
+    offLine_->setContentsMargins(0, 0, 6, 0);
+    theme::setColours(offLine_, {{QPalette::WindowText, theme::kAmber}});
+    StatusBar->addPermanentWidget(offLine_);
 
     resizeKeys(size_);
     resize(kClientWidth, kClientHeight);
@@ -102,7 +110,14 @@ TGkbdWin::TGkbdWin(TMidi* port)
         move(screen->availableGeometry().center() - QPoint(kClientWidth / 2, kClientHeight / 2));
 
     // Whatever sounds through the output stops before the output goes.
-    if (port) connect(port, &TMidi::outputClosing, this, &TGkbdWin::ReleaseNote);
+    if (port) {
+        connect(port, &TMidi::outputClosing, this, [this] {
+            ReleaseNote();
+            offLine_->show();
+        });
+        connect(port, &TMidi::outputOpened, this, &TGkbdWin::showOutputState);
+    }
+    showOutputState();
 }
 
 TGkbdWin::~TGkbdWin() { ReleaseNote(); }
@@ -238,6 +253,10 @@ void TGkbdWin::ValEditEnter() {
 void TGkbdWin::showNote(int note) {
     noteText_ = qs(gkbd::noteLabel(note));
     StatusBar->showMessage(noteText_);
+}
+
+void TGkbdWin::showOutputState() {
+    offLine_->setVisible(!port_ || !port_->outputOpen());
 }
 
 void TGkbdWin::KBDimageMouseMove(const QPoint& pos) {

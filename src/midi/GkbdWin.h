@@ -83,12 +83,14 @@ private:
     int channel() const;
     int velocity() const;
     void showNote(int note);
+    void showOutputState();
 
     QPointer<TMidi> port_;
     gkbd::KeyPlayer player_;
     gkbd::KeySize size_;
     QPixmap keys_; // the drawn keyboard at size_, for the pixel ratio it was drawn at
     QString noteText_;
+    QLabel* offLine_; // in the status bar while the output is closed: nothing plays then
 };
 
 } // namespace klv

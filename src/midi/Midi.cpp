@@ -321,6 +321,7 @@ int TMidi::OpenMidiOut() {
     outName_ = port->name();
     outMissing_ = false;
     enableMenu(outMenu_, false); // the device cannot change while it is open
+    Q_EMIT outputOpened();
     return kMidiOk;
 }
 

@@ -126,6 +126,8 @@ public:
 Q_SIGNALS:
     // The output is about to close: what sounds through it must stop now.
     void outputClosing();
+    // The output has just opened.
+    void outputOpened();
     // The user picked a port in a menu.
     void portChosen();
     // A chosen port went away (`present` false) or came back.

@@ -4,6 +4,27 @@
 
 using namespace klv;
 
+TEST(MainWinGeometry, WindowsInTheBandTheEdgeSweepsFollowIt) {
+    struct Case {
+        int top, from, to;
+        bool follows;
+    };
+    const Case cases[] = {
+        {301, 300, 540, true},  // just below: the grown panel would cover it
+        {539, 300, 540, true},
+        {540, 300, 540, false}, // already below where the edge goes
+        {700, 300, 540, false}, // put further down by the user
+        {299, 300, 540, false}, // under the panel before: not below it
+        {541, 540, 300, true},  // taken down: comes back up
+        {779, 540, 300, true},
+        {780, 540, 300, false},
+        {400, 540, 300, false}, // now out from under the shrunk panel anyway
+        {301, 300, 300, false}, // the edge stays
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(followsEdge(c.top, c.from, c.to), c.follows) << c.top << " " << c.from << " " << c.to;
+}
+
 TEST(MainWinGeometry, SelectorRowsAreClamped) {
     EXPECT_EQ(selectorRow(0, 7, 100), 0);
     EXPECT_EQ(selectorRow(14, 7, 100), 0); // 14 * 7 / 100 = 0

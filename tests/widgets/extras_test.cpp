@@ -201,6 +201,54 @@ private Q_SLOTS:
         QVERIFY(project()->project().Changed); // an edited table is saved like any change
     }
 
+    // Looked at and closed, the table leaves the project as it was: no `*`, nothing to save.
+    void learnTableLeftAsItWasChangesNothing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close box") << QStringLiteral("close");
+        QTest::newRow("Escape") << QStringLiteral("escape");
+        QTest::newRow("rows visited") << QStringLiteral("visit");
+        QTest::newRow("the same patch typed") << QStringLiteral("same");
+    }
+
+    void learnTableLeftAsItWasChangesNothing() {
+        QFETCH(QString, how);
+        main().MarkSaved();
+        const PcTable before = project()->project().pcTable;
+        bool ran = false, closedByEscape = false;
+        main().learnWinOpened = [&](TLearnWin* w) {
+            QTimer::singleShot(0, w, [&, w] {
+                auto close = qScopeGuard([w] {
+                    if (w->isVisible()) w->reject();
+                });
+                // A close box, and no minimise or maximise.
+                QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+                QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+                QLineEdit* e = w->editor();
+                QVERIFY(e);
+                if (how == QStringLiteral("escape")) {
+                    QTest::keyClick(e, Qt::Key_Escape);
+                    closedByEscape = !w->isVisible();
+                } else if (how == QStringLiteral("visit")) {
+                    for (int row : {3, 40, 127})
+                        w->LearnGrid->setCurrentCell(row, 1);
+                } else if (how == QStringLiteral("same")) {
+                    w->LearnGrid->setCurrentCell(9, 1);
+                    w->LearnGrid->setCurrentCell(0, 1);
+                    w->editor()->selectAll();
+                    QTest::keyClicks(w->editor(), QStringLiteral("01")); // 0 and 01 both read as patch 1
+                }
+                ran = true;
+            });
+        };
+        main().PCTableMenuClick();
+        QVERIFY(ran);
+        if (how == QStringLiteral("escape")) QVERIFY(closedByEscape);
+        QVERIFY(project()->project().pcTable == before);
+        QVERIFY(!project()->project().Changed);
+        QVERIFY(!main().windowTitle().endsWith(QLatin1Char('*')));
+        QVERIFY(!project()->windowTitle().endsWith(QLatin1Char('*')));
+    }
+
     void sysExBankWritesTheEditBuffer() {
         const QString path = dir_.filePath(QStringLiteral("bank.sys"));
         main().askSysExPath = [&](QWidget*) { return path; };

@@ -17,6 +17,7 @@
 #include "midi/Midi.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
@@ -29,16 +30,16 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-// The port component over a fresh built-in unit, its output open.
+// The port component over a fresh built-in unit, its output open (unless told).
 struct Rig {
     std::shared_ptr<BuiltinDevice> device = std::make_shared<BuiltinDevice>();
     std::unique_ptr<TMidi> midi;
 
-    Rig() {
+    explicit Rig(bool openOutput = true) {
         std::vector<std::unique_ptr<MidiDriver>> drivers;
         drivers.push_back(std::make_unique<BuiltinDriver>(device));
         midi = std::make_unique<TMidi>(std::move(drivers));
-        midi->OpenMidiOut();
+        if (openOutput) midi->OpenMidiOut();
     }
     // Opens the keyboard and waits until it is on screen.
     TGkbdWin* keyboard() {
@@ -163,6 +164,36 @@ private Q_SLOTS:
         // Destroying the component takes the window with it.
         rig.midi.reset();
         QVERIFY(!TMidi::KeyboardWindow());
+    }
+
+    // Nothing plays while the output is closed: the status bar says so for as long.
+    void offLineTheStatusBarSaysWhyNothingPlays() {
+        Rig rig(false);
+        TGkbdWin* w = rig.keyboard();
+        QVERIFY(w);
+        const auto saysOffLine = [w] {
+            for (const QLabel* l : w->StatusBar->findChildren<QLabel*>())
+                if (l->isVisible() && l->text() == QStringLiteral("Off line: go on line to play"))
+                    return true;
+            return false;
+        };
+        QVERIFY(saysOffLine());
+        press(w, 60);
+        release(w, on(w, 60));
+        moveTo(w, on(w, 62));
+        QCOMPARE(w->StatusBar->currentMessage(), QStringLiteral("D4(62)"));
+        QVERIFY(saysOffLine()); // beside the note, not instead of it
+        QVERIFY(rig.received().empty());
+
+        QCOMPARE(rig.midi->OpenMidiOut(), 0);
+        QVERIFY(!saysOffLine());
+        press(w, 64);
+        release(w, on(w, 64));
+        const std::vector<Bytes> expected = {{0x90, 64, 100}, {0x80, 64, 64}};
+        QCOMPARE(rig.settle(2), expected);
+
+        rig.midi->CloseMidiOut();
+        QVERIFY(saysOffLine());
     }
 
     void valueEditLimitsTypedNumbersAndSendsThem() {

@@ -528,6 +528,49 @@ private Q_SLOTS:
         QCOMPARE(main().EditBuffer, b);
     }
 
+    // The selectors are there for every type: a click on a row while comparing
+    // ends compare and takes the row the user clicked, as shown, in one step.
+    void compareEndsAndTheClickedSelectorRowIsTaken_data() {
+        QTest::addColumn<int>("editedBank"); // the edited patch (B); A is HALL
+        QTest::addColumn<int>("editedType");
+        QTest::addColumn<bool>("onBanks"); // the row clicked: on the bank or the type selector
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("bank"); // what the edited patch is then
+        QTest::addColumn<int>("type");
+        QTest::newRow("type row, same bank") << 0 << 1 << false << 2 << 0 << 2;        // ROOM, PLATE clicked
+        QTest::newRow("type row of the bank shown") << 1 << 0 << false << 1 << 0 << 1; // ST DLY, ROOM clicked
+        QTest::newRow("bank row") << 1 << 0 << true << 2 << 2 << 0; // ST DLY, EFFECTS clicked
+    }
+
+    void compareEndsAndTheClickedSelectorRowIsTaken() {
+        QFETCH(int, editedBank);
+        QFETCH(int, editedType);
+        QFETCH(bool, onBanks);
+        QFETCH(int, row);
+        QFETCH(int, bank);
+        QFETCH(int, type);
+        QVERIFY(f_.start());
+        const PatchData a = f_.slot(0);
+        f_.pick(editedBank, editedType);
+        userPause();
+        const PatchData b = f_.slot(0);
+        QVERIFY(b != a);
+        QVERIFY(command("CompareMenu"));
+        QCOMPARE(main().EditBuffer, a);
+        if (onBanks)
+            EditorFixture::clickRow(main().BankSel, row, kBankCount);
+        else
+            EditorFixture::clickRow(main().TypeSel, row, kTypesPerBank);
+        QVERIFY(!main().Compare.comparing());
+        QVERIFY(!main().CompareBtn->Hilite());
+        QCOMPARE(int(main().EditBuffer.bank()), bank);
+        QCOMPARE(int(main().EditBuffer.type()), type);
+        QCOMPARE(f_.slot(0), main().EditBuffer);
+        userPause();
+        QVERIFY(command("UndoMenu")); // one step back to the patch as edited
+        QCOMPARE(f_.slot(0), b);
+    }
+
     void undoingAPasteComparesWithThePatchBackInItsRow() {
         QVERIFY(f_.start());
         list()->project().Entries[1].Data.setMix(7);

@@ -10,9 +10,13 @@
 #include "TestSetup.h"
 
 #include "app/MainWin.h"
+#include "controls/NewPaintBox.h"
+#include "effects/EditorSet.h"
+#include "effects/EffectTypeTable.h"
 #include "library/LearnWin.h"
 #include "library/MemoWin.h"
 #include "library/PatchWin.h"
+#include "library/ProjectFile.h"
 #include "look/PlaceWindow.h"
 
 #include <QScreen>
@@ -50,11 +54,19 @@ class WindowPlacementTest : public QObject {
         return !onX11() || w->frameGeometry().size() != w->geometry().size();
     }
 
-    void start() {
-        main_ = std::make_unique<TMainWin>(quietSetup(dir_));
+    // The Control Panel with every editor, opening `project` when given (else a new one).
+    void start(const QString& project = {}) {
+        MainWinSetup setup = quietSetup(dir_);
+        setup.listWindowsAfterMap = true; // as the program starts
+        if (!project.isEmpty()) {
+            setup.launch.openProject = true;
+            setup.launch.projectPath = project.toStdString();
+        }
+        main_ = std::make_unique<TMainWin>(setup);
+        createEditorForms(main().Editors, main());
         main().show();
         QVERIFY(QTest::qWaitForWindowExposed(&main()));
-        QTRY_VERIFY(main().MemoWin->isVisible());
+        QTRY_VERIFY(main().MemoWin && main().MemoWin->isVisible() && main().ActivePatchWindow);
         QVERIFY(QTest::qWaitForWindowExposed(main().MemoWin));
         QTRY_VERIFY(framed(&main()) && framed(main().MemoWin) && framed(main().ActivePatchWindow));
     }
@@ -73,6 +85,34 @@ private Q_SLOTS:
         }
         main_.reset();
         prompter_.reset();
+    }
+
+    // A project whose first patch is an EXTRA type: the Control Panel starts
+    // tall enough for the extended panel, and the windows open below it. The
+    // first test: its windows are the process's first, framed only after the
+    // panel has grown, as at the program's start.
+    void startingOnAnExtraPatchTheWindowsOpenBelowTheGrownPanel() {
+        Project p = newProject();
+        p.Entries[0].Data.setBank(kExtraBank);
+        p.Entries[0].Data.setType(1); // 5BAND PEQ
+        const QString path = dir_.filePath(QStringLiteral("peq-first.vlp"));
+        QCOMPARE(writeProjectFile(path.toStdString(), p, CodePage::Cp1252), FileResult::Ok);
+        start(path);
+        QVERIFY(main().ExtPanel);
+        QTest::qWait(onX11() ? 300 : 0); // the window manager's last moves
+        // The extended panel is whole in the window, not behind a scroll bar, where the screen has room.
+        const QRect ext(main().ExtPanel->mapTo(&main(), QPoint(0, 0)), main().ExtPanel->size());
+        if (ext.right() < area().width() && ext.bottom() + 60 < area().height())
+            QTRY_VERIFY2(main().rect().contains(ext), qPrintable(describe(&main())));
+        const QRect panel = main().frameGeometry();
+        for (QWidget* w :
+             {static_cast<QWidget*>(main().ActivePatchWindow), static_cast<QWidget*>(main().MemoWin)}) {
+            QTRY_VERIFY2(onScreen(w), qPrintable(describe(w)));
+            if (area().bottom() - panel.bottom() >= w->frameGeometry().height()) // right below it
+                QTRY_VERIFY2(w->frameGeometry().top() > panel.bottom() &&
+                                 w->frameGeometry().top() <= panel.bottom() + 4,
+                             qPrintable(describe(w)));
+        }
     }
 
     void theControlPanelSpansTheTopWithItsTitleBarOnTheScreen() {
@@ -110,6 +150,55 @@ private Q_SLOTS:
         }
         const QRect memo = main().MemoWin->frameGeometry();
         QCOMPARE(memo.left(), std::min(area().left() + 314, area().right() + 1 - memo.width()));
+    }
+
+    // An EXTRA type's extended panel makes the Control Panel taller: the
+    // windows below it move down with its bottom edge, and back up with it,
+    // also one the user moved.
+    void theWindowsBelowFollowTheControlPanelsEdge() {
+        start();
+        main().FileNewExecute();
+        const QList<QWidget*> below{main().PatchWindows[0], main().PatchWindows[1], main().MemoWin};
+        for (QWidget* w : below) {
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QTRY_VERIFY(framed(w));
+        }
+        QTest::qWait(onX11() ? 300 : 0); // the window manager's last moves
+        // The user moves the memo window a little, still under the panel's edge.
+        main().MemoWin->move(main().MemoWin->pos() + QPoint(-40, 30));
+        QTRY_COMPARE(main().MemoWin->frameGeometry().top(), below[1]->frameGeometry().top() - 20 + 30);
+        const QRect panel = main().frameGeometry();
+        QList<QRect> placed;
+        for (QWidget* w : below)
+            placed << w->frameGeometry();
+        const auto pick = [this](int bank) {
+            TNewPaintBox* sel = main().BankSel;
+            QTest::mouseClick(sel, Qt::LeftButton, {}, QPoint(10, bank * sel->height() / kBankCount + 2));
+        };
+
+        pick(kExtraBank);
+        QVERIFY(main().ExtPanel);
+        QTRY_VERIFY(main().frameGeometry().height() > panel.height());
+        QTest::qWait(onX11() ? 300 : 0);
+        const QRect grown = main().frameGeometry();
+        const int dy = grown.height() - panel.height();
+        for (int i = 0; i < below.size(); ++i) {
+            QWidget* w = below[i];
+            QTRY_VERIFY2(onScreen(w), qPrintable(describe(w)));
+            // Below the grown panel, as far below it as before, where the screen has room.
+            const bool room =
+                area().bottom() - grown.bottom() >= placed[i].height() + (placed[i].top() - panel.bottom());
+            if (room)
+                QTRY_COMPARE(w->frameGeometry(), placed[i].translated(0, dy));
+            else if (area().bottom() - grown.bottom() > 150)
+                QVERIFY2(w->frameGeometry().top() > grown.bottom(), qPrintable(describe(w)));
+        }
+
+        pick(0);
+        QVERIFY(!main().ExtPanel);
+        QTRY_COMPARE(main().frameGeometry().height(), panel.height());
+        for (int i = 0; i < below.size(); ++i)
+            QTRY_COMPARE(below[i]->frameGeometry().topLeft(), placed[i].topLeft());
     }
 
     void theLearnTableOpensCentredOnTheScreen() {

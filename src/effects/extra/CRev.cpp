@@ -23,15 +23,17 @@ const editor::Defaults& defaults() {
 
 const std::vector<editor::ParamDesc>& params() {
     // clang-format off
+    // The EQ fields sit far enough left for the "dB" after HIGH to stay whole
+    // inside the panel.
     static const std::vector<editor::ParamDesc> table = {
         {.name = "HiREdit", .byte = kHighRatio, .max = 10, .x = 108, .y = 30, .w = 22, .h = 20,
          .print = "    Edit 1  : High Ratio %2u\n"},
         {.name = "RevtEdit", .byte = kTime, .offset = 1, .min = 1, .max = 30,
          .x = 94, .y = 57, .w = 22, .h = 20, .print = "    Edit 2  : Time %2u\n"},
         {.name = "LoEQEdit", .byte = kEqLow, .offset = -12, .min = -12, .max = 12, .format = "%+3d",
-         .x = 213, .y = 57, .w = 28, .h = 20, .print = "    Edit 3  : EQ Low  %+3ddB\n"},
+         .x = 205, .y = 57, .w = 28, .h = 20, .print = "    Edit 3  : EQ Low  %+3ddB\n"},
         {.name = "HiEQEdit", .byte = kEqHigh, .offset = -12, .min = -12, .max = 12, .format = "%+3d",
-         .x = 284, .y = 57, .w = 28, .h = 20, .print = "    Edit 4  : EQ High %+3ddB\n"},
+         .x = 276, .y = 57, .w = 28, .h = 20, .print = "    Edit 4  : EQ High %+3ddB\n"},
         {.name = "LoREdit", .byte = kLowRatio, .max = 20, .x = 143, .y = 24, .w = 22, .h = 20,
          .print = "    Parm 5  : Low Ratio   %2u\n", .ext = true},
         {.name = "PdEdit", .byte = kPreDelay, .min = 1, .max = 199, .x = 143, .y = 59, .w = 28, .h = 20,

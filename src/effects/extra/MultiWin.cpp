@@ -5,6 +5,7 @@
 #include "effects/GraphPaint.h"
 #include "effects/extra/Multi.h"
 #include "effects/extra/MultiDiagram.h"
+#include "look/Artwork.h"
 #include "look/Theme.h"
 
 #include <QLabel>
@@ -47,11 +48,9 @@ void drawDiagram(QPainter& p, int connectionByte, int W, int H) {
                QString::number(multi::connectionIndex(connectionByte) + 1));
 }
 
-// A name picture: the modulation's name in amber, fitted to the box.
-void drawName(QPainter& p, const QString& text, int pixelSize, int W, int H, Qt::Alignment align) {
-    p.setPen(theme::kAmber);
-    p.setFont(theme::uiFont(pixelSize));
-    p.drawText(QRect(0, 0, W, H), align, text);
+// A name picture: the modulation's name, lettered as the panel's labels beside it.
+void drawName(QPainter& p, const QString& text, const QRect& box, Qt::Alignment align) {
+    artwork::drawPanelLabel(p, {box, text, align});
 }
 
 } // namespace
@@ -64,9 +63,11 @@ TMultiWin::TMultiWin(EditorHost& host)
     ConePaint = addGraph("ConePaint", kConeRect, {multi::kConnectionByte},
                          [this](QPainter& g, int W, int H) { drawDiagram(g, amount(multi::kConnectionByte), W, H); },
                          false);
-    MixName = addGraph("MixName", QRect(170, 10, 78, 16), {multi::kConnectionByte}, [this](QPainter& g, int W, int H) {
+    // As wide as the DELAY MIX and REVERB MIX labels below: FLANGER MIX in
+    // their lettering takes more than 78.
+    MixName = addGraph("MixName", QRect(170, 10, 110, 16), {multi::kConnectionByte}, [this](QPainter& g, int W, int H) {
         const bool flanger = multi::isFlanger(amount(multi::kConnectionByte));
-        drawName(g, flanger ? QStringLiteral("FLANGER MIX") : QStringLiteral("CHORUS MIX"), 11, W, H,
+        drawName(g, flanger ? QStringLiteral("FLANGER MIX") : QStringLiteral("CHORUS MIX"), QRect(0, 0, W, H),
                  Qt::AlignLeft | Qt::AlignVCenter);
     }, false);
     setBare(MixName);
@@ -75,9 +76,11 @@ TMultiWin::TMultiWin(EditorHost& host)
     DelMix = addSlider("DelMix", QRect(170, 70, 142, 19), multi::kDelayMixByte, multi::kMixSteps, knob);
     RevMix = addSlider("RevMix", QRect(170, 108, 142, 19), multi::kReverbMixByte, multi::kMixSteps, knob);
 
-    ModName = addExtGraph("ModName", QRect(60, 10, 95, 33), {multi::kConnectionByte}, [this](QPainter& g, int W, int H) {
+    ModName = addExtGraph("ModName", QRect(60, 10, 95, 33), {multi::kConnectionByte}, [this](QPainter& g, int W, int) {
         const bool flanger = multi::isFlanger(amount(multi::kConnectionByte));
-        drawName(g, flanger ? QStringLiteral("FLANGER") : QStringLiteral("CHORUS"), 16, W, H, Qt::AlignCenter);
+        // On the line of the DELAY and REVERB headers (14 down, 20 high).
+        drawName(g, flanger ? QStringLiteral("FLANGER") : QStringLiteral("CHORUS"), QRect(0, 4, W, 20),
+                 Qt::AlignCenter);
     }, false);
     setBare(ModName);
     DpPaint = addExtGraph("DpPaint", kDpRect, {multi::kDepthByte, multi::kRateByte}, [this](QPainter& g, int W, int H) {
