@@ -14,6 +14,7 @@
 #include "library/PatchWin.h"
 #include "library/ProjectFile.h"
 #include "look/Artwork.h"
+#include "look/FileDialog.h"
 #include "look/PlaceWindow.h"
 #include "look/Prompt.h"
 #include "look/Theme.h"
@@ -29,7 +30,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -69,31 +69,26 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
     setObjectName(QStringLiteral("MainWin"));
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     askOpenPath = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, QString(), QString(), QString::fromLatin1(kProjectFilter));
+        return askOpenFileName(parent, QString(), QString::fromLatin1(kProjectFilter));
     };
     askSavePath = [](QWidget* parent, const QString& preset) {
-        return QFileDialog::getSaveFileName(parent, QString(), preset, QString::fromLatin1(kProjectFilter));
+        return askSaveFileName(parent, QString(), preset, QString::fromLatin1(kProjectFilter));
     };
     askSysExPath = [](QWidget* parent) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("SysEx Bank"), QString(),
-                                            QStringLiteral("CakeWalk SysEx Bank(*.sys)"));
+        return askSaveFileName(parent, QStringLiteral("SysEx Bank"), QString(),
+                               QStringLiteral("CakeWalk SysEx Bank(*.sys)"));
     };
     askImportSysExPath = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Import SysEx"), QString(),
-                                            QStringLiteral("SysEx (*.syx *.sys *.SYX *.SYS);;All files (*)"));
+        return askOpenFileName(parent, QStringLiteral("Import SysEx"),
+                               QStringLiteral("SysEx (*.syx *.sys *.SYX *.SYS);;All files (*)"));
     };
     askProjectSysExPath = [](QWidget* parent) {
-        QFileDialog d(parent, QStringLiteral("Export SysEx"), QString(), QStringLiteral("SysEx (*.syx)"));
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setDefaultSuffix(QStringLiteral("syx"));
-        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
+        return askSaveFileName(parent, QStringLiteral("Export SysEx"), QString(), QStringLiteral("SysEx (*.syx)"),
+                               QStringLiteral("syx"));
     };
     askPatchListPath = [](QWidget* parent, const QString& preset) {
-        QFileDialog d(parent, QString(), preset, QStringLiteral("Text file(*.txt);;All files(*.*)"));
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setDefaultSuffix(QStringLiteral("txt"));
-        d.selectFile(preset);
-        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
+        return askSaveFileName(parent, QString(), preset, QStringLiteral("Text file(*.txt);;All files(*.*)"),
+                               QStringLiteral("txt"));
     };
 
     // The MIDI component lists its ports once. The system's MIDI services are
