@@ -395,8 +395,7 @@ void TMainWin::openFirstWindows() {
     // The first project: the file named on the command line, or a new one. A
     // file that cannot be read is reported over the Control Panel once it is up.
     if (launch_.openProject) {
-        const QString path = qs(launch_.projectPath);
-        if (!openProject(path, false)) whenOnScreen([this, path] { reportOpenFailure(path, this); });
+        openProject(qs(launch_.projectPath), false);
     } else {
         FileNewExecute();
     }
