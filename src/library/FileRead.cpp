@@ -46,8 +46,10 @@ FileContents readRegularFile(const std::string& path, std::size_t limit) {
         c.status = failureOf(errno);
         return c;
     }
-    if (::fstat(fd, &st) == 0) takeStat(st, c);
-    else c.status = ReadStatus::Unreadable;
+    if (::fstat(fd, &st) == 0)
+        takeStat(st, c);
+    else
+        c.status = ReadStatus::Unreadable;
     if (c.ok()) {
         // As far as the size goes: a file of /proc says it is empty, however much it would give.
         c.bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(limit, c.size)));

@@ -26,7 +26,8 @@ public:
 
 QString chosen(QFileDialog& d) {
     d.setIconProvider(nameOnlyIconProvider());
-    return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
+    return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first()
+                                                                         : QString();
 }
 
 } // namespace

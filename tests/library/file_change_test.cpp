@@ -51,7 +51,8 @@ TEST_F(FileChangeTest, OneFileUnderItsSpellings) {
         {at("gone.vlp"), at("a.vlp"), false},
         {at("a.vlp"), "", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(sameFile(c.a, c.b), c.same) << c.a << " / " << c.b;
+    for (const auto& c : cases)
+        EXPECT_EQ(sameFile(c.a, c.b), c.same) << c.a << " / " << c.b;
     // A relative spelling of the same file.
     const fs::path was = fs::current_path();
     fs::current_path(dir_ / "sub");
@@ -87,7 +88,8 @@ TEST(FileChange, WhatCountsAsAChange) {
         {"unreadable, written since", contents(S::Unreadable, "", 7), contents(S::Unreadable, "", 8), true},
         {"a folder now", contents(S::Ok, "abc", 1), contents(S::Folder, "", 1), true},
     };
-    for (const auto& c : cases) EXPECT_EQ(changedSince(c.then, c.now), c.changed) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(changedSince(c.then, c.now), c.changed) << c.what;
 }
 
 } // namespace

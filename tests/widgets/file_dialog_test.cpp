@@ -70,7 +70,8 @@ class FileDialogTest : public QObject {
             if (!f.open(QIODevice::WriteOnly)) return {};
             f.write("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<<>>\nendobj\n");
         }
-        if (mkfifo(QFile::encodeName(QDir(folder).filePath(QStringLiteral("pipe"))).constData(), 0600) != 0) return {};
+        if (mkfifo(QFile::encodeName(QDir(folder).filePath(QStringLiteral("pipe"))).constData(), 0600) != 0)
+            return {};
         return folder;
     }
 
@@ -80,13 +81,16 @@ private Q_SLOTS:
     void noDialogReadsAFileToNameIt_data() {
         QTest::addColumn<std::function<void(TMainWin&)>>("open");
         QTest::newRow("Open") << std::function<void(TMainWin&)>([](TMainWin& m) { m.FileOpenExecute(); });
-        QTest::newRow("Save As") << std::function<void(TMainWin&)>([](TMainWin& m) { m.FileSaveAsExecute(); });
-        QTest::newRow("SysEx Bank") << std::function<void(TMainWin&)>([](TMainWin& m) { m.SysExBankMenuClick(); });
+        QTest::newRow("Save As") << std::function<void(TMainWin&)>(
+            [](TMainWin& m) { m.FileSaveAsExecute(); });
+        QTest::newRow("SysEx Bank") << std::function<void(TMainWin&)>(
+            [](TMainWin& m) { m.SysExBankMenuClick(); });
         QTest::newRow("Import SysEx")
             << std::function<void(TMainWin&)>([](TMainWin& m) { m.ImportSysExMenuClick(); });
         QTest::newRow("Export SysEx")
             << std::function<void(TMainWin&)>([](TMainWin& m) { m.ProjectSysExMenuClick(); });
-        QTest::newRow("Patch List") << std::function<void(TMainWin&)>([](TMainWin& m) { m.NameTypeMenuClick(); });
+        QTest::newRow("Patch List") << std::function<void(TMainWin&)>(
+            [](TMainWin& m) { m.NameTypeMenuClick(); });
         QTest::newRow("MIDI monitor") << std::function<void(TMainWin&)>([](TMainWin& m) {
             m.MonitorMenuClick();
             m.MidiMonitor->SaveBtnClick();

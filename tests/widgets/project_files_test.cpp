@@ -29,13 +29,18 @@ enum class Way { CommandLine, OpenMenu, Drop, HandOver };
 
 void openBy(TMainWin& main, Way way, const QString& path) {
     switch (way) {
-    case Way::CommandLine: break; // at the first show
+    case Way::CommandLine:
+        break; // at the first show
     case Way::OpenMenu:
         main.askOpenPath = [path](QWidget*) { return path; };
         main.FileOpenExecute();
         break;
-    case Way::Drop: main.openDroppedFiles({QUrl::fromLocalFile(path)}); break;
-    case Way::HandOver: main.openHandedProject(path); break;
+    case Way::Drop:
+        main.openDroppedFiles({QUrl::fromLocalFile(path)});
+        break;
+    case Way::HandOver:
+        main.openHandedProject(path);
+        break;
     }
 }
 
@@ -89,7 +94,8 @@ class ProjectFilesTest : public QObject {
     }
 
     static void closeAll(TMainWin& main) {
-        for (TPatchWin* w : main.PatchWindows) w->project().Changed = false;
+        for (TPatchWin* w : main.PatchWindows)
+            w->project().Changed = false;
         main.close();
     }
 
@@ -164,8 +170,9 @@ private Q_SLOTS:
         main.show();
         openBy(main, Way::OpenMenu, at(QStringLiteral("folder.vlp")));
         QCOMPARE(prompter.asked.size(), 1);
-        QCOMPARE(prompter.asked[0].text, at(QStringLiteral("folder.vlp")) +
-                                             QStringLiteral("は開けませんでした。\nフォルダーです。ファイルではありません。"));
+        QCOMPARE(prompter.asked[0].text,
+                 at(QStringLiteral("folder.vlp")) +
+                     QStringLiteral("は開けませんでした。\nフォルダーです。ファイルではありません。"));
         closeAll(main);
     }
 
@@ -227,7 +234,7 @@ private Q_SLOTS:
             const char* change;
             bool asked;
         } changes[] = {
-            {"rewritten in place", true},  {"replaced by a rename", true}, {"grown", true},
+            {"rewritten in place", true},   {"replaced by a rename", true}, {"grown", true},
             {"same time, new bytes", true}, {"touched only", false},        {"removed", false},
         };
         for (const auto& c : changes) {
@@ -284,8 +291,9 @@ private Q_SLOTS:
         QCOMPARE(prompter.asked.size(), asked ? 1 : 0);
         if (asked) {
             QCOMPARE(prompter.asked[0].text,
-                     path + QStringLiteral("\nhas changed on disk since this program opened or last saved it.\n"
-                                           "Overwrite it with this project?"));
+                     path +
+                         QStringLiteral("\nhas changed on disk since this program opened or last saved it.\n"
+                                        "Overwrite it with this project?"));
             QCOMPARE(prompter.asked[0].buttons, PromptButtons::YesNo);
         }
         if (asked && !yes) {
@@ -320,8 +328,9 @@ private Q_SLOTS:
         main.FileSaveExecute();
         QCOMPARE(prompter.asked.size(), 1);
         QCOMPARE(prompter.asked[0].text,
-                 path + QStringLiteral("\nは、このプログラムで開いた後（または前回保存した後）にディスク上で変更されて"
-                                       "います。\nこのプロジェクトで上書きしますか？"));
+                 path + QStringLiteral(
+                            "\nは、このプログラムで開いた後（または前回保存した後）にディスク上で変更されて"
+                            "います。\nこのプロジェクトで上書きしますか？"));
         QCOMPARE(contentOf(path), QByteArray("not ours"));
         closeAll(main);
     }
