@@ -21,7 +21,6 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,16 +56,22 @@ bool sameFile(const std::string& a, const std::string& b) {
 // A project file as the program writes it: exactly its size. A script that
 // hands over another file learns so instead of getting a half-new project.
 int readProject(const std::string& path, Project& p) {
-    std::ifstream f(path, std::ios::binary | std::ios::ate);
-    if (!f) return fail(kExitFile, path + ": cannot be opened");
-    const auto size = static_cast<long long>(f.tellg());
-    if (size != static_cast<long long>(kProjectFileSize))
-        return fail(kExitFile, path + ": not a project file (" + std::to_string(size) + " bytes, a project has " +
+    const FileContents c = readProjectBytes(path);
+    switch (c.status) {
+    case ReadStatus::Ok: break;
+    case ReadStatus::Folder: return fail(kExitFile, path + ": is a folder, not a project file");
+    case ReadStatus::NotRegular: return fail(kExitFile, path + ": is a pipe, device or socket, not a project file");
+    case ReadStatus::Missing:
+    case ReadStatus::Unreadable: return fail(kExitFile, path + ": cannot be opened");
+    }
+    if (c.size != kProjectFileSize)
+        return fail(kExitFile, path + ": not a project file (" + std::to_string(c.size) + " bytes, a project has " +
                                    std::to_string(kProjectFileSize) + ")");
+    if (c.bytes.size() != kProjectFileSize) return fail(kExitFile, path + ": cannot be read");
     p = newProject();
     p.FilePath = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
     p.Title = p.FilePath;
-    if (readProjectFile(path, p) != FileResult::Ok) return fail(kExitFile, path + ": cannot be read");
+    deserializeProject(c.bytes, p);
     return kExitDone;
 }
 
@@ -94,6 +99,9 @@ int importSyx(const CliCommand& c) {
     case SysExFileResult::Ok: break;
     case SysExFileResult::CannotOpen: return fail(kExitFile, c.input + ": cannot be opened");
     case SysExFileResult::TooLarge: return fail(kExitFile, c.input + ": too large for a SysEx file");
+    case SysExFileResult::Folder: return fail(kExitFile, c.input + ": is a folder, not a SysEx file");
+    case SysExFileResult::NotRegular:
+        return fail(kExitFile, c.input + ": is a pipe, device or socket, not a SysEx file");
     }
     const PlacedImport placed = importedProject(in);
     const int taken = static_cast<int>(placed.slots.size());

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cerrno>
 #include <chrono>
@@ -86,14 +87,43 @@ QString instanceSocketPath(const QString& name) {
     return QDir(dir).filePath(name + QStringLiteral(".socket"));
 }
 
+// One peer's connection: read until its request is whole, its time is up or
+// it goes. The descriptor is closed with the notifier watching it, so that a
+// new connection never gets its number while the old notifier is still there.
+class InstanceServer::Connection : public QObject {
+public:
+    Connection(int fd, QObject* parent)
+        : QObject(parent), fd(fd), readable(new QSocketNotifier(fd, QSocketNotifier::Read, this)),
+          deadline(new QTimer(this)) {
+        deadline->setSingleShot(true);
+    }
+    ~Connection() override {
+        delete readable;
+        ::close(fd);
+    }
+    const int fd;
+    QSocketNotifier* const readable;
+    QTimer* const deadline;
+    QByteArray got;
+};
+
 InstanceServer::InstanceServer(const QString& name, QObject* parent)
-    : QObject(parent), path_(instanceSocketPath(name)) {}
+    : QObject(parent), path_(instanceSocketPath(name)), resume_(new QTimer(this)) {
+    resume_->setSingleShot(true);
+    resume_->setInterval(kPauseMs);
+    connect(resume_, &QTimer::timeout, this, [this] {
+        updateAccepting();
+        accept(); // those that waited meanwhile
+    });
+}
 
 InstanceServer::~InstanceServer() {
     close();
 }
 
 void InstanceServer::close() {
+    for (Connection* c : connections_) delete c;
+    connections_.clear();
     delete incoming_;
     incoming_ = nullptr;
     if (fd_ >= 0) {
@@ -123,43 +153,78 @@ bool InstanceServer::listen() {
     return true;
 }
 
+bool InstanceServer::accepting() const {
+    return incoming_ && incoming_->isEnabled();
+}
+
+void InstanceServer::updateAccepting() {
+    if (incoming_) incoming_->setEnabled(!resume_->isActive() && connections_.size() < kMaxConnections);
+}
+
 void InstanceServer::accept() {
-    for (;;) {
+    while (fd_ >= 0 && !resume_->isActive() && connections_.size() < kMaxConnections) {
         const int peer = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (peer < 0) return; // EAGAIN: all taken
+        if (peer < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            // No descriptor or memory left: the waiting connection stays readable,
+            // so taking it again at once would only spin. Wait a moment instead.
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) resume_->start();
+            break; // EAGAIN: all taken
+        }
         if (!sameUser(peer)) {
             ::close(peer);
             continue;
         }
-        // The connection lives as long as its notifier, which the server owns.
-        auto* readable = new QSocketNotifier(peer, QSocketNotifier::Read, this);
-        connect(readable, &QObject::destroyed, [peer] { ::close(peer); });
-        auto got = std::make_shared<QByteArray>();
-        auto finish = [readable] {
-            readable->setEnabled(false);
-            readable->deleteLater();
-        };
-        connect(readable, &QSocketNotifier::activated, this, [this, peer, got, finish] {
-            char buf[4096];
-            for (;;) {
-                const ssize_t n = ::read(peer, buf, sizeof buf);
-                if (n > 0) {
-                    got->append(buf, n);
-                    if (got->size() > kMaxRequest) return finish();
-                    continue;
-                }
-                if (n < 0 && (errno == EAGAIN || errno == EINTR)) break;
-                return finish(); // the peer went, or the line broke, before a whole request
-            }
-            const qsizetype end = got->indexOf('\n');
-            if (end < 0) return;
-            const QString path = QString::fromUtf8(got->left(end));
-            // Answered first: opening may ask the user something, and the other copy need not wait for that.
-            (void)!::send(peer, "OK\n", 3, MSG_NOSIGNAL);
-            finish();
-            if (!path.isEmpty() && onOpen) onOpen(path);
-        });
+        auto* c = new Connection(peer, this);
+        connections_.append(c);
+        connect(c->readable, &QSocketNotifier::activated, c, [this, c] { read(c); });
+        connect(c->deadline, &QTimer::timeout, c, [this, c] { drop(c); });
+        c->deadline->start(kRequestMs);
     }
+    updateAccepting();
+}
+
+void InstanceServer::read(Connection* c) {
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(c->fd, buf, sizeof buf);
+        if (n > 0) {
+            c->got.append(buf, n);
+            if (c->got.size() > kMaxRequest) return drop(c);
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) break;
+        return drop(c); // the peer went, or the line broke, before a whole request
+    }
+    const qsizetype end = c->got.indexOf('\n');
+    if (end < 0) return;
+    const QString path = QString::fromUtf8(c->got.left(end));
+    const bool taken = path.isEmpty() || waiting_.size() < std::size_t(kMaxWaiting);
+    // Answered first: opening may ask the user something, and the other copy need not wait for that.
+    (void)!::send(c->fd, taken ? "OK\n" : "BUSY\n", taken ? 3 : 5, MSG_NOSIGNAL);
+    drop(c);
+    if (!taken || path.isEmpty()) return;
+    waiting_.push_back(path);
+    QMetaObject::invokeMethod(this, &InstanceServer::openNext, Qt::QueuedConnection);
+}
+
+void InstanceServer::drop(Connection* c) {
+    if (!connections_.removeOne(c)) return;
+    c->readable->setEnabled(false);
+    c->deadline->stop();
+    c->deleteLater(); // it may be in its own notifier's call
+    updateAccepting();
+}
+
+void InstanceServer::openNext() {
+    // Inside onOpen (a message box's own event loop) the next path waits: boxes never pile up inside each other.
+    if (opening_ || waiting_.empty()) return;
+    const QString path = waiting_.front();
+    waiting_.pop_front();
+    opening_ = true;
+    if (onOpen) onOpen(path);
+    opening_ = false;
+    if (!waiting_.empty()) QMetaObject::invokeMethod(this, &InstanceServer::openNext, Qt::QueuedConnection);
 }
 
 bool handToRunningInstance(const QString& projectPath, const QString& name, int timeoutMs) {

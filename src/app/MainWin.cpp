@@ -16,6 +16,7 @@
 #include "library/PatchWin.h"
 #include "library/ProjectFile.h"
 #include "look/Artwork.h"
+#include "look/FileDialog.h"
 #include "look/PlaceWindow.h"
 #include "look/Prompt.h"
 #include "look/Theme.h"
@@ -31,7 +32,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -76,31 +76,26 @@ TMainWin::TMainWin(const MainWinSetup& setup, QWidget* parent)
     setObjectName(QStringLiteral("MainWin"));
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     askOpenPath = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, QString(), QString(), QString::fromLatin1(kProjectFilter));
+        return askOpenFileName(parent, QString(), QString::fromLatin1(kProjectFilter));
     };
     askSavePath = [](QWidget* parent, const QString& preset) {
-        return QFileDialog::getSaveFileName(parent, QString(), preset, QString::fromLatin1(kProjectFilter));
+        return askSaveFileName(parent, QString(), preset, QString::fromLatin1(kProjectFilter));
     };
     askSysExPath = [](QWidget* parent) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("SysEx Bank"), QString(),
-                                            QStringLiteral("CakeWalk SysEx Bank(*.sys)"));
+        return askSaveFileName(parent, QStringLiteral("SysEx Bank"), QString(),
+                               QStringLiteral("CakeWalk SysEx Bank(*.sys)"));
     };
     askImportSysExPath = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Import SysEx"), QString(),
-                                            QStringLiteral("SysEx (*.syx *.sys *.SYX *.SYS);;All files (*)"));
+        return askOpenFileName(parent, QStringLiteral("Import SysEx"),
+                               QStringLiteral("SysEx (*.syx *.sys *.SYX *.SYS);;All files (*)"));
     };
     askProjectSysExPath = [](QWidget* parent) {
-        QFileDialog d(parent, QStringLiteral("Export SysEx"), QString(), QStringLiteral("SysEx (*.syx)"));
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setDefaultSuffix(QStringLiteral("syx"));
-        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
+        return askSaveFileName(parent, QStringLiteral("Export SysEx"), QString(), QStringLiteral("SysEx (*.syx)"),
+                               QStringLiteral("syx"));
     };
     askPatchListPath = [](QWidget* parent, const QString& preset) {
-        QFileDialog d(parent, QString(), preset, QStringLiteral("Text file(*.txt);;All files(*.*)"));
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setDefaultSuffix(QStringLiteral("txt"));
-        d.selectFile(preset);
-        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
+        return askSaveFileName(parent, QString(), preset, QStringLiteral("Text file(*.txt);;All files(*.*)"),
+                               QStringLiteral("txt"));
     };
 
     // The MIDI component lists its ports once. The system's MIDI services are
@@ -412,13 +407,7 @@ void TMainWin::openFirstWindows() {
     // new one. Files that cannot be read are reported over the Control Panel
     // once it is up, one after the other.
     if (launch_.openProject) {
-        QStringList unread;
-        for (const std::string& p : launch_.projects())
-            if (!openProject(qs(p), false)) unread << qs(p);
-        if (!unread.isEmpty())
-            whenOnScreen([this, unread] {
-                for (const QString& path : unread) reportOpenFailure(path, this);
-            });
+        for (const std::string& p : launch_.projects()) openProject(qs(p), false);
     } else {
         FileNewExecute();
     }

@@ -9,6 +9,7 @@
 #include "effects/EditorHost.h"
 #include "effects/EditorRegistry.h"
 #include "library/FavoritesStore.h"
+#include "library/FileRead.h"
 #include "library/LibraryHost.h"
 #include "library/PatchCompare.h"
 #include "library/Records.h"
@@ -241,10 +242,16 @@ public:
     void FileOpenExecute();
     void FileSaveExecute();
     void FileSaveAsExecute();
-    // Opens the project file at `path` in a new window; false when it could not
-    // be read, which is reported over that window unless the caller reports it.
-    bool openProject(const QString& path, bool reportFailure = true);
-    void reportOpenFailure(const QString& path, QWidget* over);
+    // Opens the project file at `path` in a new window, or brings the window
+    // that has it open to the front; false when it could not be read, which is
+    // reported over the new window, or (`overList` false) over the Control
+    // Panel once that is on screen.
+    bool openProject(const QString& path, bool overList = true);
+    void reportOpenFailure(const QString& path, ReadStatus why, QWidget* over);
+    // "can't be opened", and why where a folder or a pipe is the reason.
+    QString cannotOpenText(const QString& path, ReadStatus why) const;
+    // The window of the project file at `path` (under any spelling of it); null when none has it.
+    TPatchWin* windowOfFile(const QString& path) const;
     // A project a second copy of the program handed over: opened, and the program comes to the front.
     void openHandedProject(const QString& path);
     // Save As for `w`; false when the user cancelled or the file could not be written.
@@ -321,6 +328,8 @@ protected:
 private:
     TPatchWin* createPatchWindow(Project project);
     bool writeProject(TPatchWin* w);
+    // False when the file changed on disk since `w` read or wrote it and the user keeps it.
+    bool mayReplaceFile(TPatchWin* w);
     void writePatchList(int level);
     void reportCannotCreate(const QString& path);
     // ---- DeviceSession: the ports of MIDI, the progress window and its Abort

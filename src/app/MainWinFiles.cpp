@@ -5,6 +5,7 @@
 
 #include "controls/MenuKeys.h"
 #include "library/Captions.h"
+#include "library/FileChange.h"
 #include "library/MemoWin.h"
 #include "library/PatchWin.h"
 #include "library/ProjectFile.h"
@@ -49,20 +50,38 @@ void TMainWin::FileOpenExecute() {
     if (!path.isEmpty()) openProject(path);
 }
 
-bool TMainWin::openProject(const QString& path, bool reportFailure) {
+TPatchWin* TMainWin::windowOfFile(const QString& path) const {
+    for (TPatchWin* w : PatchWindows)
+        if (sameFile(w->project().FilePath, ss(path))) return w;
+    return nullptr;
+}
+
+bool TMainWin::openProject(const QString& path, bool overList) {
+    // Two windows of one file would each save over what the other saved.
+    if (TPatchWin* open = windowOfFile(path)) {
+        closeLearnTable(); // modal: it would keep the window behind it
+        bringToFront(open);
+        if (open != ActivePatchWindow) PatchWindowActivated(open);
+        return true;
+    }
     Project p = newProject();
     p.FilePath = ss(path);
     p.Title = p.FilePath;
     // A short file fills what it has; the rest stays as in a new project.
-    const FileResult r = readProjectFile(p.FilePath, p);
+    FileContents got = readProjectBytes(p.FilePath);
+    if (got.ok()) deserializeProject(got.bytes, p);
     TPatchWin* w = createPatchWindow(std::move(p));
-    if (r != FileResult::Ok) {
+    w->diskCopy = std::move(got);
+    w->refreshAll();
+    // Also when nothing could be read: the new project's first slot, not a patch of no project.
+    ShowPatch(0);
+    if (!w->diskCopy.ok()) {
         setWindowTitle(qs(mainCaptionFor(ss(path))));
-        if (reportFailure) reportOpenFailure(path, w);
+        const ReadStatus why = w->diskCopy.status;
+        if (overList) reportOpenFailure(path, why, w);
+        else whenOnScreen([this, path, why] { reportOpenFailure(path, why, this); });
         return false;
     }
-    w->refreshAll();
-    ShowPatch(0);
     MarkSaved();
     return true;
 }
@@ -73,15 +92,37 @@ void TMainWin::openHandedProject(const QString& path) {
     openProject(path);
 }
 
-void TMainWin::reportOpenFailure(const QString& path, QWidget* over) {
-    const QString text = JapaneseUI ? path + QStringLiteral("は開けませんでした。") : path + QStringLiteral("can't be opened.");
-    ask(over, PromptIcon::Critical, QString::fromUtf8(kAppTitle), text, PromptButtons::Ok);
+QString TMainWin::cannotOpenText(const QString& path, ReadStatus why) const {
+    QString text = JapaneseUI ? path + QStringLiteral("は開けませんでした。") : path + QStringLiteral("can't be opened.");
+    if (why == ReadStatus::Folder)
+        text += JapaneseUI ? QStringLiteral("\nフォルダーです。ファイルではありません。")
+                           : QStringLiteral("\nIt is a folder, not a file.");
+    else if (why == ReadStatus::NotRegular)
+        text += JapaneseUI ? QStringLiteral("\nパイプ、デバイスまたはソケットです。ファイルではありません。")
+                           : QStringLiteral("\nIt is a pipe, a device or a socket, not a file.");
+    return text;
+}
+
+void TMainWin::reportOpenFailure(const QString& path, ReadStatus why, QWidget* over) {
+    ask(over, PromptIcon::Critical, QString::fromUtf8(kAppTitle), cannotOpenText(path, why), PromptButtons::Ok);
 }
 
 void TMainWin::FileSaveExecute() {
     if (!ActivePatchWindow) return;
     if (ActivePatchWindow->project().FilePath.empty()) FileSaveAsExecute();
-    else writeProject(ActivePatchWindow);
+    else if (mayReplaceFile(ActivePatchWindow)) writeProject(ActivePatchWindow);
+}
+
+bool TMainWin::mayReplaceFile(TPatchWin* w) {
+    const std::string& file = w->project().FilePath;
+    if (!changedSince(w->diskCopy, readProjectBytes(file))) return true;
+    const QString path = qs(file);
+    const QString text =
+        JapaneseUI ? path + QStringLiteral("\nは、このプログラムで開いた後（または前回保存した後）にディスク上で"
+                                           "変更されています。\nこのプロジェクトで上書きしますか？")
+                   : path + QStringLiteral("\nhas changed on disk since this program opened or last saved it.\n"
+                                           "Overwrite it with this project?");
+    return ask(w, PromptIcon::Warning, QString::fromUtf8(kAppTitle), text, PromptButtons::YesNo) == PromptAnswer::Yes;
 }
 
 void TMainWin::FileSaveAsExecute() {
@@ -103,7 +144,11 @@ bool TMainWin::writeProject(TPatchWin* w) {
     // The old file stays whole when the new one cannot be written; the
     // project then stays marked changed.
     p.Changed = r != FileResult::Ok;
-    if (!p.Changed) w->history().markSaved(p, slotOf(w)); // undoing back to here is unchanged
+    if (!p.Changed) {
+        w->history().markSaved(p, slotOf(w)); // undoing back to here is unchanged
+        // What the file holds now, for the next Save to compare with.
+        w->diskCopy = FileContents{ReadStatus::Ok, serializeProject(p, TextCodePage), kProjectFileSize, 0};
+    }
     const Captions c = p.Changed ? changedCaptions(p.Title) : savedCaptions(p.Title);
     w->setWindowTitle(qs(c.project));
     if (w == ActivePatchWindow) setWindowTitle(qs(c.main));

@@ -26,11 +26,14 @@ void TMainWin::importSysExFile(TPatchWin* w, const QString& path) {
     SysExImport in;
     const SysExFileResult r = readSysExFile(ss(path), in);
     if (r != SysExFileResult::Ok) {
-        const QString why = r == SysExFileResult::TooLarge
-                                ? (JapaneseUI ? QStringLiteral("\nはSysExファイルとしては大きすぎます。")
-                                              : QStringLiteral("\nis too large for a SysEx file."))
-                                : (JapaneseUI ? QStringLiteral("は開けませんでした。") : QStringLiteral("can't be opened."));
-        ask(over, PromptIcon::Critical, caption, path + why, PromptButtons::Ok);
+        const ReadStatus why = r == SysExFileResult::Folder       ? ReadStatus::Folder
+                               : r == SysExFileResult::NotRegular ? ReadStatus::NotRegular
+                                                                  : ReadStatus::Unreadable;
+        const QString text = r == SysExFileResult::TooLarge
+                                 ? path + (JapaneseUI ? QStringLiteral("\nはSysExファイルとしては大きすぎます。")
+                                                      : QStringLiteral("\nis too large for a SysEx file."))
+                                 : cannotOpenText(path, why);
+        ask(over, PromptIcon::Critical, caption, text, PromptButtons::Ok);
         return;
     }
     auto report = [&](int placed, int unplaced) {

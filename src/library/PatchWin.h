@@ -4,6 +4,7 @@
 // names are edited in place; rows are dragged to move them, or onto another
 // project's list to copy them there.
 
+#include "library/FileRead.h"
 #include "library/Records.h"
 #include "library/UndoHistory.h"
 
@@ -33,6 +34,9 @@ public:
     const Project& project() const { return project_; }
     // The project's own undo history.
     UndoHistory& history() { return history_; }
+    // What the project's file held when this window last read or wrote it:
+    // Save asks before it replaces a file that someone changed since.
+    FileContents diskCopy;
 
     // The list row of the current slot: 1..100, 0 for none.
     int currentRow() const;

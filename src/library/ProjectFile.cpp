@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 
 namespace klv {
 
@@ -41,14 +40,12 @@ void deserializeProject(const std::vector<std::uint8_t>& bytes, Project& p) {
     for (std::size_t k = 0; k < kPcTableSize && kPcTableOffset + k < n; ++k) p.pcTable[k] = bytes[kPcTableOffset + k];
 }
 
+FileContents readProjectBytes(const std::string& path) { return readRegularFile(path, kProjectFileSize); }
+
 FileResult readProjectFile(const std::string& path, Project& p) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return FileResult::CannotOpen;
-    std::vector<std::uint8_t> bytes(kProjectFileSize);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return FileResult::CannotOpen;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    deserializeProject(bytes, p);
+    const FileContents c = readProjectBytes(path);
+    if (!c.ok()) return FileResult::CannotOpen;
+    deserializeProject(c.bytes, p);
     return FileResult::Ok;
 }
 

@@ -3,6 +3,7 @@
 // program-change table, 37,730 bytes with no header.
 
 #include "library/CodePage.h"
+#include "library/FileRead.h"
 #include "library/Records.h"
 
 #include <cstdint>
@@ -22,6 +23,10 @@ std::vector<std::uint8_t> serializeProject(const Project& p, CodePage cp);
 void deserializeProject(const std::vector<std::uint8_t>& bytes, Project& p);
 
 enum class FileResult { Ok, CannotOpen, CannotWrite };
+
+// What a project reader takes of the file at `path`: its first
+// kProjectFileSize bytes, when it is a regular file.
+FileContents readProjectBytes(const std::string& path);
 
 // Reads the file into `p` (whose fields a short file leaves alone).
 FileResult readProjectFile(const std::string& path, Project& p);

@@ -1,10 +1,10 @@
 #include "library/SysExImport.h"
 
+#include "library/FileRead.h"
 #include "midi/DeviceMessages.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <set>
 
 namespace klv {
@@ -67,16 +67,16 @@ SysExImport readSysEx(const std::vector<std::uint8_t>& file) {
 }
 
 SysExFileResult readSysExFile(const std::string& path, SysExImport& out) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return SysExFileResult::CannotOpen;
-    std::vector<std::uint8_t> bytes;
-    char chunk[1 << 16];
-    while (f.read(chunk, sizeof chunk) || f.gcount() > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + f.gcount());
-        if (bytes.size() > kMaxSysExFileSize) return SysExFileResult::TooLarge;
+    const FileContents c = readRegularFile(path, kMaxSysExFileSize);
+    switch (c.status) {
+    case ReadStatus::Ok: break;
+    case ReadStatus::Folder: return SysExFileResult::Folder;
+    case ReadStatus::NotRegular: return SysExFileResult::NotRegular;
+    case ReadStatus::Missing:
+    case ReadStatus::Unreadable: return SysExFileResult::CannotOpen;
     }
-    if (f.bad()) return SysExFileResult::CannotOpen;
-    out = readSysEx(bytes);
+    if (c.size > kMaxSysExFileSize) return SysExFileResult::TooLarge;
+    out = readSysEx(c.bytes);
     return SysExFileResult::Ok;
 }
 

@@ -37,7 +37,8 @@ SysExImport readSysEx(const std::vector<std::uint8_t>& file);
 
 // Larger files are no SysEx collection of this unit's and are not read.
 constexpr std::size_t kMaxSysExFileSize = 16u << 20;
-enum class SysExFileResult { Ok, CannotOpen, TooLarge };
+// Only a regular file is read (FileRead): a folder, a pipe or a device is said to be one.
+enum class SysExFileResult { Ok, CannotOpen, TooLarge, Folder, NotRegular };
 SysExFileResult readSysExFile(const std::string& path, SysExImport& out);
 
 // Whether a file's name says it holds SysEx: ".syx" or ".sys" in any case.

@@ -1,11 +1,11 @@
 #include "midi/MidiMonWin.h"
 
 #include "library/AtomicFile.h"
+#include "look/FileDialog.h"
 #include "look/Prompt.h"
 #include "look/UiText.h"
 #include "midi/Midi.h"
 
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -70,8 +70,8 @@ TMidiMonWin::TMidiMonWin(TMidi* midi, bool japaneseUI, QWidget* parent)
     connect(ClearBtn, &QPushButton::clicked, this, &TMidiMonWin::ClearBtnClick);
     connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
     askSavePath = [this](QWidget* parent) {
-        return QFileDialog::getSaveFileName(parent, windowTitle(), QStringLiteral("midi-monitor.txt"),
-                                            QStringLiteral("Text file(*.txt);;All files(*.*)"));
+        return askSaveFileName(parent, windowTitle(), QStringLiteral("midi-monitor.txt"),
+                               QStringLiteral("Text file(*.txt);;All files(*.*)"));
     };
     showCount();
 }

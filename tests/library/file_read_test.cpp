@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace klv;
@@ -54,6 +56,122 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FileReadTest,
 
 TEST(FileRead, NothingFromAFileThatIsNotThere) {
     EXPECT_FALSE(readFileStart(scratch("missing").string(), 16).has_value());
+}
+
+
+// A folder of the test's own, removed with everything in it.
+class Scratch {
+public:
+    Scratch() {
+        std::string pattern = (fs::temp_directory_path() / "klv-fileread-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data());
+    }
+    ~Scratch() { fs::remove_all(dir_); }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string file(const std::string& name, std::size_t size) const {
+        std::FILE* f = std::fopen(path(name).c_str(), "wb");
+        for (std::size_t i = 0; i < size; ++i) std::fputc(static_cast<int>(i & 0x7F), f);
+        std::fclose(f);
+        return path(name);
+    }
+
+private:
+    fs::path dir_;
+};
+
+struct Kind {
+    const char* name;
+    std::string (*make)(const Scratch&); // what is put at the path, and the path
+    ReadStatus status;
+};
+
+const Kind kKinds[] = {
+    {"missing", [](const Scratch& s) { return s.path("none.vlp"); }, ReadStatus::Missing},
+    {"under a file", [](const Scratch& s) { return s.file("plain", 3) + "/x.vlp"; }, ReadStatus::Missing},
+    {"folder",
+     [](const Scratch& s) {
+         fs::create_directory(s.path("folder.vlp"));
+         return s.path("folder.vlp");
+     },
+     ReadStatus::Folder},
+    // Opened as a file, a pipe with no writer would wait for one for ever.
+    {"pipe",
+     [](const Scratch& s) {
+         ::mkfifo(s.path("pipe.vlp").c_str(), 0600);
+         return s.path("pipe.vlp");
+     },
+     ReadStatus::NotRegular},
+    {"device", [](const Scratch&) { return std::string("/dev/null"); }, ReadStatus::NotRegular},
+    {"link to a file",
+     [](const Scratch& s) {
+         fs::create_symlink(s.file("target.vlp", 10), s.path("link.vlp"));
+         return s.path("link.vlp");
+     },
+     ReadStatus::Ok},
+    {"link to a pipe",
+     [](const Scratch& s) {
+         ::mkfifo(s.path("pipe").c_str(), 0600);
+         fs::create_symlink(s.path("pipe"), s.path("link.vlp"));
+         return s.path("link.vlp");
+     },
+     ReadStatus::NotRegular},
+    {"dangling link",
+     [](const Scratch& s) {
+         fs::create_symlink(s.path("gone"), s.path("link.vlp"));
+         return s.path("link.vlp");
+     },
+     ReadStatus::Missing},
+    {"empty file", [](const Scratch& s) { return s.file("empty.vlp", 0); }, ReadStatus::Ok},
+};
+
+TEST(FileRead, OnlyARegularFileIsTakenAndNothingWaits) {
+    for (const Kind& k : kKinds) {
+        const Scratch s;
+        const std::string path = k.make(s);
+        EXPECT_EQ(readFileStart(path, 16).has_value(), k.status == ReadStatus::Ok) << k.name;
+        const FileContents c = readRegularFile(path, 16);
+        EXPECT_EQ(c.status, k.status) << k.name;
+        if (!c.ok()) {
+            EXPECT_TRUE(c.bytes.empty()) << k.name;
+        }
+    }
+}
+
+TEST(FileRead, SizeAndTimeOfWhatIsThere) {
+    const Scratch s;
+    const std::string path = s.file("a.vlp", 100);
+    const timespec times[2] = {{1000, 0}, {1234567890, 123456789}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    const FileContents c = readRegularFile(path, 40);
+    EXPECT_EQ(c.status, ReadStatus::Ok);
+    EXPECT_EQ(c.bytes.size(), 40u);
+    EXPECT_EQ(c.size, 100u);
+    EXPECT_EQ(c.modifiedNs, 1234567890123456789LL);
+    // A folder is looked at, not read.
+    ASSERT_EQ(::utimensat(AT_FDCWD, s.path("").c_str(), times, 0), 0);
+    const FileContents folder = readRegularFile(s.path(""), 40);
+    EXPECT_EQ(folder.status, ReadStatus::Folder);
+    EXPECT_EQ(folder.modifiedNs, 1234567890123456789LL);
+}
+
+// The system's own files say they are empty and give what they hold when
+// read; the kernel log (/proc/kmsg) is one, and reading it waits for the next
+// message. They are read no further than their size.
+TEST(FileRead, NoFurtherThanTheSizeTheSystemGives) {
+    if (!fs::exists("/proc/self/status")) GTEST_SKIP() << "no /proc here";
+    const FileContents c = readRegularFile("/proc/self/status", 4096);
+    EXPECT_EQ(c.status, ReadStatus::Ok);
+    EXPECT_EQ(c.size, 0u);
+    EXPECT_TRUE(c.bytes.empty());
+}
+
+TEST(FileRead, AFileThatCannotBeOpenedIsUnreadable) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads whatever the permissions say";
+    const Scratch s;
+    const std::string path = s.file("locked.vlp", 10);
+    fs::permissions(path, fs::perms::none);
+    EXPECT_EQ(readRegularFile(path, 16).status, ReadStatus::Unreadable);
+    EXPECT_FALSE(readFileStart(path, 16).has_value());
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace klv;
 
 namespace {
@@ -100,4 +103,20 @@ TEST(ProjectFile, WriteReplacesWholeOrNotAtAll) {
     EXPECT_EQ(writeProjectFile(blocked, p, CodePage::Cp1252), FileResult::CannotWrite);
     std::ifstream old(path, std::ios::binary | std::ios::ate);
     EXPECT_EQ(static_cast<std::size_t>(old.tellg()), 37730u);
+}
+
+// A folder or a pipe named as a project is no project, and naming a pipe
+// that no one writes does not wait for a writer.
+TEST(ProjectFile, OnlyARegularFileIsRead) {
+    const std::string folder = ::testing::TempDir() + "klv-project-folder-" + std::to_string(::getpid()) + ".vlp";
+    const std::string pipe = ::testing::TempDir() + "klv-project-pipe-" + std::to_string(::getpid()) + ".vlp";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    Project p = newProject();
+    EXPECT_EQ(readProjectFile(folder, p), FileResult::CannotOpen);
+    EXPECT_EQ(readProjectFile(pipe, p), FileResult::CannotOpen);
+    EXPECT_EQ(readProjectBytes(folder).status, ReadStatus::Folder);
+    EXPECT_EQ(readProjectBytes(pipe).status, ReadStatus::NotRegular);
+    ::rmdir(folder.c_str());
+    ::unlink(pipe.c_str());
 }

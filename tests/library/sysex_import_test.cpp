@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace klv;
 
@@ -210,4 +214,38 @@ TEST(SysExImport, ReportNamesEveryReason) {
     ASSERT_EQ(ja.size(), expected.size());
     EXPECT_NE(ja[0].find("9"), std::string::npos);
     EXPECT_NE(ja[0].find("プログラムチェンジテーブル"), std::string::npos);
+}
+
+// Only a regular file of at most kMaxSysExFileSize bytes is read; a pipe that
+// no one writes is refused without waiting for a writer.
+TEST(SysExImport, FileKinds) {
+    const std::string base = ::testing::TempDir() + "klv-syx-" + std::to_string(::getpid());
+    ASSERT_EQ(::mkdir((base + "-folder.syx").c_str(), 0700), 0);
+    ASSERT_EQ(::mkfifo((base + "-pipe.syx").c_str(), 0600), 0);
+    {
+        const Bytes dump = msg::patchDump(0, 3, patchOf(3));
+        std::ofstream((base + "-one.syx").c_str(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(dump.data()), static_cast<std::streamsize>(dump.size()));
+        std::ofstream big((base + "-big.syx").c_str(), std::ios::binary);
+        big.seekp(static_cast<std::streamoff>(kMaxSysExFileSize));
+        big.put('\xF7'); // one byte past the limit
+    }
+    const struct {
+        const char* name;
+        SysExFileResult result;
+    } cases[] = {
+        {"-one.syx", SysExFileResult::Ok},           {"-none.syx", SysExFileResult::CannotOpen},
+        {"-folder.syx", SysExFileResult::Folder},    {"-pipe.syx", SysExFileResult::NotRegular},
+        {"-big.syx", SysExFileResult::TooLarge},
+    };
+    for (const auto& c : cases) {
+        SysExImport in;
+        EXPECT_EQ(readSysExFile(base + c.name, in), c.result) << c.name;
+        if (c.result == SysExFileResult::Ok) {
+            ASSERT_EQ(in.dumps.size(), 1u);
+            EXPECT_EQ(in.dumps[0].patch, 3);
+        }
+    }
+    ::rmdir((base + "-folder.syx").c_str());
+    for (const char* f : {"-pipe.syx", "-one.syx", "-big.syx"}) ::unlink((base + f).c_str());
 }

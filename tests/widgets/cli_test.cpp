@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -213,6 +214,8 @@ private Q_SLOTS:
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("\xF0\x43\x10\x4C\x00\xF7 plain text");
         junk.close();
+        QVERIFY(QDir().mkdir(path(QStringLiteral("folder.vlp"))));
+        QCOMPARE(mkfifo(QFile::encodeName(path(QStringLiteral("pipe.vlp"))).constData(), 0600), 0);
         const struct {
             QStringList args;
             const char* says;
@@ -225,6 +228,14 @@ private Q_SLOTS:
             {{QStringLiteral("--import-syx"), junk.fileName(), path(QStringLiteral("x.vlp"))}, "Nothing was changed"},
             {{QStringLiteral("--import-syx"), path(QStringLiteral("none.syx")), path(QStringLiteral("x.vlp"))},
              "cannot be opened"},
+            {{QStringLiteral("--export-syx"), path(QStringLiteral("folder.vlp")), path(QStringLiteral("x.syx"))},
+             "is a folder, not a project file"},
+            // Opened as a file, a pipe that no one writes would keep the program waiting.
+            {{QStringLiteral("--export-text"), QStringLiteral("1"), path(QStringLiteral("pipe.vlp")),
+              path(QStringLiteral("x.txt"))},
+             "is a pipe, device or socket, not a project file"},
+            {{QStringLiteral("--import-syx"), path(QStringLiteral("folder.vlp")), path(QStringLiteral("x.vlp"))},
+             "is a folder, not a SysEx file"},
         };
         for (const auto& c : cases) {
             const Run r = run(c.args);

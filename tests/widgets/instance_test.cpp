@@ -11,6 +11,7 @@
 #include "library/PatchWin.h"
 #include "library/ProjectFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -18,26 +19,36 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <thread>
+#include <vector>
 #include <unistd.h>
 
 using namespace klv;
 
 namespace {
 
-// A raw client of the hand-over socket, so that a test can send any bytes.
-int connectTo(const QString& socketPath) {
+sockaddr_un addressOf(const QString& socketPath) {
     const QByteArray path = socketPath.toLocal8Bit();
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, path.constData(),
-                std::min(sizeof addr.sun_path - 1, std::size_t(path.size())));
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    std::memcpy(addr.sun_path, path.constData(), std::min(sizeof addr.sun_path - 1, std::size_t(path.size())));
+    return addr;
+}
+
+// A raw client of the hand-over socket, so that a test can send any bytes.
+int connectTo(const QString& socketPath) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un addr = addressOf(socketPath);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
         ::close(fd);
         return -1;
     }
@@ -63,6 +74,37 @@ Answer readAnswer(int fd) {
             return a;
         }
     }
+}
+
+// Answers as a message box does: inside an event loop of its own, which runs
+// until the test lets it end; and keeps how deep boxes lay inside each other.
+class ModalPrompter final : public Prompter {
+public:
+    ModalPrompter() { setPrompter(this); }
+    ~ModalPrompter() override { setPrompter(nullptr); }
+    std::atomic<bool> release{false};
+    int depth = 0;
+    int deepest = 0;
+    bool timedOut = false;
+    QStringList texts;
+    PromptAnswer ask(QWidget*, PromptIcon, const QString&, const QString& text, PromptButtons) override {
+        deepest = std::max(deepest, ++depth);
+        texts << text;
+        if (!QTest::qWaitFor([this] { return release.load(); }, 60000)) timedOut = true;
+        --depth;
+        return PromptAnswer::Ok;
+    }
+};
+
+// A connection made without waiting: -1 when the server's queue is full.
+int connectNow(const QString& socketPath) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    const sockaddr_un addr = addressOf(socketPath);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace
@@ -255,6 +297,149 @@ private Q_SLOTS:
         ::close(fd);
         QCOMPARE(a.text, answer);
         QCOMPARE(got, opened);
+    }
+
+    // Second copies by the hundred, each with a path that cannot be opened:
+    // one box at a time, however many come while one is up, and a pipe among
+    // them does not hold the program.
+    void manyHandOversOpenOneAtATime() {
+        QTemporaryDir files;
+        constexpr int kRequests = 300;
+        QStringList paths;
+        for (int i = 0; i < kRequests; ++i) {
+            const QString path = files.filePath(QStringLiteral("bad%1.vlp").arg(i));
+            if (i % 3 == 1) QVERIFY(QDir().mkdir(path));
+            if (i % 3 == 2) QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            paths << path;
+        }
+        ModalPrompter prompter;
+        TMainWin main(quietSetup(dir_));
+        const QString name = QStringLiteral("KLV3500ED-load");
+        InstanceServer server(name);
+        server.onOpen = [&main](const QString& path) { main.openHandedProject(path); };
+        QVERIFY(server.listen());
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const int windows = main.PatchWindows.size();
+
+        std::atomic<bool> sent{false};
+        std::vector<bool> taken(kRequests);
+        std::thread copies([&] {
+            for (int i = 0; i < kRequests; ++i) taken[std::size_t(i)] = handToRunningInstance(paths[i], name, 5000);
+            sent = true;
+            prompter.release = true; // the first box stays up until every copy has had its answer
+        });
+        QVERIFY(QTest::qWaitFor([&] { return sent.load(); }, 120000));
+        copies.join();
+        QStringList expected;
+        for (int i = 0; i < kRequests; ++i)
+            if (taken[std::size_t(i)]) expected << paths[i];
+        // What waits is opened in turn; what found the queue full was refused, and its copy said so.
+        QVERIFY(expected.size() > InstanceServer::kMaxWaiting);
+        QVERIFY(expected.size() < kRequests);
+        QTRY_COMPARE(prompter.texts.size(), expected.size());
+        QCOMPARE(prompter.deepest, 1);
+        QVERIFY(!prompter.timedOut);
+        for (int i = 0; i < expected.size(); ++i) {
+            QVERIFY2(prompter.texts[i].startsWith(expected[i] + QStringLiteral("can't be opened.")),
+                     qPrintable(prompter.texts[i]));
+        }
+        QCOMPARE(main.PatchWindows.size(), windows + expected.size());
+
+        // And the program still takes a good one.
+        Project p = newProject();
+        p.Entries[0].Name = "After the crowd";
+        const QString good = files.filePath(QStringLiteral("good.vlp"));
+        QVERIFY(writeProjectFile(good.toStdString(), p, CodePage::Cp1252) == FileResult::Ok);
+        std::atomic<int> handed{-1};
+        std::thread last([&] { handed = handToRunningInstance(good, name, 5000); });
+        QTRY_VERIFY(handed.load() >= 0);
+        last.join();
+        QCOMPARE(handed.load(), 1);
+        QTRY_COMPARE(main.ActivePatchWindow->project().Entries[0].Name, std::string("After the crowd"));
+        for (TPatchWin* w : main.PatchWindows) w->project().Changed = false;
+        main.close();
+    }
+
+    // Connections that send nothing, or too slowly, are dropped, and never more
+    // than a few are open at once; a second copy still gets through.
+    void idleAndSlowClientsAreDropped() {
+        InstanceServer server(QStringLiteral("KLV3500ED-idle"));
+        QStringList got;
+        server.onOpen = [&got](const QString& path) { got << path; };
+        QVERIFY(server.listen());
+        std::vector<int> idle;
+        for (int i = 0; i < 3 * InstanceServer::kMaxConnections; ++i) {
+            QCoreApplication::processEvents(); // the server takes what it will
+            if (const int fd = connectNow(server.socketPath()); fd >= 0) idle.push_back(fd);
+        }
+        QVERIFY(idle.size() > std::size_t(InstanceServer::kMaxConnections));
+        QTRY_COMPARE(server.connectionCount(), InstanceServer::kMaxConnections);
+        QVERIFY(!server.accepting()); // the rest wait in the system's queue
+        QTest::qWait(200);
+        QCOMPARE(server.connectionCount(), InstanceServer::kMaxConnections);
+
+        // Every idle one is shut, those that waited once their turn came and went.
+        std::vector<bool> shut(idle.size());
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(idle.begin(), idle.end(),
+                                             [&, i = std::size_t(0)](int fd) mutable {
+                                                 if (!shut[i]) shut[i] = readAnswer(fd).closed;
+                                                 return shut[i++];
+                                             }),
+                                 20000);
+        for (int fd : idle) ::close(fd);
+        QTRY_COMPARE(server.connectionCount(), 0);
+        QVERIFY(server.accepting());
+
+        // A byte now and then is no request: its time runs out all the same.
+        const int slow = connectTo(server.socketPath());
+        QVERIFY(slow >= 0);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                (void)!write(slow, "/", 1);
+                QTest::qWait(50);
+                return readAnswer(slow).closed;
+            },
+            20000));
+        ::close(slow);
+        QVERIFY(got.isEmpty());
+        std::thread second(
+            [] { handToRunningInstance(QStringLiteral("/tmp/after.vlp"), QStringLiteral("KLV3500ED-idle"), 5000); });
+        QTRY_COMPARE(got, QStringList{QStringLiteral("/tmp/after.vlp")});
+        second.join();
+    }
+
+    // With no descriptor left for a connection, the server stops taking them
+    // for a moment rather than trying again at once for ever; the one that
+    // waited is taken once descriptors are free.
+    void atTheDescriptorLimitTheServerWaits() {
+        InstanceServer server(QStringLiteral("KLV3500ED-limit"));
+        QStringList got;
+        server.onOpen = [&got](const QString& path) { got << path; };
+        QVERIFY(server.listen());
+        const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        QVERIFY(client >= 0);
+        rlimit was{};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &was), 0);
+        rlimit low = was;
+        low.rlim_cur = std::min<rlim_t>(was.rlim_cur, 4096);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &low), 0);
+        std::vector<int> filler;
+        for (int fd; (fd = dup(client)) >= 0;) filler.push_back(fd);
+        QCOMPARE(errno, EMFILE);
+
+        const sockaddr_un addr = addressOf(server.socketPath());
+        QCOMPARE(::connect(client, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+        QCOMPARE(write(client, "/tmp/late.vlp\n", 14), 14);
+        QTRY_VERIFY(!server.accepting());
+        QCOMPARE(server.connectionCount(), 0);
+
+        for (int fd : filler) ::close(fd);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &was), 0);
+        QTRY_COMPARE(got, QStringList{QStringLiteral("/tmp/late.vlp")});
+        QVERIFY(QTest::qWaitFor([&] { return readAnswer(client).closed; }, 5000));
+        ::close(client);
+        QVERIFY(server.accepting());
     }
 
     void theSocketGoesWithTheServer() {

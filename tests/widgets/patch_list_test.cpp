@@ -330,14 +330,17 @@ private Q_SLOTS:
         QCOMPARE(main().windowTitle(), QStringLiteral("KLV-3500ED - ") + path);
         QVERIFY(!w->project().Changed);
 
+        // Read back in a window of its own once the saved one is closed (while open, it would come to the front).
+        const PatchData third = w->project().Entries[3].Data;
+        QVERIFY(w->close());
         main().askOpenPath = [&](QWidget*) { return path; };
         main().FileOpenExecute();
         TPatchWin* back = main().ActivePatchWindow;
-        QVERIFY(back != w);
+        QVERIFY(back && !main().PatchWindows.contains(w));
         QCOMPARE(back->windowTitle(), path);
         QCOMPARE(back->project().Entries[7].Name, std::string(81, 'n'));
         QCOMPARE(back->project().Entries[3].Memo, std::string("M4"));
-        QCOMPARE(back->project().Entries[3].Data, w->project().Entries[3].Data);
+        QCOMPARE(back->project().Entries[3].Data, third);
         QCOMPARE(back->project().pcTable[5], 42);
         QCOMPARE(back->project().Reserved2, 9);
         QCOMPARE(name(back, 1), QStringLiteral("P1"));

@@ -10,6 +10,7 @@
 #include "midi/DeviceMessages.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace klv;
 
@@ -173,6 +176,23 @@ private Q_SLOTS:
         QCOMPARE(main().PatchWindows.size(), 1);
         QCOMPARE(prompter_->asked.size(), 1);
         QCOMPARE(prompter_->asked[0].icon, PromptIcon::Critical);
+    }
+
+    // A folder or a pipe chosen or dropped is said to be one; a pipe no one writes does not hold the program.
+    void aFolderOrAPipeIsNoSysExFile() {
+        const QString folder = dir_.filePath(QStringLiteral("folder.syx"));
+        const QString pipe = dir_.filePath(QStringLiteral("pipe.syx"));
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        importViaMenu(folder);
+        drop(active(), pipe);
+        QCOMPARE(main().PatchWindows.size(), 1);
+        QCOMPARE(prompter_->asked.size(), 2);
+        QCOMPARE(prompter_->asked[0].text, folder + QStringLiteral("can't be opened.\nIt is a folder, not a file."));
+        QCOMPARE(prompter_->asked[1].text,
+                 pipe + QStringLiteral("can't be opened.\nIt is a pipe, a device or a socket, not a file."));
+        QDir().rmdir(folder);
+        QFile::remove(pipe);
     }
 
     void droppedOnAListImportsThere() {
