@@ -44,8 +44,9 @@ DeviceSession::AnswerId DeviceSession::lastAnswer() const {
     }
 }
 
-DeviceSession::Reply DeviceSession::exchange(const std::function<void()>& send, int bufferSize, int silenceMs,
-                                             const std::string& stalled, const std::function<void()>& meanwhile) {
+DeviceSession::Reply DeviceSession::exchange(const std::function<void()>& send, int bufferSize, int sends,
+                                             int silenceMs, const std::string& stalled,
+                                             const std::function<void()>& meanwhile) {
     auto answered = [this, bufferSize] {
         if (LastReceived == 0) return false;
         // The second answer to a request that went twice is no answer to this one:
@@ -64,37 +65,55 @@ DeviceSession::Reply DeviceSession::exchange(const std::function<void()>& send, 
     if (meanwhile) meanwhile();
     if (waitFor(answered, silenceMs)) return Reply::Answered;
     if (aborted()) return Reply::Aborted;
-    // Silence: the request or its answer was lost on the way. Once more; the
-    // buffer queued for the first answer is still there.
-    LastReceived = 0;
-    send();
-    bool ok = waitFor(answered, silenceMs);
+    bool ok = false;
+    for (int sent = 1; sent < sends && !ok && !aborted(); ++sent) {
+        // Silence: the request or its answer was lost on the way. Once more; the
+        // buffer queued for the first answer is still there.
+        LastReceived = 0;
+        send();
+        ok = waitFor(answered, silenceMs);
+    }
     if (!ok && !aborted() && !stalled.empty()) {
         progress(stalled);
         ok = waitFor(answered, -1);
     }
     if (ok) {
         // Had the first answer been only late, the second is yet to come.
-        lateAnswers_.push_back(lastAnswer());
+        if (sends > 1) lateAnswers_.push_back(lastAnswer());
         return Reply::Answered;
     }
     return aborted() ? Reply::Aborted : Reply::Silent;
 }
 
+msg::Verdict DeviceSession::probe(int id) {
+    queueBuffer(msg::kIdentityBuffer);
+    progress("Searching KVL-3500 at channel " + std::to_string(id + 1) + "..");
+    processEvents();
+    if (exchange([this, id] { SendIdentityRequest(id); }, msg::kIdentityBuffer, 1, kSearchTimeoutMs, {}) ==
+        Reply::Silent)
+        IdentityReply[0] = 0xFF; // no answer in time
+    return msg::identityVerdict(LastReceived, IdentityReply, id);
+}
+
 int DeviceSession::searchDevice(int first, int last, const std::function<void(int id, msg::Verdict)>& onChannel) {
     lateAnswers_.clear();
     int result = -1;
-    for (int id = first; id <= last && !aborted(); ++id) {
-        queueBuffer(msg::kIdentityBuffer);
-        progress("Searching KVL-3500 at channel " + std::to_string(id + 1) + "..");
-        processEvents();
-        if (exchange([this, id] { SendIdentityRequest(id); }, msg::kIdentityBuffer, kSearchTimeoutMs, {}) ==
-            Reply::Silent)
-            IdentityReply[0] = 0xFF; // no answer in time
-        if (aborted()) break;
-        const msg::Verdict v = msg::identityVerdict(LastReceived, IdentityReply, id);
-        if (v == msg::Verdict::Klv3500 && result < 0) result = id;
-        if (onChannel) onChannel(id, v);
+    std::vector<int> silent;
+    for (int id = first; id <= last; ++id) silent.push_back(id);
+    // Each channel is asked once. Only when no KLV-3500 answered at all are the
+    // silent channels asked once more, in case an answer was lost on the way: a
+    // found unit costs no second look at every empty channel.
+    for (int pass = 0; pass < 2 && result < 0 && !silent.empty(); ++pass) {
+        std::vector<int> stillSilent;
+        for (int id : silent) {
+            if (aborted()) break;
+            const msg::Verdict v = probe(id);
+            if (aborted()) break; // this channel keeps its caption
+            if (v == msg::Verdict::None) stillSilent.push_back(id);
+            if (v == msg::Verdict::Klv3500 && result < 0) result = id;
+            if (onChannel) onChannel(id, v);
+        }
+        silent = std::move(stillSilent);
     }
     return result;
 }
@@ -114,7 +133,7 @@ DeviceSession::ReceiveResult DeviceSession::receiveAll(const std::function<void(
     for (int i = 0; i < static_cast<int>(kSlotCount); ++i) {
         queueBuffer(msg::kPatchDumpBuffer);
         const std::string waiting = "Waiting Patch" + slotLabel(i) + "...";
-        exchange([this, i] { SendPatchRequest(i); }, msg::kPatchDumpBuffer, kRetryAfterMs,
+        exchange([this, i] { SendPatchRequest(i); }, msg::kPatchDumpBuffer, 2, kRetryAfterMs,
                  stalled("for Patch" + slotLabel(i)), [&] {
                      handOn();
                      progress(waiting);
@@ -131,7 +150,7 @@ DeviceSession::ReceiveResult DeviceSession::receiveAll(const std::function<void(
     }
     if (!aborted()) {
         queueBuffer(msg::kPcTableBuffer);
-        exchange([this] { SendPcTableRequest(); }, msg::kPcTableBuffer, kRetryAfterMs, stalled("for PC Table"), [&] {
+        exchange([this] { SendPcTableRequest(); }, msg::kPcTableBuffer, 2, kRetryAfterMs, stalled("for PC Table"), [&] {
             handOn();
             progress("Waiting  PC Table...");
         });
@@ -158,7 +177,7 @@ DeviceSession::Outcome DeviceSession::sendAll(const Project& source) {
     // Abort may come while a request is answered, too: every way out of the
     // loop through Abort tells the device that the transfer ends.
     for (;;) {
-        exchange(send, msg::kRequestBuffer, kRetryAfterMs, silence, [&] { progress(sending); });
+        exchange(send, msg::kRequestBuffer, 2, kRetryAfterMs, silence, [&] { progress(sending); });
         if (aborted()) {
             SendTransferEnd();
             return Outcome::Aborted;

@@ -50,6 +50,8 @@ public:
     static constexpr int kRetryAfterMs = 1000;
     // Asks channels first..last in turn who is there and reports each verdict;
     // returns the first channel a KLV-3500 answered on, -1 for none (or Abort).
+    // Only when none answered are the silent channels asked once more (and
+    // reported again).
     int searchDevice(int first, int last, const std::function<void(int id, msg::Verdict)>& onChannel);
 
     enum class Outcome { Done, Aborted, Failed };
@@ -85,17 +87,20 @@ protected:
     virtual PatchData& dumpTarget() = 0;
 
     // One request and its answer (a buffer of `bufferSize` already queued for
-    // it): sent, and sent once more after `silenceMs` without an answer; after
-    // a second silence `stalled` is shown and the answer is awaited until Abort
-    // (with `stalled` empty: Silent at once). `meanwhile` runs once the request
+    // it): sent, and sent again after each `silenceMs` without an answer, up to
+    // `sends` times in all; after the last silence `stalled` is shown and the
+    // answer is awaited until Abort (with `stalled` empty: Silent at once). `meanwhile` runs once the request
     // is out, while its answer is on the wire: the display of what came last
     // goes there, so that nothing but the next request stands between one
     // answer and the next.
     enum class Reply { Answered, Silent, Aborted };
-    Reply exchange(const std::function<void()>& send, int bufferSize, int silenceMs, const std::string& stalled,
-                   const std::function<void()>& meanwhile = {});
+    Reply exchange(const std::function<void()>& send, int bufferSize, int sends, int silenceMs,
+                   const std::string& stalled, const std::function<void()>& meanwhile = {});
 
 private:
+    // Asks channel `id` who is there, once, and judges the answer.
+    msg::Verdict probe(int id);
+
     // Answers that may still come a second time, since their request went
     // twice (kind, and the patch or channel they are about): passed over when they do.
     struct AnswerId {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 using namespace klv;
@@ -239,6 +240,44 @@ TEST(DeviceSession, TheSearchAsksAChannelOnceMoreAfterALostAnswer) {
     int asked3 = 0;
     for (const auto& b : s.unit().received) asked3 += b == msg::identityRequest(3);
     EXPECT_EQ(asked3, 2);
+}
+
+// How often the search asked channel `id` who is there.
+int identityRequests(const emu::Klv3500& unit, int id) {
+    return static_cast<int>(std::count(unit.received.begin(), unit.received.end(), msg::identityRequest(id)));
+}
+
+TEST(DeviceSession, TheSearchAsksTheSilentChannelsAgainOnlyWhenNoUnitAnswered) {
+    // One pass over the channels when a KLV-3500 answers in it; a second one,
+    // over the channels that kept silent, only when none did.
+    const struct {
+        const char* name;
+        std::vector<int> units; // channels; the first loses its first answer when `loses`
+        bool loses;
+        int found;
+        int askedSilent; // how often a channel with no unit was asked
+    } cases[] = {
+        {"a unit answers", {9}, false, 9, 1},
+        {"a unit answers, another's answer is lost", {3, 9}, true, 9, 1},
+        {"the only answer is lost", {3}, true, 3, 2},
+        {"nobody answers", {}, false, -1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmulatedSession s;
+        s.bus.units.clear();
+        for (int ch : c.units) s.bus.units.emplace_back(ch);
+        if (c.units.empty()) s.bus.units.emplace_back(0).misbehave.silent = true; // a listener only
+        if (c.loses) s.unit().misbehave.loseAnswers = 1;
+        std::vector<int> reports(16, 0);
+        EXPECT_EQ(s.searchDevice(0, 15, [&](int id, msg::Verdict) { ++reports[static_cast<std::size_t>(id)]; }), c.found);
+        for (int id = 0; id < 16; ++id) {
+            const bool unitThere = std::find(c.units.begin(), c.units.end(), id) != c.units.end();
+            const int expected = unitThere ? (c.loses && id == c.units.front() && c.askedSilent == 2 ? 2 : 1) : c.askedSilent;
+            EXPECT_EQ(identityRequests(s.unit(), id), expected) << "channel " << id + 1;
+            EXPECT_EQ(reports[static_cast<std::size_t>(id)], expected) << "channel " << id + 1;
+        }
+    }
 }
 
 TEST(DeviceSession, AnAnswerThatKeepsAwayIsNamedUntilAbort) {

@@ -281,12 +281,37 @@ private Q_SLOTS:
         QCOMPARE(requested(msg::PatchDump), expected);
     }
 
-    void identityReplyLostInTheSearchIsAskedForOnceMore() {
+    // How often the search asked channel `id` (0-based) who is there.
+    int identityRequests(int id) {
+        const auto log = unit().received;
+        return static_cast<int>(std::count(log.begin(), log.end(), msg::identityRequest(id)));
+    }
+
+    void identityReplyLostInTheSearchIsAskedForOnceMoreWhenNoUnitAnswered() {
+        // Another model answers on every channel but 5, where the KLV-3500's
+        // first answer is lost: only channel 5 is asked again, and found.
+        online::withUnits(main(), [](emu::Bus& b) {
+            b.units.clear();
+            for (int ch = 0; ch < 16; ++ch) b.units.emplace_back(ch).misbehave.familyLow = 0x21;
+            b.units[4].misbehave.familyLow = msg::kModel;
+            b.units[4].misbehave.loseAnswers = 1;
+        });
+        QVERIFY(main().GoOnLine());
+        QCOMPARE(main().DeviceChannel, 4);
+        QCOMPARE(main().action(QStringLiteral("Chan5Menu"))->text(), QStringLiteral("5:ORVO KLV-3500"));
+        QCOMPARE(main().action(QStringLiteral("Chan4Menu"))->text(), QStringLiteral("4:ORVO"));
+        for (int id = 0; id < 16; ++id) QCOMPARE(identityRequests(id), id == 4 ? 2 : 1);
+        main().GoOffLine();
+
+        // With units on the other channels, the lost answer costs no second look:
+        // its channel reads as silent and the next unit is the device.
         withUnits16AndFirstLosesOne();
         QVERIFY(main().GoOnLine());
-        QCOMPARE(main().DeviceChannel, 0);
-        QCOMPARE(main().action(QStringLiteral("Chan1Menu"))->text(), QStringLiteral("1:ORVO KLV-3500"));
+        QCOMPARE(main().DeviceChannel, 1);
+        QCOMPARE(main().action(QStringLiteral("Chan1Menu"))->text(), QStringLiteral("1"));
+        QVERIFY(!main().action(QStringLiteral("Chan1Menu"))->isEnabled());
         QCOMPARE(main().action(QStringLiteral("Chan2Menu"))->text(), QStringLiteral("2:ORVO KLV-3500"));
+        for (int id = 0; id < 16; ++id) QCOMPARE(identityRequests(id), 1);
     }
 
     void unitSilentInTheMiddleOfSendAllEndsOnAbortWithTransferEndAndChangesNothing() {
