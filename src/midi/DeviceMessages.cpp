@@ -73,12 +73,13 @@ Decoded classify(const std::uint8_t* m, std::size_t n) {
         return d;
     }
     if (n < 5 || m[0] != 0xF0 || m[1] != kManufacturer || m[3] != kModel) return d;
-    d.channel = m[2]; // the channel is not compared: a dump from another channel counts
+    d.channel = m[2]; // whose it is, the waiting side judges
+    d.command = m[4];
     switch (m[4]) {
     case PatchDump:
+        if (n >= 6) d.patchNumber = m[5];
         if (n < 82) return d;
         for (std::size_t i = 0; i < PatchData::kSize; ++i) d.patch.bytes[i] = fromNibbles(m[6 + 2 * i], m[7 + 2 * i]);
-        d.patchNumber = m[5];
         d.kind = kPatchDump;
         break;
     case PatchRequest:

@@ -72,11 +72,12 @@ Bytes identityReply(int id, std::uint8_t manufacturer, std::uint8_t familyLow, s
 struct Decoded {
     int kind = kOther;
     PatchData patch;           // kPatchDump
-    int patchNumber = -1;      // kPatchDump: byte 5, the patch it says it carries
+    int patchNumber = -1;      // a PatchDump, also a cut one: byte 5, the patch it says it carries
     int requestedPatch = 0;    // kPatchRequest
     PcTable table{};           // kPcTableDump
     std::array<std::uint8_t, 10> identity{}; // kIdentityReply: id byte, then message bytes 5..13
     int channel = -1;          // byte 2 of a device message or an identity reply
+    int command = -1;          // a device message, also a cut one or of an unknown command: byte 4
 };
 
 Decoded classify(const std::uint8_t* bytes, std::size_t recorded);
