@@ -75,6 +75,7 @@ std::vector<Bytes> Klv3500::respond(const Bytes& in, std::vector<Bytes>& outOfTu
     if (speaksOutOfTurn(in)) {
         outOfTurn.push_back(unaskedMessage());
         sent.push_back(outOfTurn.back());
+        if (misbehave.answersBeforeSilence > 0) --misbehave.answersBeforeSilence; // it counts as one
     }
     std::vector<Bytes> out = answer(in);
     if (!out.empty() && loses(in)) {
