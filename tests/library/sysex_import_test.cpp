@@ -252,8 +252,18 @@ bool importFitsIn(const std::string& path, rlim_t room) {
 
 } // namespace
 
-TEST(SysExImport, TheLargestFilesImportInLittleMemory) {
+// A sanitizer's allocator keeps address space of its own (clang does not
+// always say so through __SANITIZE_ADDRESS__).
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KLV_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KLV_SANITIZED 1
+#endif
+#endif
+
+TEST(SysExImport, TheLargestFilesImportInLittleMemory) {
+#ifdef KLV_SANITIZED
     GTEST_SKIP() << "the sanitizer's own address space has no limit to meet";
 #endif
     // The most messages a file can hold (one status byte after another),
