@@ -23,7 +23,7 @@ public:
 
     // The device channel (0..15) of every message sent.
     int DeviceChannel = 0;
-    // What the last received message was (a msg::ReceivedKind), cleared to 0
+    // What the answer taken last was (a msg::ReceivedKind), cleared to 0
     // before each request, and what it carried.
     int LastReceived = 0;
     int RequestedPatch = 0;
