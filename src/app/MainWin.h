@@ -234,7 +234,7 @@ public:
     void PatchWindowClosed(TPatchWin* w) override;
 
     // ---- device messages: DeviceSession's Send... (nothing is sent while the MIDI output is closed)
-    // A returned receive buffer: decoded into the fields above, its kind into LastReceived.
+    // A returned receive buffer, handed to DeviceSession::takeMessage.
     void MIDILong(const LongMess& mess);
 
     // ---- commands

@@ -1,6 +1,7 @@
 #include "emulator/Klv3500.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace klv::emu {
 
@@ -63,13 +64,44 @@ void Klv3500::nextLoadStep(std::vector<Bytes>& out) {
 }
 
 std::vector<Bytes> Klv3500::respond(const Bytes& in) {
+    std::vector<Bytes> out;
+    std::vector<Bytes> answers = respond(in, out);
+    out.insert(out.end(), std::make_move_iterator(answers.begin()), std::make_move_iterator(answers.end()));
+    return out;
+}
+
+std::vector<Bytes> Klv3500::respond(const Bytes& in, std::vector<Bytes>& outOfTurn) {
     received.push_back(in);
+    if (speaksOutOfTurn(in)) {
+        outOfTurn.push_back(unaskedMessage());
+        sent.push_back(outOfTurn.back());
+        if (misbehave.answersBeforeSilence > 0) --misbehave.answersBeforeSilence; // it counts as one
+    }
     std::vector<Bytes> out = answer(in);
     if (!out.empty() && loses(in)) {
         sent.resize(sent.size() - std::min(sent.size(), out.size()));
         out.clear();
     }
     return out;
+}
+
+bool Klv3500::speaksOutOfTurn(const Bytes& in) const {
+    if (misbehave.unaskedAtPatch < 0 || misbehave.silent || misbehave.answersBeforeSilence == 0) return false;
+    if (in.size() < 6 || in[0] != 0xF0 || in[1] != msg::kManufacturer || in[3] != msg::kModel) return false;
+    if (in[4] == msg::PcTableRequest || in[4] == msg::PcTableDump) return misbehave.unaskedAtPatch == Misbehaviour::kAtTable;
+    return (in[4] == msg::PatchRequest || in[4] == msg::PatchDump) && in[5] == misbehave.unaskedAtPatch;
+}
+
+Bytes Klv3500::unaskedMessage() const {
+    const int ch = misbehave.unaskedChannel < 0 ? channel : misbehave.unaskedChannel & 0x0F;
+    const int pn = misbehave.unaskedPatch & 0x7F;
+    switch (misbehave.unasked) {
+    case msg::PatchRequest: return msg::patchRequest(ch, pn);
+    case msg::PcTableRequest: return msg::pcTableRequest(ch);
+    case msg::PcTableDump: return msg::pcTableDump(ch, table);
+    case msg::TransferEnd: return msg::transferEnd(ch);
+    default: return msg::patchDump(ch, pn, pn < static_cast<int>(kSlotCount) ? memory[static_cast<std::size_t>(pn)] : current);
+    }
 }
 
 bool Klv3500::loses(const Bytes& in) {
@@ -173,9 +205,11 @@ std::vector<Bytes> Klv3500::answer(const Bytes& in) {
 
 std::vector<Bytes> Bus::respond(const Bytes& in) {
     std::vector<Bytes> out;
+    std::vector<Bytes> answers;
     for (Klv3500& unit : units)
-        for (Bytes& b : unit.respond(in))
-            if (out.size() < kStepLimit) out.push_back(std::move(b));
+        for (Bytes& b : unit.respond(in, out)) answers.push_back(std::move(b));
+    out.insert(out.end(), std::make_move_iterator(answers.begin()), std::make_move_iterator(answers.end()));
+    if (out.size() > kStepLimit) out.resize(kStepLimit);
     return out;
 }
 

@@ -37,6 +37,16 @@ struct Misbehaviour {
     int loseAnswers = 0;                 // the next this many answers
     int loseAtPatch = -1;                // answers about this patch: to its request, or to its dump while loading
     int loseAtPatchTimes = 1;            // that many times; -1: every time
+    // Speaks out of turn, as a second unit on the line or a unit's dump key can:
+    // whenever a request or a dump about patch `unaskedAtPatch` (kAtTable: the
+    // table) goes by on the line, for it or not, it sends `unasked` (PatchDump,
+    // PatchRequest, PcTableRequest, PcTableDump or TransferEnd) about patch `unaskedPatch` on
+    // channel `unaskedChannel` (-1: its own), heard before any answer.
+    static constexpr int kAtTable = 128;
+    int unaskedAtPatch = -1;
+    std::uint8_t unasked = msg::PatchDump;
+    int unaskedPatch = 90;
+    int unaskedChannel = -1;
 };
 
 class Klv3500 {
@@ -57,7 +67,10 @@ public:
 
     // The replies to one incoming message (SysEx or a short message). Of the
     // channel messages it acts on bypass and program change on its channel.
+    // What it says out of turn comes first.
     std::vector<Bytes> respond(const Bytes& in);
+    // The same with what it says out of turn apart, added to `outOfTurn`.
+    std::vector<Bytes> respond(const Bytes& in, std::vector<Bytes>& outOfTurn);
 
     bool loading() const { return loading_; }
 
@@ -66,6 +79,8 @@ private:
     bool loses(const Bytes& in);
     Bytes reply(Bytes b);
     Bytes patchAnswer(int ch, int pn);
+    bool speaksOutOfTurn(const Bytes& in) const;
+    Bytes unaskedMessage() const;
     void nextLoadStep(std::vector<Bytes>& out);
 
     bool loading_ = false;
@@ -84,8 +99,9 @@ public:
 
     Bus() { units.emplace_back(0); }
 
-    // The replies of every unit, unit by unit. At most kStepLimit replies are
-    // given for one message, so a runaway exchange cannot flood the line.
+    // The replies of every unit, unit by unit, after what any of them says out
+    // of turn. At most kStepLimit replies are given for one message, so a
+    // runaway exchange cannot flood the line.
     std::vector<Bytes> respond(const Bytes& in);
     static constexpr std::size_t kStepLimit = 8;
 };

@@ -3,7 +3,7 @@
 // stack.
 //
 //   klv3500-emulator [--api jack|alsa] [--channel 1..16] [--name NAME] [--paced] [--log]
-//                    [--lose-at-patch 0..99]
+//                    [--lose-at-patch 0..99] [--unit 1..16] [--unasked KIND 0..99|table]
 //
 // It opens a virtual input and output port named NAME (default "KLV-3500
 // Emulator") and answers until it is interrupted. Without --api it takes the
@@ -11,7 +11,11 @@
 // Linux) and says which. With --log it prints every message it takes in, in
 // hex, one a line, so that a test or a user can follow an exchange. With
 // --lose-at-patch it loses its answer about that patch once, as a busy MIDI
-// line may, so that the editor's asking again can be tried.
+// line may, so that the editor's asking again can be tried. Each --unit puts
+// another unit on the line, on that channel. --unasked makes the unit named
+// last speak out of turn whenever a request or a dump about that patch (or the
+// table) goes by: it sends KIND (dump, request, table-request, table or end)
+// about patch 90 on its channel, as a second unit or a dump key can.
 
 #include "emulator/Klv3500.h"
 
@@ -64,8 +68,25 @@ void onMessage(double, std::vector<unsigned char>* message, void* user) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: klv3500-emulator [--api jack|alsa] [--channel 1..16] [--name NAME] [--paced] [--log] [--lose-at-patch 0..99]\n");
+    std::fprintf(stderr, "usage: klv3500-emulator [--api jack|alsa] [--channel 1..16] [--name NAME] [--paced] [--log]"
+                         " [--lose-at-patch 0..99] [--unit 1..16] [--unasked dump|request|table-request|table|end"
+                         " 0..99|table]\n");
     return 2;
+}
+
+// The message --unasked names; 0 for none.
+std::uint8_t unaskedKind(const std::string& name) {
+    const struct {
+        const char* name;
+        std::uint8_t command;
+    } kinds[] = {{"dump", klv::msg::PatchDump},
+                 {"request", klv::msg::PatchRequest},
+                 {"table-request", klv::msg::PcTableRequest},
+                 {"table", klv::msg::PcTableDump},
+                 {"end", klv::msg::TransferEnd}};
+    for (const auto& k : kinds)
+        if (name == k.name) return k.command;
+    return 0;
 }
 
 } // namespace
@@ -77,6 +98,7 @@ int main(int argc, char** argv) {
     bool paced = false;
     bool log = false;
     int loseAtPatch = -1;
+    Emulator e;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--api" && i + 1 < argc) {
@@ -94,6 +116,16 @@ int main(int argc, char** argv) {
         } else if (a == "--lose-at-patch" && i + 1 < argc) {
             loseAtPatch = std::atoi(argv[++i]);
             if (loseAtPatch < 0 || loseAtPatch > 99) return usage();
+        } else if (a == "--unit" && i + 1 < argc) {
+            const int ch = std::atoi(argv[++i]);
+            if (ch < 1 || ch > 16) return usage();
+            e.bus.units.emplace_back(ch - 1);
+        } else if (a == "--unasked" && i + 2 < argc) {
+            klv::emu::Misbehaviour& m = e.bus.units.back().misbehave;
+            m.unasked = unaskedKind(argv[++i]);
+            const std::string at = argv[++i];
+            m.unaskedAtPatch = at == "table" ? klv::emu::Misbehaviour::kAtTable : std::atoi(at.c_str());
+            if (m.unasked == 0 || m.unaskedAtPatch < 0 || (m.unaskedAtPatch > 99 && at != "table")) return usage();
         } else {
             return usage();
         }
@@ -101,7 +133,6 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
-    Emulator e;
     e.bus.units.front().channel = channel - 1;
     e.bus.units.front().misbehave.loseAtPatch = loseAtPatch;
     e.paced = paced;

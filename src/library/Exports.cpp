@@ -39,7 +39,9 @@ void writeMemo(std::ostringstream& out, const std::string& memo) {
 
 std::string patchListText(const Project& p, ListLevel level, CodePage cp) {
     std::ostringstream out;
-    out << "ORVO(R) KLV-3500ED Patch List   Project : " << p.FilePath << "\n\n";
+    // The path is the system's (UTF-8); the file is in the code page throughout,
+    // a character it cannot hold written as "?" as in a name.
+    out << "ORVO(R) KLV-3500ED Patch List   Project : " << fromDisplay(p.FilePath, cp) << "\n\n";
     for (std::size_t i = 0; i < kSlotCount; ++i) {
         const PatchEntry& e = p.Entries[i];
         std::string name = cutToBytes(e.Name, 80, cp);

@@ -17,8 +17,9 @@ std::vector<std::uint8_t> sysExBank(int channel, int currentSlot, const PatchDat
 
 enum class ListLevel { NameType = 0, WithParams = 1, All = 2 };
 
-// The patch list with "\n" line ends; names are cut to 80 bytes at a
-// character boundary of `cp` and padded with blanks.
+// The patch list with "\n" line ends, all of it in `cp` (the project's path
+// converted to it); names are cut to 80 bytes at a character boundary of `cp`
+// and padded with blanks.
 std::string patchListText(const Project& p, ListLevel level, CodePage cp);
 
 // The same with CR LF line ends, as the file holds it.

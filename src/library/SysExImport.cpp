@@ -4,25 +4,24 @@
 #include "midi/DeviceMessages.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <set>
 
 namespace klv {
 
 namespace {
 
 // The data halves of a dump run from `first` to the byte before the end byte.
-bool nibblesValid(const msg::Bytes& m, std::size_t first) {
-    return std::all_of(m.begin() + static_cast<std::ptrdiff_t>(first), m.end() - 1,
-                       [](std::uint8_t b) { return b <= 0x0F; });
+bool nibblesValid(const std::uint8_t* m, std::size_t n, std::size_t first) {
+    return std::all_of(m + first, m + n - 1, [](std::uint8_t b) { return b <= 0x0F; });
 }
 
 enum class Verdict { Dump, Table, OtherMaker, OtherModel, BadNibbles, Cut, Ignored };
 
-Verdict judge(const msg::Bytes& m) {
-    if (m.empty() || m[0] != 0xF0) return Verdict::Ignored; // short messages and stray data bytes
-    if (m.size() >= 2 && (m[1] == 0x7E || m[1] == 0x7F)) return Verdict::Ignored; // universal
-    if (m.size() < 5) return m.size() >= 2 && m[1] < 0x80 && m[1] != msg::kManufacturer ? Verdict::OtherMaker : Verdict::Cut;
+Verdict judge(const std::uint8_t* m, std::size_t n) {
+    if (n == 0 || m[0] != 0xF0) return Verdict::Ignored; // short messages and stray data bytes
+    if (n >= 2 && (m[1] == 0x7E || m[1] == 0x7F)) return Verdict::Ignored; // universal
+    if (n < 5) return n >= 2 && m[1] < 0x80 && m[1] != msg::kManufacturer ? Verdict::OtherMaker : Verdict::Cut;
     if (m[1] != msg::kManufacturer) return Verdict::OtherMaker;
     if (m[3] != msg::kModel) return Verdict::OtherModel;
     std::size_t size = 0;
@@ -36,24 +35,27 @@ Verdict judge(const msg::Bytes& m) {
     } else {
         return Verdict::Ignored; // requests, BulkLoadStart, TransferEnd
     }
-    if (m.size() != size || m.back() != 0xF7) return Verdict::Cut;
-    if (!nibblesValid(m, firstNibble)) return Verdict::BadNibbles;
+    if (n != size || m[n - 1] != 0xF7) return Verdict::Cut;
+    if (!nibblesValid(m, n, firstNibble)) return Verdict::BadNibbles;
     return m[4] == msg::PatchDump ? Verdict::Dump : Verdict::Table;
 }
 
 } // namespace
 
-SysExImport readSysEx(const std::vector<std::uint8_t>& file) {
+SysExImport readSysEx(const std::uint8_t* bytes, std::size_t size) {
     SysExImport in;
-    for (const msg::Bytes& m : msg::splitMessages(file)) {
-        switch (judge(m)) {
-        case Verdict::Dump: {
-            const msg::Decoded d = msg::classify(m);
-            in.dumps.push_back({.patch = m[5], .data = d.patch});
-            break;
-        }
+    // Room for as many dumps as the bytes can hold, taken once: the pages a
+    // file of other things never fills are never touched.
+    in.dumps.reserve(size / msg::kPatchDumpSize);
+    // Each message is judged where it lies, one after the other.
+    for (std::size_t at = 0; at < size;) {
+        const std::uint8_t* m = bytes + at;
+        const std::size_t n = msg::messageLength(bytes, size, at);
+        at += n;
+        switch (judge(m, n)) {
+        case Verdict::Dump: in.dumps.push_back({.patch = m[5], .data = msg::classify(m, n).patch}); break;
         case Verdict::Table:
-            in.table = msg::classify(m).table;
+            in.table = msg::classify(m, n).table;
             in.hasTable = true;
             break;
         case Verdict::OtherMaker: ++in.otherMaker; break;
@@ -65,6 +67,8 @@ SysExImport readSysEx(const std::vector<std::uint8_t>& file) {
     }
     return in;
 }
+
+SysExImport readSysEx(const std::vector<std::uint8_t>& file) { return readSysEx(file.data(), file.size()); }
 
 SysExFileResult readSysExFile(const std::string& path, SysExImport& out) {
     const FileContents c = readRegularFile(path, kMaxSysExFileSize);
@@ -92,22 +96,25 @@ std::string receivedPatchName(int slot) { return "Patch" + slotLabel(slot); }
 PlacedImport importedProject(const SysExImport& in) {
     PlacedImport out;
     out.project = newProject();
-    std::set<int> filled;
     // A lone dump of the edit patch (a bank export made with no slot) has slot 1 to go to.
     const bool lone = in.dumps.size() == 1;
-    for (ImportedDump d : in.dumps) {
-        if (lone && (d.patch < 0 || d.patch >= static_cast<int>(kSlotCount))) d.patch = 0;
-        if (d.patch < 0 || d.patch >= static_cast<int>(kSlotCount)) {
+    std::array<bool, kSlotCount> filled{};
+    for (const ImportedDump& d : in.dumps) {
+        const int slot = lone && (d.patch < 0 || d.patch >= static_cast<int>(kSlotCount)) ? 0 : d.patch;
+        if (slot < 0 || slot >= static_cast<int>(kSlotCount)) {
             ++out.unplaced;
             continue;
         }
-        PatchEntry& e = out.project.Entries[static_cast<std::size_t>(d.patch)];
-        e.Data = d.data;
-        e.Name = receivedPatchName(d.patch);
-        filled.insert(d.patch);
+        out.project.Entries[static_cast<std::size_t>(slot)].Data = d.data;
+        filled[static_cast<std::size_t>(slot)] = true;
+    }
+    // Named once each, when the last dump of every slot is in.
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        if (!filled[slot]) continue;
+        out.project.Entries[slot].Name = receivedPatchName(static_cast<int>(slot));
+        out.slots.push_back(static_cast<int>(slot));
     }
     if (in.hasTable) out.project.pcTable = in.table;
-    out.slots.assign(filled.begin(), filled.end());
     return out;
 }
 

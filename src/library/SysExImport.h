@@ -33,6 +33,8 @@ struct SysExImport {
     bool singlePatch() const { return dumps.size() == 1 && !hasTable; }
 };
 
+// Reads the messages of a file's bytes in one pass, each judged where it lies.
+SysExImport readSysEx(const std::uint8_t* bytes, std::size_t size);
 SysExImport readSysEx(const std::vector<std::uint8_t>& file);
 
 // Larger files are no SysEx collection of this unit's and are not read.

@@ -73,12 +73,13 @@ Decoded classify(const std::uint8_t* m, std::size_t n) {
         return d;
     }
     if (n < 5 || m[0] != 0xF0 || m[1] != kManufacturer || m[3] != kModel) return d;
-    d.channel = m[2]; // the channel is not compared: a dump from another channel counts
+    d.channel = m[2]; // whose it is, the waiting side judges
+    d.command = m[4];
     switch (m[4]) {
     case PatchDump:
+        if (n >= 6) d.patchNumber = m[5];
         if (n < 82) return d;
         for (std::size_t i = 0; i < PatchData::kSize; ++i) d.patch.bytes[i] = fromNibbles(m[6 + 2 * i], m[7 + 2 * i]);
-        d.patchNumber = m[5];
         d.kind = kPatchDump;
         break;
     case PatchRequest:
@@ -100,18 +101,11 @@ Decoded classify(const std::uint8_t* m, std::size_t n) {
 
 std::vector<Bytes> splitMessages(const Bytes& piece) {
     std::vector<Bytes> out;
-    std::size_t i = 0;
-    while (i < piece.size()) {
-        const std::size_t start = i++;
-        if (piece[start] == 0xF0) {
-            while (i < piece.size() && piece[i] < 0x80) ++i;
-            if (i < piece.size() && piece[i] == 0xF7) ++i;
-        } else if (piece[start] >= 0x80) {
-            while (i < piece.size() && piece[i] < 0x80 && i - start < 3) ++i;
-        } else {
-            while (i < piece.size() && piece[i] < 0x80) ++i;
-        }
-        out.emplace_back(piece.begin() + static_cast<std::ptrdiff_t>(start), piece.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t at = 0; at < piece.size();) {
+        const std::size_t n = messageLength(piece.data(), piece.size(), at);
+        out.emplace_back(piece.begin() + static_cast<std::ptrdiff_t>(at),
+                         piece.begin() + static_cast<std::ptrdiff_t>(at + n));
+        at += n;
     }
     return out;
 }

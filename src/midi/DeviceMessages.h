@@ -72,11 +72,12 @@ Bytes identityReply(int id, std::uint8_t manufacturer, std::uint8_t familyLow, s
 struct Decoded {
     int kind = kOther;
     PatchData patch;           // kPatchDump
-    int patchNumber = -1;      // kPatchDump: byte 5, the patch it says it carries
+    int patchNumber = -1;      // a PatchDump, also a cut one: byte 5, the patch it says it carries
     int requestedPatch = 0;    // kPatchRequest
     PcTable table{};           // kPcTableDump
     std::array<std::uint8_t, 10> identity{}; // kIdentityReply: id byte, then message bytes 5..13
     int channel = -1;          // byte 2 of a device message or an identity reply
+    int command = -1;          // a device message, also a cut one or of an unknown command: byte 4
 };
 
 Decoded classify(const std::uint8_t* bytes, std::size_t recorded);
@@ -88,6 +89,19 @@ inline Decoded classify(const Bytes& b) { return classify(b.data(), b.size()); }
 // bytes without a status byte before them form a message of their own. The
 // parts, joined, are the piece.
 std::vector<Bytes> splitMessages(const Bytes& piece);
+// The same split in place: the length of the message that starts at `at`
+// (< size) of the `size` bytes at `piece`. Inline: a file is split a byte or
+// two at a time.
+inline std::size_t messageLength(const std::uint8_t* piece, std::size_t size, std::size_t at) {
+    const std::uint8_t first = piece[at];
+    // Data bytes run on after a SysEx's start or a data byte; after any other
+    // status byte, two at most.
+    const std::size_t end = first >= 0x80 && first != 0xF0 && size - at > 3 ? at + 3 : size;
+    std::size_t i = at + 1;
+    while (i < end && piece[i] < 0x80) ++i;
+    if (first == 0xF0 && i < size && piece[i] == 0xF7) ++i;
+    return i - at;
+}
 
 enum class Verdict { None, OtherManufacturer, OtherModel, Klv3500 };
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,12 @@ public:
 
     // The device channel (0..15) of every message sent.
     int DeviceChannel = 0;
-    // What the last received message was (a msg::ReceivedKind), cleared to 0
+    // What the answer taken last was (a msg::ReceivedKind), cleared to 0
     // before each request, and what it carried.
     int LastReceived = 0;
     int RequestedPatch = 0;
     PcTable ReceivedPcTable{};
     std::array<std::uint8_t, 10> IdentityReply{};
-    int ReceivedPatchNumber = -1; // byte 5 of the last PatchDump received
 
     // ---- messages (nothing goes out while the output is closed)
     void SendPatchDump(int pn, const PatchData& data);
@@ -39,9 +39,11 @@ public:
     void SendTransferEnd();
     void SendIdentityRequest(int id);
 
-    // A received message of `recorded` bytes, decoded into the fields above
-    // (a PatchDump into dumpTarget(), whichever patch number it carries), its
-    // kind into LastReceived.
+    // A received message of `recorded` bytes. While a run of the session
+    // awaits an answer, only what answers its request is decoded into the
+    // fields above (a PatchDump into dumpTarget()) and its kind into
+    // LastReceived; what it did not ask for is passed over. Outside a run every
+    // message is taken so.
     void takeMessage(const std::uint8_t* bytes, std::size_t recorded);
 
     // The search probes each channel this long.
@@ -50,6 +52,8 @@ public:
     static constexpr int kRetryAfterMs = 1000;
     // Asks channels first..last in turn who is there and reports each verdict;
     // returns the first channel a KLV-3500 answered on, -1 for none (or Abort).
+    // Only when none answered are the silent channels asked once more (and
+    // reported again).
     int searchDevice(int first, int last, const std::function<void(int id, msg::Verdict)>& onChannel);
 
     enum class Outcome { Done, Aborted, Failed };
@@ -84,26 +88,50 @@ protected:
     // Where a received PatchDump lands.
     virtual PatchData& dumpTarget() = 0;
 
-    // One request and its answer (a buffer of `bufferSize` already queued for
-    // it): sent, and sent once more after `silenceMs` without an answer; after
-    // a second silence `stalled` is shown and the answer is awaited until Abort
+    // What a message that comes while an answer is awaited is to the request:
+    // its answer, something else on the line to pass over, or a wrong answer.
+    enum class Take { Answer, PassOver, Wrong };
+    using Judge = std::function<Take(const msg::Decoded&)>;
+    // Before a request goes out: queues a buffer of `bufferSize` bytes for its
+    // answer, which `judge` tells apart from whatever else comes, and clears
+    // LastReceived. A message passed over has its buffer queued again.
+    void await(Judge judge, int bufferSize);
+
+    // One request and its answer (awaited already): sent, and sent again after
+    // each `silenceMs` without an answer, up to `sends` times in all; after the
+    // last silence `stalled` is shown and the answer is awaited until Abort
     // (with `stalled` empty: Silent at once). `meanwhile` runs once the request
     // is out, while its answer is on the wire: the display of what came last
     // goes there, so that nothing but the next request stands between one
     // answer and the next.
-    enum class Reply { Answered, Silent, Aborted };
-    Reply exchange(const std::function<void()>& send, int bufferSize, int silenceMs, const std::string& stalled,
+    enum class Reply { Answered, Wrong, Silent, Aborted };
+    Reply exchange(const std::function<void()>& send, int sends, int silenceMs, const std::string& stalled,
                    const std::function<void()>& meanwhile = {});
 
 private:
-    // Answers that may still come a second time, since their request went
-    // twice (kind, and the patch or channel they are about): passed over when they do.
-    struct AnswerId {
-        int kind = 0;
-        int key = 0;
+    // Asks channel `id` who is there, once, and judges the answer.
+    msg::Verdict probe(int id);
+    // What answers a request for patch `pn`, for the table, and (Send All) the
+    // unit's next step after it was sent `answered`.
+    static constexpr int kStart = -2;
+    static constexpr int kTable = -1;
+    Take patchAnswer(const msg::Decoded& d, int pn) const;
+    Take tableAnswer(const msg::Decoded& d) const;
+    Take loadStep(const msg::Decoded& d, int answered) const;
+    // Whose a message is, so far as its bytes tell, before what it says counts.
+    std::optional<Take> notTheUnits(const msg::Decoded& d) const;
+    void record(const msg::Decoded& d);
+
+    // The judge of the answer awaited in the run under way (none: no run), its
+    // buffers' size, and whether the answer (or a wrong one) is in.
+    Judge judge_;
+    int bufferSize_ = 0;
+    bool wrong_ = false;
+    struct Run {
+        explicit Run(DeviceSession& s) : s(s) {}
+        ~Run() { s.judge_ = {}; }
+        DeviceSession& s;
     };
-    AnswerId lastAnswer() const;
-    std::vector<AnswerId> lateAnswers_;
 };
 
 } // namespace klv

@@ -141,6 +141,49 @@ TEST(Emulator, BusOfSeveralUnitsAndItsStepLimit) {
     EXPECT_EQ(bus.respond(patchRequest(0, 0)).size(), emu::Bus::kStepLimit);
 }
 
+TEST(Emulator, SpeaksOutOfTurnWhenAPatchGoesBy) {
+    // The unit itself: an unasked dump of its patch 90 before its answer.
+    {
+        emu::Klv3500 unit(0);
+        unit.misbehave.unaskedAtPatch = 30;
+        const auto r = unit.respond(patchRequest(0, 30));
+        ASSERT_EQ(r.size(), 2u);
+        EXPECT_EQ(r[0], patchDump(0, 90, unit.memory[90]));
+        EXPECT_EQ(r[1], patchDump(0, 30, unit.memory[30]));
+        EXPECT_EQ(unit.sent, r);
+        EXPECT_EQ(unit.respond(patchRequest(0, 31)).size(), 1u);
+        unit.misbehave.unaskedAtPatch = emu::Misbehaviour::kAtTable;
+        EXPECT_EQ(unit.respond(pcTableRequest(0)), (std::vector<Bytes>{r[0], pcTableDump(0, unit.table)}));
+    }
+    // A second unit on the line speaks before the device answers, whoever a
+    // request or dump about the patch is for, in each kind it can be set to.
+    const struct {
+        std::uint8_t kind;
+        int channel;
+        Bytes expected;
+    } cases[] = {
+        {PatchDump, -1, patchDump(5, 90, emu::factoryPatches()[90])},
+        {PatchRequest, -1, patchRequest(5, 90)},
+        {TransferEnd, 0, transferEnd(0)},
+        {PcTableDump, -1, pcTableDump(5, newPcTable())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        emu::Bus bus;
+        bus.units.emplace_back(5);
+        emu::Misbehaviour& m = bus.units[1].misbehave;
+        m.unaskedAtPatch = 30;
+        m.unasked = c.kind;
+        m.unaskedChannel = c.channel;
+        const auto r = bus.respond(patchRequest(0, 30));
+        ASSERT_EQ(r.size(), 2u);
+        EXPECT_EQ(r[0], c.expected);
+        EXPECT_EQ(r[1], patchDump(0, 30, bus.units[0].memory[30]));
+        EXPECT_EQ(bus.respond(patchDump(0, 30, PatchData{})), std::vector<Bytes>{c.expected});
+        EXPECT_TRUE(bus.respond(patchDump(0, 29, PatchData{})).empty());
+    }
+}
+
 TEST(BuiltinDevice, AnswersArriveOnTheirOwnThreadInOrder) {
     BuiltinDriver driver;
     auto outs = driver.outputs();

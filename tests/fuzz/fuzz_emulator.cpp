@@ -63,6 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (faults & 0x08) m.gluedBefore = someMessage(in);
         if (faults & 0x10) m.gluedAfter = someMessage(in);
+        if (faults & 0x20) {
+            // Speaks out of turn: whole messages of its set, too.
+            const std::uint8_t kinds[] = {msg::PatchDump, msg::PatchRequest, msg::PcTableRequest, msg::PcTableDump,
+                                          msg::TransferEnd};
+            m.unaskedAtPatch = in.byte();
+            m.unasked = kinds[in.pick(std::size(kinds))];
+            m.unaskedPatch = in.byte();
+            m.unaskedChannel = static_cast<int>(in.byte() % 17) - 1;
+        }
         bus.units.push_back(unit);
     }
     std::vector<int> answersBeforeSilence;

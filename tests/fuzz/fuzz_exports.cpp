@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const ListLevel level : {ListLevel::NameType, ListLevel::WithParams, ListLevel::All}) {
         const std::string text = patchListText(p, level, cp);
-        KLV_FUZZ_CHECK(text.rfind("ORVO(R) KLV-3500ED Patch List   Project : " + p.FilePath + "\n\n", 0) == 0);
+        KLV_FUZZ_CHECK(text.rfind("ORVO(R) KLV-3500ED Patch List   Project : " + fromDisplay(p.FilePath, cp) + "\n\n", 0) ==
+                       0);
         KLV_FUZZ_CHECK(!text.empty() && text.back() == '\n');
         const bool plainNames = std::none_of(p.Entries.begin(), p.Entries.end(), [](const PatchEntry& e) {
             return e.Name.find_first_of("\r\n") != std::string::npos;

@@ -97,6 +97,34 @@ TEST(PatchList, NamesAreCutAtACharacterBoundary) {
     EXPECT_EQ(line[5 + 79], ' ');                                     // the split one is left out
 }
 
+TEST(PatchList, TheProjectPathIsWrittenInTheCodePageAsEveryOtherLine) {
+    // The path comes as the system names files (UTF-8); the file holds one
+    // encoding, the code page's, so the whole file reads back as it was meant.
+    // A character the code page cannot hold is written as "?", as in a name.
+    const struct {
+        CodePage cp;
+        const char* path;
+        std::string header;
+    } cases[] = {
+        {CodePage::Cp932, "/tmp/ja テスト.vlp", "/tmp/ja \x83\x65\x83\x58\x83\x67.vlp"},
+        {CodePage::Cp1252, "/home/José/Café €5.vlp", "/home/Jos\xE9/Caf\xE9 \x80" "5.vlp"},
+        {CodePage::Cp1252, "/tmp/ja テスト.vlp", "/tmp/ja ???.vlp"},
+        {CodePage::Cp932, "/songs/live.vlp", "/songs/live.vlp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Project p = newProject();
+        p.FilePath = c.path;
+        p.Entries[0].Name = c.cp == CodePage::Cp932 ? "\x83\x73\x83\x41\x83\x6D" : "Caf\xE9"; // ピアノ, Café
+        const std::string text = patchListText(p, ListLevel::NameType, c.cp);
+        EXPECT_EQ(text.substr(0, text.find('\n')), "ORVO(R) KLV-3500ED Patch List   Project : " + c.header);
+        const std::string shown = toDisplay(text, c.cp);
+        EXPECT_EQ(shown.find("\xEF\xBF\xBD"), std::string::npos); // nothing the code page cannot read
+        EXPECT_NE(shown.find(toDisplay(c.header, c.cp)), std::string::npos);
+        EXPECT_NE(shown.find(toDisplay(p.Entries[0].Name, c.cp)), std::string::npos);
+    }
+}
+
 TEST(PatchList, DefaultFileNames) {
     EXPECT_EQ(defaultPatchListName(""), "PatchList.txt");
     EXPECT_EQ(defaultPatchListName("/home/me/live.vlp"), "/home/me/live.txt");

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <random>
-
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -248,4 +251,79 @@ TEST(SysExImport, FileKinds) {
     }
     ::rmdir((base + "-folder.syx").c_str());
     for (const char* f : {"-pipe.syx", "-one.syx", "-big.syx"}) ::unlink((base + f).c_str());
+}
+
+namespace {
+
+// This process's address space now, in bytes.
+rlim_t addressSpace() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Whether importing the file at `path`, as the command line does, fits into
+// `room` bytes of address space more than the process has: run in a child
+// whose address space may grow no further.
+bool importFitsIn(const std::string& path, rlim_t room) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const rlimit limit{addressSpace() + room, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(4);
+        try {
+            SysExImport in;
+            if (readSysExFile(path, in) != SysExFileResult::Ok) _exit(2);
+            const PlacedImport placed = importedProject(in);
+            (void)importReport(in, static_cast<int>(placed.slots.size()), placed.unplaced, false);
+        } catch (const std::bad_alloc&) {
+            _exit(3);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+// A sanitizer's allocator keeps address space of its own (clang does not
+// always say so through __SANITIZE_ADDRESS__).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KLV_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KLV_SANITIZED 1
+#endif
+#endif
+
+TEST(SysExImport, TheLargestFilesImportInLittleMemory) {
+#ifdef KLV_SANITIZED
+    GTEST_SKIP() << "the sanitizer's own address space has no limit to meet";
+#endif
+    // The most messages a file can hold (one status byte after another),
+    // random bytes, and the most dumps it can keep, each as large as a file
+    // may be: an import of any of them grows the address space by less than
+    // 64 MiB, the file's bytes included.
+    std::mt19937 rng(18);
+    Bytes noise(kMaxSysExFileSize);
+    for (auto& b : noise) b = static_cast<std::uint8_t>(rng());
+    Bytes dumps;
+    for (int i = 0; dumps.size() + msg::kPatchDumpSize <= kMaxSysExFileSize; ++i)
+        append(dumps, msg::patchDump(0, i % 100, patchOf(static_cast<std::uint8_t>(i))));
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } files[] = {{"status bytes", Bytes(kMaxSysExFileSize, 0xF8)}, {"noise", std::move(noise)}, {"dumps", std::move(dumps)}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        const std::string path = ::testing::TempDir() + "klv-large-" + std::to_string(getpid()) + ".syx";
+        {
+            std::ofstream out(path, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()));
+            ASSERT_TRUE(out.good());
+        }
+        EXPECT_TRUE(importFitsIn(path, rlim_t{64} << 20));
+        std::filesystem::remove(path);
+    }
 }

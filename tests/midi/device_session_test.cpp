@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 using namespace klv;
@@ -83,6 +84,20 @@ Project numberedProject() {
     return p;
 }
 
+// A Receive All, and what it handed on.
+struct Received {
+    DeviceSession::ReceiveResult result;
+    std::vector<PatchData> patches = std::vector<PatchData>(kSlotCount);
+    PcTable table{};
+};
+
+Received receiveAll(EmulatedSession& s) {
+    Received got;
+    got.result = s.receiveAll([&](int slot, const PatchData& d) { got.patches[static_cast<std::size_t>(slot)] = d; },
+                              [&](const PcTable& t) { got.table = t; });
+    return got;
+}
+
 } // namespace
 
 TEST(DeviceSession, SearchFindsTheFirstUnitAndNamesTheOthers) {
@@ -125,15 +140,12 @@ TEST(DeviceSession, ReceiveAllTakesEveryPatchAndTheTable) {
     EmulatedSession s;
     for (std::size_t i = 0; i < kSlotCount; ++i) s.unit().memory[i].setMix(static_cast<std::uint8_t>(99 - i));
     s.unit().table[3] = 42;
-    std::vector<PatchData> got(kSlotCount);
-    PcTable table{};
-    const auto r = s.receiveAll([&](int slot, const PatchData& d) { got[static_cast<std::size_t>(slot)] = d; },
-                                [&](const PcTable& t) { table = t; });
-    EXPECT_EQ(r.outcome, DeviceSession::Outcome::Done);
-    EXPECT_EQ(r.patches, 100);
-    EXPECT_TRUE(r.table);
-    for (std::size_t i = 0; i < kSlotCount; ++i) EXPECT_EQ(got[i], s.unit().memory[i]) << i;
-    EXPECT_EQ(table, s.unit().table);
+    const Received got = receiveAll(s);
+    EXPECT_EQ(got.result.outcome, DeviceSession::Outcome::Done);
+    EXPECT_EQ(got.result.patches, 100);
+    EXPECT_TRUE(got.result.table);
+    for (std::size_t i = 0; i < kSlotCount; ++i) EXPECT_EQ(got.patches[i], s.unit().memory[i]) << i;
+    EXPECT_EQ(got.table, s.unit().table);
     EXPECT_EQ(s.steps[5], "Waiting Patch06...");
     EXPECT_EQ(s.steps.back(), "Waiting  PC Table...");
 }
@@ -239,6 +251,147 @@ TEST(DeviceSession, TheSearchAsksAChannelOnceMoreAfterALostAnswer) {
     int asked3 = 0;
     for (const auto& b : s.unit().received) asked3 += b == msg::identityRequest(3);
     EXPECT_EQ(asked3, 2);
+}
+
+// A second unit on channel 6 (index 5), or the device itself, speaking out of
+// turn when patch `at` goes by: `kind` about patch `pn` on `channel` (-1: its own).
+struct OutOfTurn {
+    const char* name;
+    bool second;
+    int at;
+    std::uint8_t kind;
+    int pn;
+    int channel;
+};
+
+void speakOutOfTurn(EmulatedSession& s, const OutOfTurn& c) {
+    if (c.second) s.bus.units.emplace_back(5);
+    emu::Misbehaviour& m = s.bus.units.back().misbehave;
+    m.unaskedAtPatch = c.at;
+    m.unasked = c.kind;
+    m.unaskedPatch = c.pn;
+    m.unaskedChannel = c.channel;
+}
+
+TEST(DeviceSession, ReceiveAllPassesOverWhatItDidNotAskFor) {
+    // Only a dump of the asked patch on the device channel answers a patch
+    // request, and only the table dump the table request.
+    const OutOfTurn cases[] = {
+        {"the unit's own dump of patch 90 before its answer to patch 30", false, 30, msg::PatchDump, 90, -1},
+        {"another unit's dump of the asked patch", true, 30, msg::PatchDump, 30, -1},
+        {"another unit's dump of patch 90 on the device channel", true, 30, msg::PatchDump, 90, 0},
+        {"another unit's table dump on the device channel", true, 30, msg::PcTableDump, 0, 0},
+        {"another unit's request", true, 30, msg::PatchRequest, 90, -1},
+        {"another unit's TransferEnd", true, 60, msg::TransferEnd, 0, -1},
+        {"another unit's dump while the table is awaited", true, emu::Misbehaviour::kAtTable, msg::PatchDump, 5, 0},
+        {"another unit's table while the table is awaited", true, emu::Misbehaviour::kAtTable, msg::PcTableDump, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmulatedSession s;
+        speakOutOfTurn(s, c);
+        for (std::size_t i = 0; i < kSlotCount; ++i) s.unit().memory[i].setMix(static_cast<std::uint8_t>(99 - i));
+        for (std::size_t k = 0; k < kPcTableSize; ++k) s.unit().table[k] = static_cast<std::uint8_t>(k % 7);
+        const Received got = receiveAll(s);
+        EXPECT_EQ(got.result.outcome, DeviceSession::Outcome::Done);
+        EXPECT_EQ(got.result.patches, 100);
+        EXPECT_EQ(s.failures, 0);
+        for (std::size_t i = 0; i < kSlotCount; ++i) EXPECT_EQ(got.patches[i], s.unit().memory[i]) << i;
+        EXPECT_EQ(got.table, s.unit().table);
+        EXPECT_EQ(s.edit, s.unit().memory[99]); // nothing unasked passed through the edit buffer
+        EXPECT_EQ(count(s.unit().received, msg::PatchRequest), 100);
+    }
+}
+
+TEST(DeviceSession, SendAllPassesOverWhatTheUnitDidNotAskFor) {
+    // The unit leads on the device channel; a second unit's requests, dumps and
+    // TransferEnd, or a dump once the unit leads, make us send nothing and end nothing.
+    const OutOfTurn cases[] = {
+        {"another unit's request for patch 90", true, 30, msg::PatchRequest, 90, -1},
+        {"another unit's TransferEnd", true, 30, msg::TransferEnd, 0, -1},
+        {"another unit's dump on the device channel", true, 30, msg::PatchDump, 90, 0},
+        {"another unit's table request", true, 30, msg::PcTableRequest, 0, -1},
+        {"another unit's table dump on the device channel", true, 30, msg::PcTableDump, 0, 0},
+        {"another unit's TransferEnd while the table goes", true, emu::Misbehaviour::kAtTable, msg::TransferEnd, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmulatedSession s;
+        speakOutOfTurn(s, c);
+        const Project p = numberedProject();
+        EXPECT_EQ(s.sendAll(p), DeviceSession::Outcome::Done);
+        EXPECT_EQ(s.failures, 0);
+        for (std::size_t i = 0; i < kSlotCount; ++i) EXPECT_EQ(s.unit().memory[i], p.Entries[i].Data) << i;
+        EXPECT_EQ(s.unit().table, p.pcTable);
+        EXPECT_EQ(count(s.unit().received, msg::PatchDump), 100); // each patch once, none asked by another
+        for (int pn = 0; pn < 100; ++pn) EXPECT_EQ(count(s.unit().received, msg::PatchDump, pn), 1) << pn;
+        EXPECT_EQ(count(s.unit().received, msg::TransferEnd), 0); // the unit ended it
+    }
+}
+
+TEST(DeviceSession, TwoUnitsOnTheDeviceChannel) {
+    // Both answer each request and both ask in a Send All: every second answer
+    // is passed over, nothing lands in the wrong slot and nothing goes twice.
+    const auto twoUnits = [](EmulatedSession& s) {
+        s.bus.units.emplace_back(0);
+        for (std::size_t i = 0; i < kSlotCount; ++i) s.unit(1).memory[i].setMix(static_cast<std::uint8_t>(99 - i));
+    };
+    {
+        EmulatedSession s;
+        twoUnits(s);
+        const Received got = receiveAll(s);
+        EXPECT_EQ(got.result.outcome, DeviceSession::Outcome::Done);
+        for (std::size_t i = 0; i < kSlotCount; ++i) EXPECT_EQ(got.patches[i], s.unit(0).memory[i]) << i; // the first
+        EXPECT_EQ(count(s.unit().received, msg::PatchRequest), 100);
+    }
+    {
+        EmulatedSession s;
+        twoUnits(s);
+        const Project p = numberedProject();
+        EXPECT_EQ(s.sendAll(p), DeviceSession::Outcome::Done);
+        for (std::size_t u = 0; u < 2; ++u)
+            for (std::size_t i = 0; i < kSlotCount; ++i) EXPECT_EQ(s.unit(u).memory[i], p.Entries[i].Data) << i;
+        EXPECT_EQ(count(s.unit().received, msg::PatchDump), 100);
+        EXPECT_EQ(s.failures, 0);
+    }
+}
+
+// How often the search asked channel `id` who is there.
+int identityRequests(const emu::Klv3500& unit, int id) {
+    return static_cast<int>(std::count(unit.received.begin(), unit.received.end(), msg::identityRequest(id)));
+}
+
+TEST(DeviceSession, TheSearchAsksTheSilentChannelsAgainOnlyWhenNoUnitAnswered) {
+    // One pass over the channels when a KLV-3500 answers in it; a second one,
+    // over the channels that kept silent, only when none did.
+    const struct {
+        const char* name;
+        std::vector<int> units; // channels; the first loses its first answer when `loses`
+        bool loses;
+        int found;
+        int askedSilent; // how often a channel with no unit was asked
+    } cases[] = {
+        {"a unit answers", {9}, false, 9, 1},
+        {"a unit answers, another's answer is lost", {3, 9}, true, 9, 1},
+        {"the only answer is lost", {3}, true, 3, 2},
+        {"nobody answers", {}, false, -1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmulatedSession s;
+        s.bus.units.clear();
+        for (int ch : c.units) s.bus.units.emplace_back(ch);
+        if (c.units.empty()) s.bus.units.emplace_back(0).misbehave.silent = true; // a listener only
+        if (c.loses) s.unit().misbehave.loseAnswers = 1;
+        std::vector<int> reports(16, 0);
+        EXPECT_EQ(s.searchDevice(0, 15, [&](int id, msg::Verdict) { ++reports[static_cast<std::size_t>(id)]; }), c.found);
+        for (int id = 0; id < 16; ++id) {
+            const bool unitThere = std::find(c.units.begin(), c.units.end(), id) != c.units.end();
+            const int expected = unitThere ? (c.loses && id == c.units.front() && c.askedSilent == 2 ? 2 : 1) : c.askedSilent;
+            EXPECT_EQ(identityRequests(s.unit(), id), expected) << "channel " << id + 1;
+            EXPECT_EQ(reports[static_cast<std::size_t>(id)], expected) << "channel " << id + 1;
+        }
+    }
 }
 
 TEST(DeviceSession, AnAnswerThatKeepsAwayIsNamedUntilAbort) {

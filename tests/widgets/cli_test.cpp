@@ -344,6 +344,44 @@ private Q_SLOTS:
         QCOMPARE(log.count(asked + QLatin1Char('\n')), 2);
     }
 
+    void strayMessagesOnTheLineArePassedOver() {
+        if (!jack()) QSKIP("jackd is not installed: the runs over a real MIDI stack are skipped");
+        // The unit sends its own dump of patch 90 whenever patch 30 goes by; a
+        // second unit on channel 6 asks for patch 90 whenever patch 40 does.
+        QProcess emulator;
+        QVERIFY(startEmulator(emulator, 3,
+                              {QStringLiteral("--unasked"), QStringLiteral("dump"), QStringLiteral("30"),
+                               QStringLiteral("--unit"), QStringLiteral("6"), QStringLiteral("--unasked"),
+                               QStringLiteral("request"), QStringLiteral("40")}));
+        auto stopEmulator = qScopeGuard([&] { stop(emulator); });
+        const QString fromUnit = path(QStringLiteral("stray.vlp"));
+        Run r = run(QStringList{QStringLiteral("--receive-all"), fromUnit} + emulatorPorts(3));
+        QVERIFY2(r.code == 0, qPrintable(QString::number(r.code) + r.err));
+        const auto factory = emu::factoryPatches();
+        const Project got = readProject(fromUnit);
+        for (std::size_t i = 0; i < kSlotCount; ++i) QCOMPARE(got.Entries[i].Data, factory[i]);
+
+        const Project p = fixtureProject();
+        const QString toUnit = writeProject(QStringLiteral("stray-to-unit.vlp"), p);
+        emulator.readAllStandardOutput();
+        r = run(QStringList{QStringLiteral("--send-all"), toUnit} + emulatorPorts(3));
+        QVERIFY2(r.code == 0, qPrintable(QString::number(r.code) + r.err));
+        // Each patch went once, none of them because of the other unit's request.
+        emulator.waitForReadyRead(2000);
+        const QString log = QString::fromLatin1(emulator.readAllStandardOutput());
+        for (int pn : {40, 90}) {
+            const msg::Bytes dump = msg::patchDump(2, pn, p.Entries[static_cast<std::size_t>(pn)].Data);
+            QString line = QStringLiteral("in:");
+            for (std::uint8_t b : dump) line += QStringLiteral(" %1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
+            QCOMPARE(log.count(line + QLatin1Char('\n')), 1);
+        }
+        const QString again = path(QStringLiteral("stray-again.vlp"));
+        QCOMPARE(run(QStringList{QStringLiteral("--receive-all"), again} + emulatorPorts(3)).code, 0);
+        const Project q = readProject(again);
+        for (std::size_t i = 0; i < kSlotCount; ++i) QCOMPARE(q.Entries[i].Data, p.Entries[i].Data);
+        QCOMPARE(q.pcTable, p.pcTable);
+    }
+
     void aUnitThatIsNotThereEndsWithThree() {
         if (!jack()) QSKIP("jackd is not installed: the runs over a real MIDI stack are skipped");
         // No port of that name at all.

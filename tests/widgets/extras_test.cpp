@@ -5,6 +5,7 @@
 
 #include "app/MainWin.h"
 #include "controls/NewStringGrid.h"
+#include "library/CodePage.h"
 #include "library/LearnWin.h"
 #include "library/MemoWin.h"
 #include "library/PatchWin.h"
@@ -289,6 +290,33 @@ private Q_SLOTS:
         main().askPatchListPath = [&](QWidget*, const QString&) { return dir_.filePath(QStringLiteral("no/x.txt")); };
         main().WithParmsMenuClick();
         QCOMPARE(prompter_->asked.last().text, QStringLiteral("File Creation error."));
+    }
+
+    void patchListOfAProjectInAJapaneseFolderIsAllInTheCodePage() {
+        // A Japanese system: the names are CP932, and so is the whole list,
+        // the project's path in its header included.
+        cleanup();
+        prompter_ = std::make_unique<ScriptedPrompter>();
+        MainWinSetup s = quietSetup(dir_);
+        s.launch.textCodePage = CodePage::Cp932;
+        main_ = std::make_unique<TMainWin>(s);
+        main().FileNewExecute();
+        const QString path = dir_.filePath(QStringLiteral("ja テスト.vlp"));
+        main().askSavePath = [&](QWidget*, const QString&) { return path; };
+        main().FileSaveAsExecute();
+        QCOMPARE(QString::fromStdString(project()->project().FilePath), path);
+        name(0, "\x83\x73\x83\x41\x83\x6D"); // ピアノ
+        const QString list = dir_.filePath(QStringLiteral("ja テスト.txt"));
+        main().askPatchListPath = [&](QWidget*, const QString&) { return list; };
+        main().NameTypeMenuClick();
+        QFile f(list);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const QString shown = QString::fromStdString(toDisplay(bytes.toStdString(), CodePage::Cp932));
+        QVERIFY(!shown.contains(QChar(0xFFFD)));
+        QCOMPARE(shown.section(QStringLiteral("\r\n"), 0, 0),
+                 QStringLiteral("ORVO(R) KLV-3500ED Patch List   Project : ") + path);
+        QVERIFY(shown.contains(QStringLiteral("\r\n01 : ピアノ ")));
     }
 };
 

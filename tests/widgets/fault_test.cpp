@@ -173,6 +173,29 @@ class FaultTest : public QObject {
         receiveAllWorksAgain();
     }
 
+    // A unit speaking out of turn when patch 30 goes by: the device itself
+    // (unit 0, channel 1) or the one on channel 6, with `kind` about patch
+    // `pn` on channel `channel` (-1: its own).
+    void outOfTurnColumns() {
+        QTest::addColumn<int>("unitIndex");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("pn");
+        QTest::addColumn<int>("channel");
+    }
+    void speakOutOfTurn() {
+        QFETCH(int, unitIndex);
+        QFETCH(int, kind);
+        QFETCH(int, pn);
+        QFETCH(int, channel);
+        online::withUnits(main(), [&](emu::Bus& b) {
+            emu::Misbehaviour& m = b.units.at(static_cast<std::size_t>(unitIndex)).misbehave;
+            m.unaskedAtPatch = 30;
+            m.unasked = static_cast<std::uint8_t>(kind);
+            m.unaskedPatch = pn;
+            m.unaskedChannel = channel;
+        });
+    }
+
 private Q_SLOTS:
     void init() { start(); }
 
@@ -281,12 +304,37 @@ private Q_SLOTS:
         QCOMPARE(requested(msg::PatchDump), expected);
     }
 
-    void identityReplyLostInTheSearchIsAskedForOnceMore() {
+    // How often the search asked channel `id` (0-based) who is there.
+    int identityRequests(int id) {
+        const auto log = unit().received;
+        return static_cast<int>(std::count(log.begin(), log.end(), msg::identityRequest(id)));
+    }
+
+    void identityReplyLostInTheSearchIsAskedForOnceMoreWhenNoUnitAnswered() {
+        // Another model answers on every channel but 5, where the KLV-3500's
+        // first answer is lost: only channel 5 is asked again, and found.
+        online::withUnits(main(), [](emu::Bus& b) {
+            b.units.clear();
+            for (int ch = 0; ch < 16; ++ch) b.units.emplace_back(ch).misbehave.familyLow = 0x21;
+            b.units[4].misbehave.familyLow = msg::kModel;
+            b.units[4].misbehave.loseAnswers = 1;
+        });
+        QVERIFY(main().GoOnLine());
+        QCOMPARE(main().DeviceChannel, 4);
+        QCOMPARE(main().action(QStringLiteral("Chan5Menu"))->text(), QStringLiteral("5:ORVO KLV-3500"));
+        QCOMPARE(main().action(QStringLiteral("Chan4Menu"))->text(), QStringLiteral("4:ORVO"));
+        for (int id = 0; id < 16; ++id) QCOMPARE(identityRequests(id), id == 4 ? 2 : 1);
+        main().GoOffLine();
+
+        // With units on the other channels, the lost answer costs no second look:
+        // its channel reads as silent and the next unit is the device.
         withUnits16AndFirstLosesOne();
         QVERIFY(main().GoOnLine());
-        QCOMPARE(main().DeviceChannel, 0);
-        QCOMPARE(main().action(QStringLiteral("Chan1Menu"))->text(), QStringLiteral("1:ORVO KLV-3500"));
+        QCOMPARE(main().DeviceChannel, 1);
+        QCOMPARE(main().action(QStringLiteral("Chan1Menu"))->text(), QStringLiteral("1"));
+        QVERIFY(!main().action(QStringLiteral("Chan1Menu"))->isEnabled());
         QCOMPARE(main().action(QStringLiteral("Chan2Menu"))->text(), QStringLiteral("2:ORVO KLV-3500"));
+        for (int id = 0; id < 16; ++id) QCOMPARE(identityRequests(id), 1);
     }
 
     void unitSilentInTheMiddleOfSendAllEndsOnAbortWithTransferEndAndChangesNothing() {
@@ -382,6 +430,54 @@ private Q_SLOTS:
         QVERIFY(watchdog.isActive());
         QTRY_COMPARE(unit().memory[99][30], 1);
         QCOMPARE(unit().table, project()->project().pcTable);
+    }
+
+    void strayMessageInReceiveAllIsPassedOver_data() {
+        outOfTurnColumns();
+        QTest::newRow("the unit's own dump of patch 90") << 0 << int(msg::PatchDump) << 90 << -1;
+        QTest::newRow("another unit's dump of patch 90 on the device channel") << 5 << int(msg::PatchDump) << 90 << 0;
+        QTest::newRow("another unit's dump of patch 30") << 5 << int(msg::PatchDump) << 30 << -1;
+        QTest::newRow("another unit's table dump on the device channel") << 5 << int(msg::PcTableDump) << 0 << 0;
+        QTest::newRow("another unit's request") << 5 << int(msg::PatchRequest) << 90 << -1;
+        QTest::newRow("another unit's TransferEnd") << 5 << int(msg::TransferEnd) << 0 << -1;
+    }
+
+    void strayMessageInReceiveAllIsPassedOver() {
+        QVERIFY(online::goOnLineFast(main()));
+        withUnit([](emu::Klv3500& u) {
+            for (std::size_t i = 0; i < kSlotCount; ++i) u.memory[i].setMix(static_cast<std::uint8_t>(99 - i));
+        });
+        speakOutOfTurn();
+        receiveAllWorksAgain(); // every slot its own patch, and no "Data failuer."
+        QCOMPARE(requested(msg::PatchRequest).size(), std::size_t(100));
+    }
+
+    void strayMessageInSendAllIsPassedOver_data() {
+        outOfTurnColumns();
+        QTest::newRow("another unit's request for patch 90") << 5 << int(msg::PatchRequest) << 90 << -1;
+        QTest::newRow("another unit's TransferEnd") << 5 << int(msg::TransferEnd) << 0 << -1;
+        QTest::newRow("another unit's dump on the device channel") << 5 << int(msg::PatchDump) << 90 << 0;
+        QTest::newRow("another unit's table request") << 5 << int(msg::PcTableRequest) << 0 << -1;
+    }
+
+    void strayMessageInSendAllIsPassedOver() {
+        QVERIFY(online::goOnLineFast(main()));
+        for (std::size_t i = 0; i < kSlotCount; ++i) entry(static_cast<int>(i)).Data[25] = static_cast<std::uint8_t>(i + 7);
+        project()->project().pcTable[5] = 77;
+        const PatchData edit = main().EditBuffer;
+        speakOutOfTurn();
+        prompter_->answers = {PromptAnswer::Yes};
+        main().DownloadBtnClick();
+        QCOMPARE(prompter_->asked.size(), 1); // no "Data failuer."
+        const emu::Klv3500 device = unit();
+        QVERIFY(!device.loading());
+        for (std::size_t i = 0; i < kSlotCount; ++i) QCOMPARE(device.memory[i][25], i + 7);
+        QCOMPARE(device.table, project()->project().pcTable);
+        std::vector<int> each(100);
+        for (int i = 0; i < 100; ++i) each[static_cast<std::size_t>(i)] = i;
+        QCOMPARE(requested(msg::PatchDump), each); // none asked by another, none twice
+        QCOMPARE(online::received(main(), msg::TransferEnd).size(), std::size_t(0)); // the unit ended it
+        QCOMPARE(main().EditBuffer, edit); // nothing unasked passed through the edit buffer
     }
 
     void outputPortGoneInTheMiddleOfSendAllWaitsForAbortAndWorksOnceItIsBack() {

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -126,6 +128,8 @@ private Q_SLOTS:
         // A runtime folder of our own, so a running copy of the program plays no part.
         qputenv("XDG_RUNTIME_DIR", runtime_.path().toLocal8Bit());
         QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // The test plays clients that go on writing after the server dropped them.
+        std::signal(SIGPIPE, SIG_IGN);
     }
 
     // A file manager opening several files starts the program once with all

@@ -344,6 +344,34 @@ private Q_SLOTS:
         QCOMPARE(received(msg::PatchDump).size(), std::size_t(0));
     }
 
+    void twoUnitsOnTheDeviceChannelReceiveAllAndSendAll() {
+        // Both answer each request and both lead the Send All: each second
+        // answer is passed over, so nothing is shifted and nothing goes twice.
+        goOnLineFast();
+        withUnits([](emu::Bus& b) {
+            b.units.emplace_back(0);
+            for (std::size_t i = 0; i < kSlotCount; ++i) b.units.back().memory[i].setMix(static_cast<std::uint8_t>(99 - i));
+        });
+        TPatchWin* w = main().ActivePatchWindow;
+        prompter_->answers = {PromptAnswer::Yes};
+        main().UploadBtnClick();
+        QCOMPARE(prompter_->asked.size(), 1);
+        const emu::Klv3500 first = unit();
+        for (std::size_t i = 0; i < kSlotCount; ++i) QCOMPARE(w->project().Entries[i].Data, first.memory[i]);
+        QCOMPARE(received(msg::PatchRequest).size(), std::size_t(100));
+
+        for (std::size_t i = 0; i < kSlotCount; ++i) w->project().Entries[i].Data[30] = static_cast<std::uint8_t>(i);
+        clearLogs();
+        prompter_->answers = {PromptAnswer::Yes};
+        main().DownloadBtnClick();
+        QCOMPARE(prompter_->asked.size(), 2);
+        QTRY_VERIFY(!unit(16).loading());
+        for (int u : {0, 16})
+            for (std::size_t i = 0; i < kSlotCount; ++i) QCOMPARE(unit(u).memory[i][30], i);
+        QCOMPARE(received(msg::PatchDump).size(), std::size_t(100));
+        QCOMPARE(received(msg::TransferEnd).size(), std::size_t(0));
+    }
+
     void nothingClosesOrRestartsWhileATransferRuns() {
         goOnLineFast();
         withUnits([](emu::Bus& b) { b.units.front().misbehave.silent = true; }); // the transfer waits

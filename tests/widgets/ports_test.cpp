@@ -228,8 +228,8 @@ private Q_SLOTS:
             b.units.emplace_back(1);
             b.units.back().misbehave.familyLow = 0x21;
         });
-        QVERIFY(main.GoOnLine()); // channels 3..16 stay silent: each is asked twice
-        QTRY_COMPARE(mon->List->topLevelItemCount(), 2 + 2 + 14 * 2);
+        QVERIFY(main.GoOnLine()); // channels 3..16 stay silent: with a unit found, each is asked once
+        QTRY_COMPARE(mon->List->topLevelItemCount(), 2 + 2 + 14);
         const QString port = QStringLiteral("KLV-3500 (built-in)");
         QCOMPARE(row(mon->List, 0).mid(1),
                  (QStringList{QStringLiteral("OUT"), port, QStringLiteral("Identity request, ch 1"),
@@ -238,18 +238,18 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("IN"), port, QStringLiteral("Identity reply, ch 1: KLV-3500")}));
         QCOMPARE(row(mon->List, 3)[3], QStringLiteral("Identity reply, ch 2: ORVO, model 21h"));
         QCOMPARE(row(mon->List, 4)[3], QStringLiteral("Identity request, ch 3"));
-        QCOMPARE(row(mon->List, 5)[3], QStringLiteral("Identity request, ch 3")); // asked once more
+        QCOMPARE(row(mon->List, 5)[3], QStringLiteral("Identity request, ch 4")); // not asked once more
         QVERIFY(QTime::fromString(row(mon->List, 0)[0], QStringLiteral("HH:mm:ss.zzz")).isValid());
 
         // Paused, nothing is recorded; going on, the bypass shows.
         mon->PauseBtn->click();
         QVERIFY(!mon->listening());
         main.BypMenuClick();
-        QCOMPARE(mon->List->topLevelItemCount(), 32);
+        QCOMPARE(mon->List->topLevelItemCount(), 18);
         mon->PauseBtn->click();
         main.BypMenuClick();
-        QCOMPARE(mon->List->topLevelItemCount(), 33);
-        QCOMPARE(row(mon->List, 32)[3], QStringLiteral("Control change 80 = 0, ch 1 (bypass off)"));
+        QCOMPARE(mon->List->topLevelItemCount(), 19);
+        QCOMPARE(row(mon->List, 18)[3], QStringLiteral("Control change 80 = 0, ch 1 (bypass off)"));
 
         // Saved as text: the monitor's lines, one per message.
         const QString path = dir_.filePath(QStringLiteral("monitor-log.txt"));
@@ -259,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray saved = f.readAll();
         QCOMPARE(saved, QByteArray::fromStdString(mon->log().text()));
-        QCOMPARE(saved.count('\n'), 34);
+        QCOMPARE(saved.count('\n'), 20);
         mon->askSavePath = [&](QWidget*) { return dir_.filePath(QStringLiteral("no-such-folder/x.txt")); };
         QVERIFY(!mon->SaveBtnClick());
         QVERIFY(prompter_->asked.last().text.startsWith(QStringLiteral("Couldn't write")));
