@@ -212,9 +212,10 @@ private Q_SLOTS:
             next->setFocus();
             QVERIFY(next->hasFocus());
         };
+        Events ev(e);
         for (int index : {0, 1, 3, 4, 7}) {
             e.SetValue(index);
-            Events ev(e);
+            ev.changed = ev.decided = ev.clicked = 0;
             visit();
             QCOMPARE(e.Value(), index);
             e.commitText(); // as a panel that goes away takes what is typed
