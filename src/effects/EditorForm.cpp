@@ -510,9 +510,11 @@ void TEditorForm::Load() {
     if (title_) title_->setText(QString::fromStdString(typeName(edit().bank(), edit().type())));
     beforeLoad();
     std::vector<editor::Loaded> shown;
-    // Showing a patch changes nothing, unless a byte was out of range: the
-    // corrected byte is written back and the change is reported.
-    const bool corrected = editor::loadAll(params_, edit(), shown);
+    // Showing a patch changes nothing, unless a byte of a field shown was out
+    // of range: the corrected byte is written back and the change is reported.
+    // The fields of an item a list does not show keep their bytes.
+    const bool corrected = editor::loadAll(params_, edit(), shown,
+                                           [this](const editor::ParamDesc& d) { return !fieldShown(d.byte); });
     for (std::size_t i = 0; i < bound_.size(); ++i) {
         Bound& b = bound_[i];
         switch (b.desc.kind) {
@@ -526,8 +528,9 @@ void TEditorForm::Load() {
             break;
         case editor::ControlKind::Combo: {
             auto* c = static_cast<TListCombo*>(b.widget);
-            c->setCurrentIndex(shown[i].shown);
-            c->setStatusTip(QString::fromStdString(longHint(itemHelp(b.desc, shown[i].shown).toStdString())));
+            c->setCurrentIndex(shown[i].shown); // -1: a byte past the list selects no item
+            const QString help = shown[i].shown >= 0 ? itemHelp(b.desc, shown[i].shown) : QString();
+            c->setStatusTip(QString::fromStdString(longHint(help.toStdString())));
             break;
         }
         case editor::ControlKind::Radio:

@@ -67,6 +67,9 @@ protected:
     // Fills lists that depend on the type, before the controls are set
     // (control changes made here store nothing).
     virtual void beforeLoad() {}
+    // Whether the field of `byte` is shown (false for the fields of an item
+    // that a list does not show): Load corrects only the bytes of fields shown.
+    virtual bool fieldShown(int byte) const { (void)byte; return true; }
     // Stores a value the user gave a bound control; through store mode
     // `mode` for a value with store modes.
     virtual void storeChange(const editor::ParamDesc& d, int shown, int mode);

@@ -131,10 +131,11 @@ private Q_SLOTS:
         main().ShowPatch(1);
         QCOMPARE(edit(4)->Value(), 30);
         QCOMPARE(edit(5)->Value(), 12);
-        QCOMPARE(chara()->currentIndex(), 10);
         QCOMPARE(slot(1)[4], 29);
         QCOMPARE(slot(1)[5], 24);
-        QCOMPARE(slot(1)[3], 10);
+        // A character past the list selects none and stays.
+        QCOMPARE(chara()->currentIndex(), -1);
+        QCOMPARE(slot(1)[3], 14);
         QVERIFY(main().ActivePatchWindow->project().Changed);
     }
 

@@ -61,6 +61,8 @@ TListCombo* TErWin::TapSel() const { return selector_->combo(); }
 
 int TErWin::selectedItem() const { return selector_->selected(); }
 
+bool TErWin::fieldShown(int byte) const { return !selector_ || selector_->shows(byte); }
+
 void TErWin::selectItem(int reflection) { selector_->select(reflection); }
 
 TNumEdit* TErWin::Time() const { return numEdit(er::timeByte(selectedItem())); }

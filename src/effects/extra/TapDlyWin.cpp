@@ -54,6 +54,8 @@ TTapDlyForm::TTapDlyForm(EditorHost& host, const editor::Defaults& defaults,
                                  [this] { TapPaint->update(); });
 }
 
+bool TTapDlyForm::fieldShown(int byte) const { return !selector_ || selector_->shows(byte); }
+
 TListCombo* TTapDlyForm::TapSel() const { return selector_->combo(); }
 
 int TTapDlyForm::selectedItem() const { return selector_->selected(); }
