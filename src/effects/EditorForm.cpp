@@ -515,19 +515,30 @@ void TEditorForm::Load() {
     // The fields of an item a list does not show keep their bytes.
     const bool corrected = editor::loadAll(params_, edit(), shown,
                                            [this](const editor::ParamDesc& d) { return !fieldShown(d.byte); });
+    // The bytes whose controls show another value now. Before its first Load
+    // a form's controls stand for its default block.
+    std::vector<int> changed;
+    const bool first = !loadedOnce_;
+    loadedOnce_ = true;
     for (std::size_t i = 0; i < bound_.size(); ++i) {
         Bound& b = bound_[i];
         switch (b.desc.kind) {
-        case editor::ControlKind::NumEdit:
+        case editor::ControlKind::NumEdit: {
+            auto* e = static_cast<TNumEdit*>(b.widget);
+            const int before = first ? editor::loadValue(b.desc, saved_.data()).shown : e->Value();
             // The mode first, so that the value is shown in it.
             if (shown[i].mode >= 0 && shown[i].mode < static_cast<int>(b.radios.size())) {
                 b.radios[static_cast<std::size_t>(shown[i].mode)]->setChecked(true);
                 applyModeRange(b, shown[i].mode);
             }
-            static_cast<TNumEdit*>(b.widget)->SetValue(shown[i].shown);
+            e->SetValue(shown[i].shown);
+            if (e->Value() != before) changed.push_back(b.desc.byte);
             break;
+        }
         case editor::ControlKind::Combo: {
             auto* c = static_cast<TListCombo*>(b.widget);
+            const int before = first ? editor::loadValue(b.desc, saved_.data()).shown : c->currentIndex();
+            if (before != shown[i].shown) changed.push_back(b.desc.byte);
             c->setCurrentIndex(shown[i].shown); // -1: a byte past the list selects no item
             const QString help = shown[i].shown >= 0 ? itemHelp(b.desc, shown[i].shown) : QString();
             c->setStatusTip(QString::fromStdString(longHint(help.toStdString())));
@@ -555,6 +566,7 @@ void TEditorForm::Load() {
     }
     loading_ = false;
     repaintGraphics(-1);
+    loaded(changed);
     if (corrected) host_.ParameterChanged();
 }
 

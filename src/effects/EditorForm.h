@@ -67,6 +67,8 @@ protected:
     // Fills lists that depend on the type, before the controls are set
     // (control changes made here store nothing).
     virtual void beforeLoad() {}
+    // After Load has set the controls: the bytes whose controls it changed.
+    virtual void loaded(const std::vector<int>& changedBytes) { (void)changedBytes; }
     // Whether the field of `byte` is shown (false for the fields of an item
     // that a list does not show): Load corrects only the bytes of fields shown.
     virtual bool fieldShown(int byte) const { (void)byte; return true; }
@@ -199,6 +201,7 @@ private:
     std::vector<Graph> graphs_;
     QLabel* title_ = nullptr;
     bool loading_ = false;
+    bool loadedOnce_ = false;
 };
 
 } // namespace klv

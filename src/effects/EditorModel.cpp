@@ -181,6 +181,12 @@ bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<L
     return corrected;
 }
 
+int lastChanged(std::span<const int> order, const std::vector<int>& changed) {
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (std::find(changed.begin(), changed.end(), *it) != changed.end()) return *it;
+    return -1;
+}
+
 Range modeRange(const ParamDesc& d, int mode) {
     const StoreMode* m = mode >= 0 ? modeAt(d, mode) : nullptr;
     if (!m) return {d.min, d.max};

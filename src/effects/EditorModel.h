@@ -171,6 +171,10 @@ int modeShown(const ParamDesc& d, int mode, int shown);
 bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<Loaded>& shown,
              const std::function<bool(const ParamDesc&)>& keep = {});
 
+// Of the bytes whose controls a Load changed, the one set last in `order`
+// (the order in which Load sets those controls); -1 when none of them changed.
+int lastChanged(std::span<const int> order, const std::vector<int>& changed);
+
 // A shown value formatted as the control shows it.
 std::string formatShown(const ParamDesc& d, int shown);
 

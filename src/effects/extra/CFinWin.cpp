@@ -144,6 +144,10 @@ void TCFinWin::repaintGraphics(int byte) {
     if (const int band = byte >= 0 ? cfin::eqBandOf(byte) : -1; band >= 0) bands_->select(band);
 }
 
+void TCFinWin::loaded(const std::vector<int>& changedBytes) {
+    bands_->select(cfin::eqBandAfterLoad(changedBytes, bands_->selected()));
+}
+
 int TCFinWin::selectedBand() const {
     return bands_->selected();
 }
