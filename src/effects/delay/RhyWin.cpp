@@ -106,10 +106,11 @@ void TRhyWin::BeatsMouseMove(const QPoint& pos) {
 
 void TRhyWin::BeatsClick() {
     const int cell = rhy::hitCell(lastPos_.x(), lastPos_.y());
-    if (cell < 0 || cell == edit()[rhy::kBeatByte]) return;
+    if (cell < 0) return;
+    // Stored, repainted and told even when it is the note already chosen.
     edit()[rhy::kBeatByte] = static_cast<std::uint8_t>(cell);
-    host().ParameterChanged();
     repaintGraphics(rhy::kBeatByte);
+    host().ParameterChanged();
 }
 
 void TRhyWin::TapBtnMouseDown() {
