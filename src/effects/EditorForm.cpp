@@ -155,9 +155,10 @@ void TEditorForm::buildControl(std::size_t index) {
             userChanged(bound_[index].desc, item);
             showItemHelp(c, bound_[index].desc, item);
         });
-        // While the list is open, the status bar tells what the item under the pointer is.
+        // While the list is open, the list's hint and the status bar tell
+        // what the item under the pointer is.
         connect(c, &TListCombo::itemHovered, this,
-                [this, index](int item) { host_.showHint(itemHelp(bound_[index].desc, item)); });
+                [this, c, index](int item) { showItemHelp(c, bound_[index].desc, item); });
         b.widget = c;
         break;
     }
