@@ -337,22 +337,27 @@ void TEditorForm::showOnMirrors(const editor::ParamDesc& changed) {
     loading_ = wasLoading;
 }
 
-TNewPaintBox* TEditorForm::addGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw,
-                                    bool handCursor) {
-    return addGraphOn(panel_, name, place, std::move(bytes), std::move(draw), handCursor);
+TNewPaintBox* TEditorForm::addGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw) {
+    return addGraphOn(panel_, name, place, std::move(bytes), std::move(draw));
 }
 
-TNewPaintBox* TEditorForm::addExtGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw,
-                                       bool handCursor) {
-    return addGraphOn(extPanel_ ? extPanel_ : panel_, name, place, std::move(bytes), std::move(draw), handCursor);
+TNewPaintBox* TEditorForm::addExtGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw) {
+    return addGraphOn(extPanel_ ? extPanel_ : panel_, name, place, std::move(bytes), std::move(draw));
+}
+
+void TEditorForm::showHandOverGraphs(bool on) {
+    for (const Graph& g : graphs_) {
+        if (!g.box->findChild<GraphDrag*>(QString(), Qt::FindDirectChildrenOnly)) continue;
+        if (on) g.box->setCursor(Qt::PointingHandCursor);
+        else g.box->unsetCursor();
+    }
 }
 
 TNewPaintBox* TEditorForm::addGraphOn(TBitPanel* panel, const char* name, const QRect& place, std::vector<int> bytes,
-                                      GraphDraw draw, bool handCursor) {
+                                      GraphDraw draw) {
     auto* box = new TNewPaintBox(panel);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(place);
-    if (handCursor) box->setCursor(Qt::PointingHandCursor);
     // Each graph keeps its off-screen picture from one paint to the next.
     box->OnPaint = [this, panel, draw = std::move(draw), kept = std::make_shared<QPixmap>()](TNewPaintBox* self,
                                                                                             QPainter& p) {
@@ -407,7 +412,7 @@ TNewPaintBox* TEditorForm::addRampOn(TBitPanel* panel, const char* name, const Q
                                      int divisor, int dragRange) {
     TNewPaintBox* box = addGraphOn(panel, name, place, {byte}, [this, byte, clamp, divisor](QPainter& g, int W, int H) {
         graph::fillPolygon(g, graph::ramp(amount(byte), clamp, divisor, W, H));
-    }, true);
+    });
     new GraphDrag(box, {shownChannel(byte, GraphDrag::Axis::Horizontal, dragRange, place.width())});
     return box;
 }

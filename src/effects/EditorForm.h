@@ -61,6 +61,10 @@ public:
     // is stored now (before the panel goes away).
     void commitTypedValue();
 
+    // The pointer over the graphs that can be dragged: a pointing hand, or
+    // the arrow (see handOverGraphs). A drag shows its sizing cursor either way.
+    void showHandOverGraphs(bool on);
+
 protected:
     // Repaint the graphics that show `byte`; -1 for all of them.
     virtual void repaintGraphics(int byte);
@@ -90,11 +94,9 @@ protected:
     // panel's background; it is repainted when one of `bytes` changes (by
     // the default repaintGraphics).
     using GraphDraw = std::function<void(QPainter&, int W, int H)>;
-    TNewPaintBox* addGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw,
-                           bool handCursor = true);
+    TNewPaintBox* addGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw);
     // The same on the extended panel, over its background.
-    TNewPaintBox* addExtGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw,
-                              bool handCursor = true);
+    TNewPaintBox* addExtGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw);
     // A drag channel over the value the numeric edit of `byte` shows, in its
     // scale and clamped to its Min..Max: setting it sets the edit, which
     // stores, notifies and repaints.
@@ -176,7 +178,7 @@ private:
     TNewPaintBox* addRampOn(TBitPanel* panel, const char* name, const QRect& place, int byte, int clamp, int divisor,
                             int dragRange);
     TNewPaintBox* addGraphOn(TBitPanel* panel, const char* name, const QRect& place, std::vector<int> bytes,
-                             GraphDraw draw, bool handCursor);
+                             GraphDraw draw);
     void paintPanel(TBitPanel* panel, bool ext, const std::vector<artwork::PanelLabel>& labels,
                     std::vector<QRect> windows, const std::function<void(QPainter&)>& decorate);
     // The panel's picture, drawn the first time it is needed (the forms of

@@ -8,6 +8,7 @@
 
 #include "effects/EditorPrint.h"
 #include "effects/EffectTypeTable.h"
+#include "effects/GraphDrag.h"
 
 #include <sstream>
 
@@ -93,6 +94,32 @@ private Q_SLOTS:
         if (!notBuilt.isEmpty()) qInfo("not built yet: %s", qPrintable(notBuilt.join(QStringLiteral(", "))));
         // Whatever is built so far, the walk saw panels.
         QVERIFY(notBuilt.size() < kEffectTypeCount);
+    }
+
+    void theHandShowsOnlyOverTheGraphsWhoseBankGivesIt() {
+        // Over a draggable graph the pointer is a hand in the REVERB, DELAY
+        // (but RHYTHM), EFFECTS and SFX banks; elsewhere it stays the arrow,
+        // also over the 31BAND GEQ's band faders.
+        TMainWin& main = f_.main();
+        int graphs = 0;
+        for (std::size_t u = 0; u < kEditorUnitCount; ++u) {
+            const auto unit = static_cast<EditorUnit>(u);
+            TEditorForm* form = main.Editors.form(unit);
+            if (!form) continue;
+            for (QWidget* panel : {static_cast<QWidget*>(form->GetPanel()), static_cast<QWidget*>(form->GetExtPanel())}) {
+                if (!panel) continue;
+                for (TNewPaintBox* box : panel->findChildren<TNewPaintBox*>()) {
+                    const bool draggable = box->findChild<GraphDrag*>() != nullptr;
+                    const bool fader = unit == EditorUnit::Geq && box->objectName().startsWith(QStringLiteral("PaintBox"));
+                    if (!draggable && !fader) continue;
+                    ++graphs;
+                    const bool hand = box->testAttribute(Qt::WA_SetCursor) && box->cursor().shape() == Qt::PointingHandCursor;
+                    QVERIFY2(hand == (draggable && handOverGraphs(unit)),
+                             qPrintable(form->objectName() + QLatin1Char(' ') + box->objectName()));
+                }
+            }
+        }
+        QVERIFY(graphs > 0);
     }
 };
 

@@ -38,14 +38,12 @@ TRhyWin::TRhyWin(EditorHost& host)
     : TEditorForm(host, QStringLiteral("RhyEdit"), rhy::defaults(), rhy::params()), TickCount(&tickCountMs) {
     setObjectName(QStringLiteral("RhyWin"));
     FBPaint = addRamp("FBPaint", QRect(16, 85, 141, 48), rhy::kFeedbackByte, 30, 31, 31);
-    FBPaint->unsetCursor(); // no graphic of this editor shows the hand
 
     TapBtn = addGraph(
         "TapBtn", QRect(108, 23, 54, 31), {},
         [this](QPainter& g, int, int) {
             g.drawPixmap(0, 0, artwork::tapButton(tapDown_, TapBtn->devicePixelRatioF()));
-        },
-        false);
+        });
     TapBtn->OnMouseDown = [this](TNewPaintBox*, QMouseEvent*) { TapBtnMouseDown(); };
     TapBtn->OnMouseUp = [this](TNewPaintBox*, QMouseEvent*) {
         tapDown_ = false;
@@ -53,7 +51,7 @@ TRhyWin::TRhyWin(EditorHost& host)
     };
 
     Beats = addGraph(
-        "Beats", kBeatsRect, {rhy::kBeatByte}, [this](QPainter& g, int, int) { BeatsPaint(g); }, false);
+        "Beats", kBeatsRect, {rhy::kBeatByte}, [this](QPainter& g, int, int) { BeatsPaint(g); });
     Beats->OnMouseMove = [this](TNewPaintBox*, QMouseEvent* e) { BeatsMouseMove(e->position().toPoint()); };
     Beats->OnMouseDown = [this](TNewPaintBox*, QMouseEvent* e) { BeatsMouseMove(e->position().toPoint()); };
     Beats->OnEnter = [this](TNewPaintBox*) {

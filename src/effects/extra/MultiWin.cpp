@@ -62,13 +62,12 @@ TMultiWin::TMultiWin(EditorHost& host)
     GetExtPanel()->setObjectName(QStringLiteral("MultiEX"));
     // The diagram and both names follow the connection byte.
     ConePaint = addGraph("ConePaint", kConeRect, {multi::kConnectionByte},
-                         [this](QPainter& g, int W, int H) { drawDiagram(g, amount(multi::kConnectionByte), W, H); },
-                         false);
+                         [this](QPainter& g, int W, int H) { drawDiagram(g, amount(multi::kConnectionByte), W, H); });
     MixName = addGraph("MixName", QRect(170, 10, 78, 16), {multi::kConnectionByte}, [this](QPainter& g, int W, int H) {
         const bool flanger = multi::isFlanger(amount(multi::kConnectionByte));
         drawName(g, flanger ? QStringLiteral("FLANGER MIX") : QStringLiteral("CHORUS MIX"), 11, W, H,
                  Qt::AlignLeft | Qt::AlignVCenter);
-    }, false);
+    });
     setBare(MixName);
     const QPixmap knob = MixImage();
     ModMix = addSlider("ModMix", QRect(170, 31, 142, 19), multi::kModMixByte, multi::kMixSteps, knob);
@@ -78,7 +77,7 @@ TMultiWin::TMultiWin(EditorHost& host)
     ModName = addExtGraph("ModName", QRect(60, 10, 95, 33), {multi::kConnectionByte}, [this](QPainter& g, int W, int H) {
         const bool flanger = multi::isFlanger(amount(multi::kConnectionByte));
         drawName(g, flanger ? QStringLiteral("FLANGER") : QStringLiteral("CHORUS"), 16, W, H, Qt::AlignCenter);
-    }, false);
+    });
     setBare(ModName);
     DpPaint = addExtGraph("DpPaint", kDpRect, {multi::kDepthByte, multi::kRateByte}, [this](QPainter& g, int W, int H) {
         graph::drawLfo(g, graph::lfoGraph(amount(multi::kDepthByte), 29, 29, amount(multi::kRateByte), W, H));

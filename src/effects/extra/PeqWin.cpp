@@ -89,7 +89,7 @@ TPeqWin::TPeqWin(EditorHost& host)
         if (peq::bandOf(d.byte) >= 0) bytes.push_back(d.byte);
     PeqPaint = addExtGraph(
         "PeqPaint", rectOf(peq::kGraph), bytes,
-        [this](QPainter& g, int W, int H) { bands_->drawCurves(g, peq::bands(edit()), W, H); }, false);
+        [this](QPainter& g, int W, int H) { bands_->drawCurves(g, peq::bands(edit()), W, H); });
     const char* names[peq::kBands] = {"LoSel", "LoMSel", "MidSel", "HiMSel", "HiSel"};
     std::vector<TEqBandView::Selector> selectors;
     for (int band = 0; band < peq::kBands; ++band)
