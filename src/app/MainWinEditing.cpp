@@ -100,11 +100,13 @@ void TMainWin::ShowPatch(int index) {
         return;
     }
     if (!ActivePatchWindow) return;
-    // The editor shown so far remembers its own patch, before the buffer changes.
-    if (TEditorForm* form = Editors.formFor(CurrentInfo)) form->Save();
-    CurrentInfo = nullptr;
+    TEditorForm* shown = Editors.formFor(CurrentInfo);
+    CurrentInfo = nullptr; // what was typed is taken already
     const PatchEntry& entry = ActivePatchWindow->project().Entries[static_cast<std::size_t>(index)];
     EditBuffer = entry.Data;
+    // The editor shown so far saves the buffer once it holds the patch
+    // selected now: a type chosen next starts from that patch's bytes.
+    if (shown) shown->Save();
     PatchNum->setText(qs(patchNumberLabel(index)));
     ShowEditor();
     PatchName->setText(displayText(entry.Name, TextCodePage));

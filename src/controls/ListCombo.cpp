@@ -15,13 +15,15 @@ namespace {
 
 constexpr int kItemHeight = 12;
 
-// Items over the dotted backdrop, text at left + 2; the current one lit amber.
+// Items over the dotted backdrop, text at left + 2; the current one lit
+// amber, unless the list draws every item alike.
 class ListItemDelegate final : public QStyledItemDelegate {
 public:
     explicit ListItemDelegate(TListCombo* combo) : QStyledItemDelegate(combo), combo_(combo) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const bool current = option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
+        const bool current =
+            combo_->highlightsItems() && (option.state & (QStyle::State_Selected | QStyle::State_MouseOver));
         if (current) p->fillRect(option.rect, theme::kAmber);
         else p->fillRect(option.rect, artwork::backdropBrush());
         p->setFont(option.font);

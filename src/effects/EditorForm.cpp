@@ -155,9 +155,10 @@ void TEditorForm::buildControl(std::size_t index) {
             userChanged(bound_[index].desc, item);
             showItemHelp(c, bound_[index].desc, item);
         });
-        // While the list is open, the status bar tells what the item under the pointer is.
+        // While the list is open, the list's hint and the status bar tell
+        // what the item under the pointer is.
         connect(c, &TListCombo::itemHovered, this,
-                [this, index](int item) { host_.showHint(itemHelp(bound_[index].desc, item)); });
+                [this, c, index](int item) { showItemHelp(c, bound_[index].desc, item); });
         b.widget = c;
         break;
     }
@@ -336,22 +337,27 @@ void TEditorForm::showOnMirrors(const editor::ParamDesc& changed) {
     loading_ = wasLoading;
 }
 
-TNewPaintBox* TEditorForm::addGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw,
-                                    bool handCursor) {
-    return addGraphOn(panel_, name, place, std::move(bytes), std::move(draw), handCursor);
+TNewPaintBox* TEditorForm::addGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw) {
+    return addGraphOn(panel_, name, place, std::move(bytes), std::move(draw));
 }
 
-TNewPaintBox* TEditorForm::addExtGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw,
-                                       bool handCursor) {
-    return addGraphOn(extPanel_ ? extPanel_ : panel_, name, place, std::move(bytes), std::move(draw), handCursor);
+TNewPaintBox* TEditorForm::addExtGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw) {
+    return addGraphOn(extPanel_ ? extPanel_ : panel_, name, place, std::move(bytes), std::move(draw));
+}
+
+void TEditorForm::showHandOverGraphs(bool on) {
+    for (const Graph& g : graphs_) {
+        if (!g.box->findChild<GraphDrag*>(QString(), Qt::FindDirectChildrenOnly)) continue;
+        if (on) g.box->setCursor(Qt::PointingHandCursor);
+        else g.box->unsetCursor();
+    }
 }
 
 TNewPaintBox* TEditorForm::addGraphOn(TBitPanel* panel, const char* name, const QRect& place, std::vector<int> bytes,
-                                      GraphDraw draw, bool handCursor) {
+                                      GraphDraw draw) {
     auto* box = new TNewPaintBox(panel);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(place);
-    if (handCursor) box->setCursor(Qt::PointingHandCursor);
     // Each graph keeps its off-screen picture from one paint to the next.
     box->OnPaint = [this, panel, draw = std::move(draw), kept = std::make_shared<QPixmap>()](TNewPaintBox* self,
                                                                                             QPainter& p) {
@@ -406,7 +412,7 @@ TNewPaintBox* TEditorForm::addRampOn(TBitPanel* panel, const char* name, const Q
                                      int divisor, int dragRange) {
     TNewPaintBox* box = addGraphOn(panel, name, place, {byte}, [this, byte, clamp, divisor](QPainter& g, int W, int H) {
         graph::fillPolygon(g, graph::ramp(amount(byte), clamp, divisor, W, H));
-    }, true);
+    });
     new GraphDrag(box, {shownChannel(byte, GraphDrag::Axis::Horizontal, dragRange, place.width())});
     return box;
 }
@@ -510,24 +516,38 @@ void TEditorForm::Load() {
     if (title_) title_->setText(QString::fromStdString(typeName(edit().bank(), edit().type())));
     beforeLoad();
     std::vector<editor::Loaded> shown;
-    // Showing a patch changes nothing, unless a byte was out of range: the
-    // corrected byte is written back and the change is reported.
-    const bool corrected = editor::loadAll(params_, edit(), shown);
+    // Showing a patch changes nothing, unless a byte of a field shown was out
+    // of range: the corrected byte is written back and the change is reported.
+    // The fields of an item a list does not show keep their bytes.
+    const bool corrected = editor::loadAll(params_, edit(), shown,
+                                           [this](const editor::ParamDesc& d) { return !fieldShown(d.byte); });
+    // The bytes whose controls show another value now. Before its first Load
+    // a form's controls stand for its default block.
+    std::vector<int> changed;
+    const bool first = !loadedOnce_;
+    loadedOnce_ = true;
     for (std::size_t i = 0; i < bound_.size(); ++i) {
         Bound& b = bound_[i];
         switch (b.desc.kind) {
-        case editor::ControlKind::NumEdit:
+        case editor::ControlKind::NumEdit: {
+            auto* e = static_cast<TNumEdit*>(b.widget);
+            const int before = first ? editor::loadValue(b.desc, saved_.data()).shown : e->Value();
             // The mode first, so that the value is shown in it.
             if (shown[i].mode >= 0 && shown[i].mode < static_cast<int>(b.radios.size())) {
                 b.radios[static_cast<std::size_t>(shown[i].mode)]->setChecked(true);
                 applyModeRange(b, shown[i].mode);
             }
-            static_cast<TNumEdit*>(b.widget)->SetValue(shown[i].shown);
+            e->SetValue(shown[i].shown);
+            if (e->Value() != before) changed.push_back(b.desc.byte);
             break;
+        }
         case editor::ControlKind::Combo: {
             auto* c = static_cast<TListCombo*>(b.widget);
-            c->setCurrentIndex(shown[i].shown);
-            c->setStatusTip(QString::fromStdString(longHint(itemHelp(b.desc, shown[i].shown).toStdString())));
+            const int before = first ? editor::loadValue(b.desc, saved_.data()).shown : c->currentIndex();
+            if (before != shown[i].shown) changed.push_back(b.desc.byte);
+            c->setCurrentIndex(shown[i].shown); // -1: a byte past the list selects no item
+            const QString help = shown[i].shown >= 0 ? itemHelp(b.desc, shown[i].shown) : QString();
+            c->setStatusTip(QString::fromStdString(longHint(help.toStdString())));
             break;
         }
         case editor::ControlKind::Radio:
@@ -552,6 +572,7 @@ void TEditorForm::Load() {
     }
     loading_ = false;
     repaintGraphics(-1);
+    loaded(changed);
     if (corrected) host_.ParameterChanged();
 }
 

@@ -61,12 +61,21 @@ public:
     // is stored now (before the panel goes away).
     void commitTypedValue();
 
+    // The pointer over the graphs that can be dragged: a pointing hand, or
+    // the arrow (see handOverGraphs). A drag shows its sizing cursor either way.
+    void showHandOverGraphs(bool on);
+
 protected:
     // Repaint the graphics that show `byte`; -1 for all of them.
     virtual void repaintGraphics(int byte);
     // Fills lists that depend on the type, before the controls are set
     // (control changes made here store nothing).
     virtual void beforeLoad() {}
+    // After Load has set the controls: the bytes whose controls it changed.
+    virtual void loaded(const std::vector<int>& changedBytes) { (void)changedBytes; }
+    // Whether the field of `byte` is shown (false for the fields of an item
+    // that a list does not show): Load corrects only the bytes of fields shown.
+    virtual bool fieldShown(int byte) const { (void)byte; return true; }
     // Stores a value the user gave a bound control; through store mode
     // `mode` for a value with store modes.
     virtual void storeChange(const editor::ParamDesc& d, int shown, int mode);
@@ -85,11 +94,9 @@ protected:
     // panel's background; it is repainted when one of `bytes` changes (by
     // the default repaintGraphics).
     using GraphDraw = std::function<void(QPainter&, int W, int H)>;
-    TNewPaintBox* addGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw,
-                           bool handCursor = true);
+    TNewPaintBox* addGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw);
     // The same on the extended panel, over its background.
-    TNewPaintBox* addExtGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw,
-                              bool handCursor = true);
+    TNewPaintBox* addExtGraph(const char* name, const QRect& place, std::vector<int> bytes, GraphDraw draw);
     // A drag channel over the value the numeric edit of `byte` shows, in its
     // scale and clamped to its Min..Max: setting it sets the edit, which
     // stores, notifies and repaints.
@@ -171,7 +178,7 @@ private:
     TNewPaintBox* addRampOn(TBitPanel* panel, const char* name, const QRect& place, int byte, int clamp, int divisor,
                             int dragRange);
     TNewPaintBox* addGraphOn(TBitPanel* panel, const char* name, const QRect& place, std::vector<int> bytes,
-                             GraphDraw draw, bool handCursor);
+                             GraphDraw draw);
     void paintPanel(TBitPanel* panel, bool ext, const std::vector<artwork::PanelLabel>& labels,
                     std::vector<QRect> windows, const std::function<void(QPainter&)>& decorate);
     // The panel's picture, drawn the first time it is needed (the forms of
@@ -196,6 +203,7 @@ private:
     std::vector<Graph> graphs_;
     QLabel* title_ = nullptr;
     bool loading_ = false;
+    bool loadedOnce_ = false;
 };
 
 } // namespace klv

@@ -90,11 +90,9 @@ Loaded loadValue(const ParamDesc& d, const PatchData& given) {
         break;
     }
     case ControlKind::Combo:
-        l.shown = std::clamp<int>(byte, 0, std::max(d.max, 0));
-        if (l.shown != byte) {
-            l.corrected = true;
-            l.byte = static_cast<std::uint8_t>(l.shown);
-        }
+        // The item index is the byte; a byte past the last item selects none
+        // and stays as it is.
+        l.shown = byte <= std::max(d.max, 0) ? byte : -1;
         break;
     case ControlKind::Radio: {
         auto it = std::find(d.codes.begin(), d.codes.end(), byte);
@@ -152,11 +150,21 @@ void storeShown(const ParamDesc& d, int shown, PatchData& edit, int mode) {
     }
 }
 
-bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<Loaded>& shown) {
+bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<Loaded>& shown,
+             const std::function<bool(const ParamDesc&)>& keep) {
     bool corrected = false;
     shown.clear();
     for (const ParamDesc& d : table) {
-        const Loaded l = loadValue(d, edit);
+        Loaded l = loadValue(d, edit);
+        if (keep && keep(d)) {
+            // Shown in range when its field comes up; stored as it is until then.
+            l.corrected = false;
+            l.masked = false;
+            l.byte = edit[static_cast<std::size_t>(d.byte)];
+            if (d.lowByte >= 0) l.lowByte = edit[static_cast<std::size_t>(d.lowByte)];
+            shown.push_back(l);
+            continue;
+        }
         // Not a correction the device or the project hears of either.
         if (l.masked) edit[static_cast<std::size_t>(d.byte)] = l.byte;
         if (l.corrected) {
@@ -171,6 +179,12 @@ bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<L
         shown.push_back(l);
     }
     return corrected;
+}
+
+int lastChanged(std::span<const int> order, const std::vector<int>& changed) {
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (std::find(changed.begin(), changed.end(), *it) != changed.end()) return *it;
+    return -1;
 }
 
 Range modeRange(const ParamDesc& d, int mode) {

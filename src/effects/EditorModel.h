@@ -8,6 +8,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -91,7 +92,7 @@ struct ParamDesc {
     // (a threshold whose control runs against its byte).
     int sign = 1;
     int min = 0;             // NumEdit: shown range; Combo: 0
-    int max = 127;           // NumEdit: shown range; Combo and Graphic: last item index
+    int max = 127;           // NumEdit: shown range; Combo and Graphic: last item index (a Combo byte past it selects none)
     const char* format = nullptr; // NumEdit: printf format of the shown text, e.g. "%+3d"
     std::vector<int> codes{};  // Radio: the byte value of each button
     int x = 0, y = 0, w = 0, h = 0; // place on the panel
@@ -135,7 +136,7 @@ struct ParamDesc {
 // What a control shows for the stored byte(s), and whether showing it had to
 // correct them (they were outside the control's range).
 struct Loaded {
-    int shown = 0;   // NumEdit: value; Combo: item index; Radio: button index, -1 for none
+    int shown = 0;   // NumEdit: value; Combo: item index, -1 past the last; Radio: button index, -1 for none
     bool corrected = false;
     std::uint8_t byte = 0;    // the byte to keep: the corrected one when corrected
     std::uint8_t lowByte = 0; // two-byte values: the low byte to keep
@@ -165,8 +166,14 @@ int modeShown(const ParamDesc& d, int mode, int shown);
 
 // Load of a whole descriptor table: the shown values, and the edit buffer
 // with corrected bytes written back (and Cleared bytes set to 0). True when
-// anything out of range was corrected.
-bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<Loaded>& shown);
+// anything out of range was corrected. The rows `keep` names (the fields of
+// an item a list does not show) are shown in range but corrected nothing.
+bool loadAll(const std::vector<ParamDesc>& table, PatchData& edit, std::vector<Loaded>& shown,
+             const std::function<bool(const ParamDesc&)>& keep = {});
+
+// Of the bytes whose controls a Load changed, the one set last in `order`
+// (the order in which Load sets those controls); -1 when none of them changed.
+int lastChanged(std::span<const int> order, const std::vector<int>& changed);
 
 // A shown value formatted as the control shows it.
 std::string formatShown(const ParamDesc& d, int shown);

@@ -48,7 +48,11 @@ namespace {
 
 // The form of `unit`, built when first asked for.
 template <class Form> void add(EditorRegistry& registry, EditorUnit unit, EditorHost& host) {
-    registry.add(unit, [&host] { return std::make_unique<Form>(host); });
+    registry.add(unit, [&host, unit] {
+        auto form = std::make_unique<Form>(host);
+        form->showHandOverGraphs(handOverGraphs(unit));
+        return form;
+    });
 }
 
 } // namespace

@@ -165,4 +165,13 @@ std::string typeName(int bank, int type) {
     return info ? info->Name : "N/A";
 }
 
+bool handOverGraphs(EditorUnit unit) {
+    // RHYTHM's graphs show none.
+    if (unit == EditorUnit::Rhy) return false;
+    constexpr int kFirstBankWithout = 4; // RE-MIX
+    for (int i = 0; i < kFirstBankWithout * kTypesPerBank; ++i)
+        if (kTypes[static_cast<std::size_t>(i)].Unit == unit) return true;
+    return false;
+}
+
 } // namespace klv

@@ -82,4 +82,9 @@ std::string bankHelp(int bank, bool japaneseUI);
 // (such bytes can come from a file or the device).
 std::string typeName(int bank, int type);
 
+// Whether the pointer over the editor's draggable graphs is a pointing hand:
+// so in the REVERB, DELAY (but RHYTHM), EFFECTS and SFX banks; the others'
+// graphs keep the arrow (a drag still shows its sizing cursor).
+bool handOverGraphs(EditorUnit unit);
+
 } // namespace klv

@@ -48,14 +48,15 @@ void TEqBandView::repaint() {
 }
 
 void TEqBandView::drawCurves(QPainter& g, std::span<const eq::Band> bands, int W, int H) const {
-    const int h = H - 1, half = h / 2, yc = h - half;
+    const int zero = eq::graphRow(0, H);
     g.setPen(Qt::white);
-    g.drawLine(QPointF(0, yc + 0.5), QPointF(W, yc + 0.5));
+    g.drawLine(QPointF(0, zero + 0.5), QPointF(W, zero + 0.5));
     g.translate(0.5, 0.5); // one-pixel lines through pixel centres stay sharp
+    // One plain pen for every curve, the selected one yellow.
     for (std::size_t band = 0; band < bands.size(); ++band) {
         const bool selected = static_cast<int>(band) == selected_;
         graph::strokePolyline(g, eq::responseCurve(bands[band], W, H),
-                              QPen(selected ? theme::kYellow : graph::kGraphAmber, selected ? 2.0 : 1.0));
+                              QPen(selected ? theme::kYellow : graph::kGraphAmber, 1.0));
     }
 }
 

@@ -80,11 +80,19 @@ double responseDb(const Biquad& c, double hz) {
 
 double response(const Band& band, int index) { return responseDb(coefficients(band), frequency(index)) / 12.0; }
 
+GraphScale graphScale(int height) {
+    const double h = height - 1, half = h / 2;
+    return {h - half, half};
+}
+
+int graphRow(double r, int height) {
+    const GraphScale s = graphScale(height);
+    return static_cast<int>(std::trunc(s.yc - r * s.half));
+}
+
 graph::Polyline responseCurve(const Band& band, int width, int height) {
     const Biquad filter = coefficients(band);
-    const int h = height - 1;
-    const int half = h / 2;
-    const int yc = h - half;
+    const auto [yc, half] = graphScale(height);
     const double W = width;
     const double limit = kFarOut * std::max(height, 1);
     graph::Polyline curve;

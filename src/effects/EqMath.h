@@ -31,10 +31,20 @@ double responseDb(const Biquad& filter, double hz);
 // +-12 dB is +-1.
 double response(const Band& band, int index);
 
+// The vertical scale of a response graph `height` pixels high, in floating
+// point: H = height - 1, half = H / 2, the 0 dB centre yc = H - half. So 0 dB
+// lies on row trunc(yc), +12 dB on the top row and -12 dB on the bottom one.
+struct GraphScale {
+    double yc = 0, half = 0;
+};
+GraphScale graphScale(int height);
+// The row of a response r (dB / 12), truncated towards zero.
+int graphRow(double r, int height);
+
 // The band's curve in a graph of `width` x `height`: 122 points, one per
-// table frequency, from x 0 to x `width`, the centre line at 0 dB and
-// +-12 dB half the height away; coordinates truncated towards zero. Empty
-// when the filter has no finite response (a frequency at the pole of tan).
+// table frequency, from x 0 to x `width`, on the scale above; coordinates
+// truncated towards zero. Empty when the filter has no finite response (a
+// frequency at the pole of tan).
 graph::Polyline responseCurve(const Band& band, int width, int height);
 
 } // namespace klv::eq

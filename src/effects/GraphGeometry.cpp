@@ -86,7 +86,8 @@ FilterShape resonanceShape(int r, int W, int H) {
     return {{0, H - h, W / 2, H}, {{double(q), double(H)}, {double(2 * q), double(H - h - p)}, {double(3 * q), double(H)}}};
 }
 
-Polyline rateWave(int r, double k, int amplitude, int yc, int W) {
+Polyline rateWave(int r, double k, int amplitude, int yc, int W, int below) {
+    if (below < 0) below = amplitude;
     const double q = W / ((std::min(r, 49) * k + 1) * 4);
     Polyline line{{0, double(yc)}};
     if (!(q > 0)) return line;
@@ -97,7 +98,7 @@ Polyline rateWave(int r, double k, int amplitude, int yc, int W) {
         x += q;
         line.push_back({x, double(yc)});
         x += q;
-        line.push_back({x, double(yc + amplitude)});
+        line.push_back({x, double(yc + below)});
         x += q;
         line.push_back({x, double(yc)});
     }

@@ -55,8 +55,9 @@ Rect band(int v, int c, int W, int H);
 
 constexpr double kRateFactor = 20.0 / 49.0;
 
-// Triangle wave from one cycle (r = 0) to 21 cycles (r = 49, k = 20/49).
-Polyline rateWave(int r, double k, int amplitude, int yc, int W);
+// Triangle wave from one cycle (r = 0) to 21 cycles (r = 49, k = 20/49),
+// `amplitude` above the centre and `below` under it (-1: the same).
+Polyline rateWave(int r, double k, int amplitude, int yc, int W, int below = -1);
 
 // Trapezoid wave that becomes squarer as c grows.
 Polyline clipWave(int c, double q, int amplitude, int yc, int W);

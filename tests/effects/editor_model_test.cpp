@@ -66,7 +66,8 @@ TEST(EditorModel, LoadCorrectsOnlyBytesOutsideTheRange) {
         {num(5, -12, -12, 12), 24, 12, false, 24},
         {num(5, -12, -12, 12), 200, 12, true, 24},
         {combo, 10, 10, false, 10},
-        {combo, 11, 10, true, 10},
+        {combo, 11, -1, false, 11}, // past the last item: none selected, the byte kept
+        {combo, 255, -1, false, 255},
         {radio, 4, 1, false, 4},
         {radio, 5, -1, false, 5}, // no button for it; kept as it is
     };
@@ -91,6 +92,27 @@ TEST(EditorModel, LoadAllWritesBackCorrectionsAndNothingElse) {
     EXPECT_EQ(edit[3], 10);
     EXPECT_EQ(edit[4], 15);
     EXPECT_EQ(shown[1].shown, 16);
+}
+
+TEST(EditorModel, LoadAllKeepsTheBytesOfRowsNotShown) {
+    // Two fields of one item each; only the first item's is shown.
+    const std::vector<ParamDesc> table = {num(7, 1, 1, 128), num(8, 1, 1, 128), num(9, 0, 0, 99)};
+    PatchData edit;
+    edit[7] = 200;
+    edit[8] = 200;
+    edit[9] = 150;
+    std::vector<Loaded> shown;
+    const auto notShown = [](const ParamDesc& d) { return d.byte != 7; };
+    EXPECT_TRUE(loadAll(table, edit, shown, notShown));
+    EXPECT_EQ(edit[7], 127); // the shown field is corrected
+    EXPECT_EQ(edit[8], 200); // the others stay as stored
+    EXPECT_EQ(edit[9], 150);
+    // ... and still show their values in range, for when they are shown.
+    EXPECT_EQ(shown[1].shown, 128);
+    EXPECT_FALSE(shown[1].corrected);
+    EXPECT_EQ(shown[1].byte, 200);
+    EXPECT_EQ(shown[2].shown, 99);
+    EXPECT_FALSE(loadAll(table, edit, shown, notShown));
 }
 
 TEST(EditorModel, StoreAndFormat) {

@@ -47,3 +47,14 @@ TEST(EffectTypeTable, SharedEditorsAndSelectedTexts) {
     EXPECT_EQ(bankHelp(6, true), "|音作りを楽しめるエフェクトを集めたバンクです");
     EXPECT_EQ(bankHelp(7, true), "");
 }
+
+TEST(EffectTypeTable, TheHandShowsOverTheGraphsOfTheFirstFourBanksButRhythm) {
+    // REVERB, DELAY, EFFECTS and SFX give their graphs the hand; RHYTHM's
+    // none; RE-MIX, MIXDOWN and EXTRA none either.
+    for (int b = 0; b < kBankCount; ++b)
+        for (int t = 0; t < kTypesPerBank; ++t) {
+            const EffectTypeInfo* info = effectType(b, t);
+            const bool rhythm = b == 1 && t == 3;
+            EXPECT_EQ(handOverGraphs(info->Unit), b <= 3 && !rhythm) << info->Name;
+        }
+}

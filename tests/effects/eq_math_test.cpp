@@ -158,19 +158,35 @@ TEST(EqMath, KnownPointsOfTheResponses) {
 }
 
 TEST(EqMath, CurveSpansTheGraphAndCentresAtZeroDecibels) {
-    // 432 x 92: H = 91, half = 45, centre 46.
+    // 432 x 92: H = 91, half = 45.5, centre 45.5, in floating point.
     const auto flat = responseCurve({.kind = BandKind::Peak, .f0 = 1000, .gain = 0, .q = 1}, 432, 92);
     ASSERT_EQ(flat.size(), 122u);
     EXPECT_EQ(flat.front().x, 0);
     EXPECT_EQ(flat[1].x, 3);   // 432 / 121 = 3.57, truncated
     EXPECT_EQ(flat[60].x, 214); // 60 * 432 / 121 = 214.2
     EXPECT_EQ(flat.back().x, 432);
-    for (const auto& p : flat) EXPECT_EQ(p.y, 46);
+    for (const auto& p : flat) EXPECT_EQ(p.y, 45);
 
     const auto boost = responseCurve({.kind = BandKind::Peak, .f0 = 1000, .gain = 12, .q = 1.4}, 432, 92);
-    EXPECT_EQ(boost[69].y, 1); // +12 dB: 46 - 45
-    const auto cut = responseCurve({.kind = BandKind::Peak, .f0 = 1000, .gain = -6, .q = 1.4}, 432, 92);
-    EXPECT_EQ(cut[69].y, 68); // -6 dB: 46 + 22.5, truncated
+    EXPECT_EQ(boost[69].y, 0); // +12 dB: the top row
+    const auto half = responseCurve({.kind = BandKind::Peak, .f0 = 1000, .gain = -6, .q = 1.4}, 432, 92);
+    EXPECT_EQ(half[69].y, 68); // -6 dB: 45.5 + 22.75, truncated
+}
+
+TEST(EqMath, GraphRowsOfTheScale) {
+    struct Case {
+        double r;
+        int height;
+        int row;
+    };
+    // 5BAND PEQ's graph (92 high) and CUSTOM FINAL's (80 high).
+    const Case cases[] = {
+        {0, 92, 45},  {1, 92, 0},  {-1, 92, 91}, {0.5, 92, 22}, {-0.5, 92, 68},
+        {0, 80, 39},  {1, 80, 0},  {-1, 80, 79}, {0.5, 80, 19}, {-0.5, 80, 59},
+    };
+    for (const Case& c : cases) EXPECT_EQ(graphRow(c.r, c.height), c.row) << c.r << " " << c.height;
+    EXPECT_DOUBLE_EQ(graphScale(92).yc, 45.5);
+    EXPECT_DOUBLE_EQ(graphScale(92).half, 45.5);
 }
 
 TEST(EqMath, NonFiniteFiltersDrawNothing) {

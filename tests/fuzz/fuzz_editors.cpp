@@ -75,7 +75,12 @@ void checkLoad(const fuzz::EditorRow& row, const PatchData& original) {
             // Saving what Load showed gives back the byte kept.
             KLV_FUZZ_CHECK(editor::storeValue(d, l.shown) == l.byte);
         }
-        if (d.kind == editor::ControlKind::Combo) KLV_FUZZ_CHECK(l.shown >= 0 && l.shown <= std::max(d.max, 0));
+        // A list shows the item of its byte, or none past its last item; the byte stays.
+        if (d.kind == editor::ControlKind::Combo) {
+            const int byte = original[static_cast<std::size_t>(d.byte)];
+            KLV_FUZZ_CHECK(l.shown == (byte <= std::max(d.max, 0) ? byte : -1));
+            KLV_FUZZ_CHECK(patch[static_cast<std::size_t>(d.byte)] == original[static_cast<std::size_t>(d.byte)]);
+        }
         (void)editor::formatShown(d, l.shown);
     }
 

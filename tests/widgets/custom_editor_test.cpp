@@ -186,9 +186,36 @@ private Q_SLOTS:
         QCOMPARE(int(main().EditBuffer[cfin::kEqOn]), 5);
     }
 
+    void customFinalLoadSelectsTheBandOfTheLastControlItChanged() {
+        f_.pick(6, 7);
+        PatchData p = f_.slot(0);
+        QTest::mousePress(cfin()->Sel[3], Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(cfin()->Sel[3], Qt::LeftButton, {}, QPoint(5, 5));
+        p[cfin::kLoMidG] = 30;
+        f_.showSlot(1, p);
+        QCOMPARE(cfin()->selectedBand(), 1);
+        p[cfin::kLowF] = 40;
+        p[cfin::kLoMidG] = 31;
+        p[cfin::kHiMidQ] = 50;
+        f_.showSlot(2, p);
+        QCOMPARE(cfin()->selectedBand(), 2);
+        p[cfin::kEqLevel] = 3; // no band's
+        f_.showSlot(3, p);
+        QCOMPARE(cfin()->selectedBand(), 2);
+        // The equalizer's curves: 243 x 80, 0 dB on row 39 and +12 dB on row 0.
+        p[cfin::kHighG] = 48;
+        p[cfin::kHighF] = 0;
+        f_.showSlot(4, p);
+        QCOMPARE(cfin()->selectedBand(), 3);
+        const QImage img = cfin()->PeqPaint->grab().toImage();
+        QCOMPARE(img.pixelColor(img.width() - 2, 0), QColor(255, 255, 0));
+    }
+
     void customFinalBandSelection() {
         f_.pick(6, 7);
-        QCOMPARE(cfin()->selectedBand(), 0);
+        // Picked after 31BAND GEQ, the panel shows that type's bytes, then the
+        // defaults: of the band controls those change, High F is set last.
+        QCOMPARE(cfin()->selectedBand(), 3);
         QTest::mousePress(cfin()->Sel[1], Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(cfin()->selectedBand(), 1);
         QCOMPARE(cfin()->pressedButton(), 2);

@@ -341,6 +341,14 @@ private Q_SLOTS:
         QApplication::sendEvent(beats, &leave);
         QCOMPARE(rhy()->hoveredCell(), -1);
 
+        // A click on the note already selected stores it again, repaints and notifies.
+        project().Changed = false;
+        main().PendingSend = false;
+        QTest::mouseClick(beats, Qt::LeftButton, {}, cell5);
+        QCOMPARE(slot(0)[3], 5);
+        QVERIFY(project().Changed);
+        QVERIFY(main().PendingSend);
+
         // A beat above 10 is framed as the last cell and kept.
         showPatch(1, 3, {40, 8, 0, 15});
         img = beats->grab().toImage();
@@ -427,6 +435,42 @@ private Q_SLOTS:
         for (int i = 0; i < 100; ++i) QCOMPARE(slot(i), before.Entries[static_cast<std::size_t>(i)].Data);
     }
 
+    void tempoSyncNotifiesAsItsTableSays() {
+        // Each case: what the command changes; notified or not.
+        struct Case {
+            int type; // 0 ST DLY, 1 MN DLY, 2 PAN DLY
+            int command, value;
+            bool notified;
+        };
+        const Case cases[] = {
+            {0, 1, 0, false}, // sync off, the time as it was: nothing to tell
+            {1, 1, 0, false},
+            {0, 3, 5, true},  // ST DLY tells of its byte 10
+            {1, 3, 5, false}, // MN DLY does not
+            {2, 3, 5, false},
+            {2, 1, 0, false},
+            {2, 1, 1, false}, // sync on at the interval of 15 ms: the field shows 15 as before
+        };
+        for (const Case& c : cases) {
+            const QString what = QStringLiteral("type %1 command %2 value %3").arg(c.type).arg(c.command).arg(c.value);
+            showPatch(0, c.type, {4, 14, 14, 20, 0, 0, 15}); // PAN DLY: 150 ms; bytes 8 and 9: 15
+            TEditorForm* form = main().Editors.formFor(effectType(1, c.type));
+            const PatchData before = slot(0);
+            main().PendingSend = false;
+            form->TempoSync(c.command, c.value);
+            QVERIFY2(project().Changed == c.notified, qPrintable(what));
+            QVERIFY2(main().PendingSend == c.notified, qPrintable(what));
+            if (!c.notified) QVERIFY2(slot(0) == before, qPrintable(what));
+            if (c.command == 3) QVERIFY2(main().EditBuffer[10] == 5, qPrintable(what));
+        }
+        // PAN DLY's sync on: byte 7 set, milliseconds up to 990 from bytes 8 and 9, byte 5 kept.
+        auto* pan = form<TPanDelWin>(EditorUnit::PanDel);
+        QCOMPARE(int(main().EditBuffer[7]), 1);
+        QCOMPARE(pan->numEdit(5)->Max(), 990);
+        QCOMPARE(pan->numEdit(5)->text(), QStringLiteral("15"));
+        QCOMPARE(int(main().EditBuffer[5]), 14);
+    }
+
     void tempoSyncIsCallable() {
         showPatch(0, 0, {4, 4, 0, 23});
         PatchData& e = main().EditBuffer;
@@ -445,8 +489,9 @@ private Q_SLOTS:
         QCOMPARE(st()->numEdit(4)->Value(), 1);
         st()->TempoSync(3, 300);
         QCOMPARE(slot(0)[10], 255);
-        st()->TempoSync(1, 0);
-        QCOMPARE(slot(0)[7], 0);
+        st()->TempoSync(1, 0); // the time shown already: nothing reported
+        QCOMPARE(int(e[7]), 0);
+        QCOMPARE(slot(0)[7], 1);
         st()->TempoSync(9, 9); // no such command: nothing
 
         showPatch(1, 2, {10, 15, 14, 19});

@@ -313,14 +313,14 @@ private Q_SLOTS:
         QVERIFY(project()->project().Changed);
     }
 
-    void shownEditorRemembersItsOwnPatch() {
+    void shownEditorRemembersTheNewlySelectedPatch() {
         slot(1)[TIME] = 3;
         slot(2).setBank(1);
         slot(2).setType(6); // DLY+REV
         slot(2)[TIME] = 9;
         main().ShowPatch(1); // HALL editor shows slot 1
-        main().ShowPatch(2); // its Save runs before slot 2 replaces the buffer
-        QCOMPARE(hall_->savedPatch()[TIME], 3);
+        main().ShowPatch(2); // its Save runs once slot 2 is in the buffer
+        QCOMPARE(hall_->savedPatch()[TIME], 9);
         QCOMPARE(delRev_->GetPanel(), main().EditorPanel);
     }
 

@@ -10,6 +10,7 @@
 #include "controls/ListCombo.h"
 #include "effects/EditorPrint.h"
 #include "effects/EffectTypeTable.h"
+#include "effects/GraphDrag.h"
 #include "effects/extra/ErWin.h"
 #include "effects/extra/TapDlyWin.h"
 
@@ -70,6 +71,14 @@ private Q_SLOTS:
         return true;
     }
 
+    // Chooses item `item` of a tap or reflection list with the keyboard.
+    static bool chooseItem(TListCombo* items, int item) {
+        items->setFocus();
+        while (items->currentIndex() < item) QTest::keyClick(items, Qt::Key_Down);
+        while (items->currentIndex() > item) QTest::keyClick(items, Qt::Key_Up);
+        return items->currentIndex() == item;
+    }
+
     // An in-range patch of every type shown, each field visited (on the
     // extended panels for every item of their list): no byte changes, no
     // parameter notification, the project not marked changed.
@@ -90,7 +99,12 @@ private Q_SLOTS:
                     const QString name =
                         QStringLiteral("%1, patch %2").arg(QString::fromLatin1(info->Name)).arg(k);
                     // What Load makes of the patch is in range: shown again, it loads unchanged.
+                    // Load corrects only the item of a tap or reflection list that is shown,
+                    // so each item is chosen once first.
                     f_.showSlot(0, patches[k]);
+                    TListCombo* items = itemList(form);
+                    for (int item = 0; items && item < items->count(); ++item) QVERIFY(chooseItem(items, item));
+                    f_.showSlot(0, main.EditBuffer);
                     main.ActivePatchWindow->project().Changed = false;
                     f_.showSlot(1, f_.slot(0));
                     QVERIFY2(!f_.changed(), qPrintable(name));
@@ -98,16 +112,8 @@ private Q_SLOTS:
                     const PatchData before = main.EditBuffer, slotBefore = f_.slot(1);
 
                     QStringList commas;
-                    TListCombo* items = itemList(form);
                     for (int item = 0; item < (items ? items->count() : 1); ++item) {
-                        if (items) {
-                            items->setFocus();
-                            while (items->currentIndex() < item)
-                                QTest::keyClick(items, Qt::Key_Down);
-                            while (items->currentIndex() > item)
-                                QTest::keyClick(items, Qt::Key_Up);
-                            QCOMPARE(items->currentIndex(), item);
-                        }
+                        if (items) QVERIFY(chooseItem(items, item));
                         QVERIFY2(visitFields(main, commas), qPrintable(name));
                     }
                     QVERIFY2(commas.isEmpty(),
@@ -180,6 +186,32 @@ private Q_SLOTS:
         if (!notBuilt.isEmpty()) qInfo("not built yet: %s", qPrintable(notBuilt.join(QStringLiteral(", "))));
         // Whatever is built so far, the walk saw panels.
         QVERIFY(notBuilt.size() < kEffectTypeCount);
+    }
+
+    void theHandShowsOnlyOverTheGraphsWhoseBankGivesIt() {
+        // Over a draggable graph the pointer is a hand in the REVERB, DELAY
+        // (but RHYTHM), EFFECTS and SFX banks; elsewhere it stays the arrow,
+        // also over the 31BAND GEQ's band faders.
+        TMainWin& main = f_.main();
+        int graphs = 0;
+        for (std::size_t u = 0; u < kEditorUnitCount; ++u) {
+            const auto unit = static_cast<EditorUnit>(u);
+            TEditorForm* form = main.Editors.form(unit);
+            if (!form) continue;
+            for (QWidget* panel : {static_cast<QWidget*>(form->GetPanel()), static_cast<QWidget*>(form->GetExtPanel())}) {
+                if (!panel) continue;
+                for (TNewPaintBox* box : panel->findChildren<TNewPaintBox*>()) {
+                    const bool draggable = box->findChild<GraphDrag*>() != nullptr;
+                    const bool fader = unit == EditorUnit::Geq && box->objectName().startsWith(QStringLiteral("PaintBox"));
+                    if (!draggable && !fader) continue;
+                    ++graphs;
+                    const bool hand = box->testAttribute(Qt::WA_SetCursor) && box->cursor().shape() == Qt::PointingHandCursor;
+                    QVERIFY2(hand == (draggable && handOverGraphs(unit)),
+                             qPrintable(form->objectName() + QLatin1Char(' ') + box->objectName()));
+                }
+            }
+        }
+        QVERIFY(graphs > 0);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "controls/ScrollPaint.h"
 #include "effects/EditorSet.h"
 #include "effects/extra/GeqWin.h"
+#include "effects/extra/Peq.h"
 #include "effects/extra/PeqWin.h"
 #include "library/PatchWin.h"
 
@@ -204,11 +205,11 @@ private Q_SLOTS:
     void selectorsAndEditClicksChooseTheYellowCurve() {
         showType(1);
         type(peq("LoMEdit"), QStringLiteral("12")); // Low-Mid peak +12 dB ...
-        type(peq("LoMF"), QStringLiteral("1000"));  // ... at 1 kHz: x = 69 * 432 / 121 = 246, y = 1
+        type(peq("LoMF"), QStringLiteral("1000"));  // ... at 1 kHz: x = 69 * 432 / 121 = 246, y = 0
         // Yellow and amber told apart by their green-to-red ratio (1 and 0.77),
         // which the edge smoothing keeps.
         auto yellow = [&] {
-            const QColor c = peq_->PeqPaint->grab().toImage().pixelColor(246, 1);
+            const QColor c = peq_->PeqPaint->grab().toImage().pixelColor(246, 0);
             if (c.red() < 100) qFatal("no curve at the peak");
             return c.green() * 10 > c.red() * 9;
         };
@@ -228,6 +229,65 @@ private Q_SLOTS:
         QTest::mouseClick(peq("LoMEdit"), Qt::LeftButton, {}, QPoint(5, 10));
         QCOMPARE(peq_->selectedBand(), 1);
         QVERIFY(yellow());
+    }
+
+    void responseGraphCentresAtZeroAndReachesTheTopRow() {
+        // High shelf +12 dB at 500 Hz, the other bands flat: 432 x 92, so
+        // H = 91, half = 45.5, 0 dB on row 45 and +12 dB on row 0.
+        PatchData p;
+        p.setBank(6);
+        p.setType(1);
+        editor::SavedPatch(peq::defaults()).init(p);
+        p[6] = 24;
+        p[16] = 0;
+        slot(1) = p;
+        main().ShowPatch(1);
+        QTest::mousePress(peq_->Sel[4], Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(peq_->Sel[4], Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(peq_->selectedBand(), 4);
+        const QImage img = peq_->PeqPaint->grab().toImage();
+        const QColor yellow(255, 255, 0);
+        // The selected curve: one plain row, flat at the left, at the top at the right.
+        QCOMPARE(img.pixelColor(1, 45), yellow);
+        for (int y : {43, 44, 46, 47}) {
+            const QColor c = img.pixelColor(1, y);
+            QVERIFY2(c != yellow && c.red() < 200, qPrintable(QStringLiteral("row %1: %2").arg(y).arg(c.name())));
+        }
+        QCOMPARE(img.pixelColor(img.width() - 2, 0), yellow);
+        const QColor below = img.pixelColor(img.width() - 2, 1);
+        QVERIFY2(below.red() < 200, qPrintable(below.name()));
+        // The 0 dB line runs on row 45 where no curve covers it.
+        PatchData flat = p;
+        flat[6] = 12;
+        slot(2) = flat;
+        main().ShowPatch(2);
+        QTest::mousePress(peq_->Sel[4], Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(peq_->Sel[4], Qt::LeftButton, {}, QPoint(10, 10));
+        const QImage flatImg = peq_->PeqPaint->grab().toImage();
+        QCOMPARE(flatImg.pixelColor(200, 45), yellow);
+        QVERIFY(flatImg.pixelColor(200, 46).red() < 200);
+    }
+
+    void loadSelectsTheBandOfTheLastControlItChanged() {
+        PatchData p;
+        p.setBank(6);
+        p.setType(1);
+        editor::SavedPatch(peq::defaults()).init(p);
+        for (int i = 1; i <= 4; ++i) slot(i) = p;
+        slot(2)[9] = 30;                    // Low-Mid G
+        slot(3)[9] = 31, slot(3)[7] = 40;   // and Low F, which Load sets after it
+        slot(4)[9] = 31, slot(4)[7] = 40, slot(4)[17] = 5; // the level: no band's
+        main().ShowPatch(1);
+        QTest::mousePress(peq_->Sel[3], Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(peq_->Sel[3], Qt::LeftButton, {}, QPoint(10, 10));
+        main().ShowPatch(2);
+        QCOMPARE(peq_->selectedBand(), 1);
+        main().ShowPatch(3);
+        QCOMPARE(peq_->selectedBand(), 0);
+        QTest::mousePress(peq_->Sel[2], Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(peq_->Sel[2], Qt::LeftButton, {}, QPoint(10, 10));
+        main().ShowPatch(4); // only the level differs
+        QCOMPARE(peq_->selectedBand(), 2);
     }
 
     void geqSweepSetsManyBandsInOneStroke() {

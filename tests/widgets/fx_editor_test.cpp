@@ -400,14 +400,16 @@ private Q_SLOTS:
         QTest::mouseRelease(win->FrtPaint, Qt::LeftButton, {}, QPoint(130, 20));
     }
 
-    void phaserStageBeyondTheListIsTheLastStage() {
+    void phaserStageBeyondTheListSelectsNoStage() {
         unmark();
         show(5, fx(PHASER, 14, 3, 3, 3));
         auto* stage = static_cast<TListCombo*>(shown()->control(3));
-        QCOMPARE(stage->currentIndex(), 10);
-        QCOMPARE(stage->currentText(), QStringLiteral(" 16(Invert)"));
-        QCOMPARE(int(slot(5)[3]), 10);
-        QVERIFY(project().Changed);
+        QCOMPARE(stage->currentIndex(), -1);
+        QCOMPARE(stage->currentText(), QString());
+        QCOMPARE(int(slot(5)[3]), 14); // kept as it is
+        QVERIFY(!project().Changed);
+        // Printed with the last stage's text and its own number.
+        QVERIFY(printed(slot(5)).find("Stage  16(Invert) (15)") != std::string::npos);
         stage->setCurrentIndex(2);
         Q_EMIT stage->activated(2);
         QCOMPARE(int(slot(5)[3]), 2);

@@ -15,6 +15,8 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -131,10 +133,11 @@ private Q_SLOTS:
         main().ShowPatch(1);
         QCOMPARE(edit(4)->Value(), 30);
         QCOMPARE(edit(5)->Value(), 12);
-        QCOMPARE(chara()->currentIndex(), 10);
         QCOMPARE(slot(1)[4], 29);
         QCOMPARE(slot(1)[5], 24);
-        QCOMPARE(slot(1)[3], 10);
+        // A character past the list selects none and stays.
+        QCOMPARE(chara()->currentIndex(), -1);
+        QCOMPARE(slot(1)[3], 14);
         QVERIFY(main().ActivePatchWindow->project().Changed);
     }
 
@@ -156,6 +159,9 @@ private Q_SLOTS:
         start(setup());
         Q_EMIT chara()->itemHovered(5);
         QCOMPARE(main().statusBar()->currentMessage(), QStringLiteral("Simulates a large cathedral. "));
+        // The list's own hint is the help of the item drawn last.
+        QCOMPARE(chara()->statusTip(), QStringLiteral("Simulates a large cathedral. "));
+        QCOMPARE(slot(0)[3], 0);
         chara()->setCurrentIndex(2);
         Q_EMIT chara()->activated(2);
         QCOMPARE(slot(0)[3], 2);
@@ -164,6 +170,30 @@ private Q_SLOTS:
         main().JapaneseUI = true;
         Q_EMIT chara()->itemHovered(10);
         QCOMPARE(main().statusBar()->currentMessage(), QStringLiteral("体育館の残響のイメージです。"));
+    }
+
+    void characterItemsAreDrawnOnTheBackdropWithoutHighlight() {
+        start(setup());
+        // An item under the pointer and the current one look as any other.
+        QImage plain(138, 12, QImage::Format_RGB32), lit(138, 12, QImage::Format_RGB32);
+        const QModelIndex index = chara()->model()->index(3, 0);
+        using State = QStyle::State;
+        for (auto [img, state] : {std::pair<QImage*, State>{&plain, QStyle::State_Enabled},
+                                  std::pair<QImage*, State>{&lit, QStyle::State_Enabled | QStyle::State_Selected |
+                                                                      QStyle::State_MouseOver}}) {
+            img->fill(Qt::black);
+            QPainter p(img);
+            QStyleOptionViewItem option;
+            option.rect = img->rect();
+            option.state = state;
+            option.font = chara()->font();
+            chara()->itemDelegate()->paint(&p, option, index);
+        }
+        QCOMPARE(lit, plain);
+        bool amber = false;
+        for (int y = 0; y < lit.height(); ++y)
+            for (int x = 0; x < lit.width(); ++x) amber = amber || lit.pixelColor(x, y) == QColor(239, 183, 0);
+        QVERIFY(!amber);
     }
 
     void eqDragInTheRightHalfMovesOnlyEqHigh() {

@@ -144,6 +144,7 @@ private Q_SLOTS:
         QCOMPARE(main().statusBar()->currentMessage(), QStringLiteral("Pushes guitar oriented rock in your face"));
         QTest::keyClick(combo->view(), Qt::Key_Down);
         QCOMPARE(main().statusBar()->currentMessage(), QStringLiteral("Enhances lossy compressed sound"));
+        QCOMPARE(combo->statusTip(), QStringLiteral("Enhances lossy compressed sound")); // the item drawn last
         QCOMPARE(slot(0)[3], 2); // only looking
         QTest::keyClick(combo->view(), Qt::Key_Return);
         QTRY_VERIFY(!combo->view()->isVisible());

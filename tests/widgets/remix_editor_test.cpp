@@ -80,12 +80,16 @@ private Q_SLOTS:
         QCOMPARE(chara()->Value(), 9);
         QCOMPARE(iso()->numEdit(5)->Value(), 40);
         QCOMPARE(int(slot(0)[3]), 8);
-        // At character 11 a level-only drag of the mid band keeps the character.
+        // Sideways the drag reaches character 10, never 11.
+        EditorFixture::drag(box, QPoint(150, 20), QPoint(290, 20)); // far right: d stops at 9
+        QCOMPARE(chara()->Value(), 10);
+        QCOMPARE(int(slot(0)[3]), 9);
+        // At character 11 (typed) even a level-only drag of the mid band takes it to 10.
         chara()->SetValue(11); // edges 18 * 8 = 144 and 28 * 8 = 224
         EditorFixture::drag(box, QPoint(180, 30), QPoint(180, 10));
         QCOMPARE(iso()->numEdit(5)->Value(), 80);
-        QCOMPARE(chara()->Value(), 11);
-        QCOMPARE(int(slot(0)[3]), 10);
+        QCOMPARE(chara()->Value(), 10);
+        QCOMPARE(int(slot(0)[3]), 9);
         // In fixed mode the mid band moves its level only.
         clickRadio(iso()->modeRadio(3, 0)); // fixed: edges 64 and 192
         EditorFixture::drag(box, QPoint(100, 30), QPoint(180, 30));

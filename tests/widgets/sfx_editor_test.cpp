@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 
 #include "controls/BPButton.h"
+#include "controls/ListCombo.h"
 #include "effects/sfx/GateWin.h"
 #include "effects/sfx/PitDelWin.h"
 #include "effects/sfx/RingWin.h"
@@ -112,7 +113,8 @@ private Q_SLOTS:
         QVERIFY(img.pixelColor(129, y).green() > 100); // a lit bar
         QVERIFY(img.pixelColor(137, y).green() < 80);  // an unlit one
         // The delay mode list.
-        auto* mode = static_cast<QComboBox*>(ring->control(3));
+        auto* mode = static_cast<TListCombo*>(ring->control(3));
+        QCOMPARE(mode->textColor(), QColor(255, 255, 255)); // white on black
         QCOMPARE(mode->count(), 11);
         QCOMPARE(mode->itemText(10), QStringLiteral("11"));
         mode->setCurrentIndex(4);

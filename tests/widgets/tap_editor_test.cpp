@@ -172,10 +172,12 @@ private Q_SLOTS:
     void tenTapTimesInMilliseconds() {
         putPatch(0, 3, tap10::defaults(), {{25, 15}, {26, 0}}); // tap 10 at 1500 ms: past the range
         main().ShowPatch(0);
-        QCOMPARE(int(slot(0)[25]), 14); // brought in by Load, and saved
-        QCOMPARE(int(slot(0)[26]), 86);
+        QCOMPARE(int(slot(0)[25]), 15); // not shown: kept
+        QCOMPARE(int(slot(0)[26]), 0);
         pick(tap10()->TapSel(), 9);
         QCOMPARE(tap10()->Time()->text(), QStringLiteral("1486"));
+        QCOMPARE(int(slot(0)[25]), 14); // shown: brought in, and saved
+        QCOMPARE(int(slot(0)[26]), 86);
         pick(tap10()->TapSel(), 4);
         typeInto(tap10()->Time(), QStringLiteral("1234"));
         QCOMPARE(int(main().EditBuffer[15]), 12);

@@ -7,7 +7,8 @@
 namespace klv {
 
 TDelWin::TDelWin(EditorHost& host)
-    : TMsDelayWin(host, QStringLiteral("DelEdit"), del::defaults(), del::params(), del::kMaxTime) {
+    : TMsDelayWin(host, QStringLiteral("DelEdit"), del::defaults(), del::params(), del::kMaxTime,
+                  true) {
     setObjectName(QStringLiteral("DelWin"));
     // The ramp shows the feedback amount in either mode; dragging sets it.
     FBPaint = addRamp("FBPaint", QRect(16, 81, 141, 48), del::kFeedbackByte, 15, 16, 16);

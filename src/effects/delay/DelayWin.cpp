@@ -15,8 +15,8 @@ const QRect kHDRect(171, 84, 141, 45);
 }
 
 TMsDelayWin::TMsDelayWin(EditorHost& host, const QString& panelName, const editor::Defaults& defaults,
-                         const std::vector<editor::ParamDesc>& params, int timeLimit)
-    : TEditorForm(host, panelName, defaults, params), timeLimit_(timeLimit) {
+                         const std::vector<editor::ParamDesc>& params, int timeLimit, bool reportsSyncValue)
+    : TEditorForm(host, panelName, defaults, params), timeLimit_(timeLimit), reportsSyncValue_(reportsSyncValue) {
     HDPaint = addGraph("HDPaint", kHDRect, {kHighDampByte}, [this](QPainter& g, int W, int H) {
         graph::fillPolygon(g, graph::cutoff(delay::dampingEdge(edit()[kHighDampByte], W), H));
     });
@@ -54,18 +54,21 @@ void TMsDelayWin::TempoSync(int command, int value) {
     TNumEdit* time = numEdit(kTimeByte);
     switch (command) {
     case 1:
-        e[delay::kSyncByte] = value != 0 ? 1 : 0;
-        time->SetValue(value != 0
-                           ? delay::noteTime(delay::syncInterval(e, 128), e[delay::kNoteByte], timeLimit_)
-                           : e[kTimeByte] * 100 + e[kTimeLowByte]);
-        host().ParameterChanged();
+        if (value != 0) {
+            e[delay::kSyncByte] = 1;
+            time->SetValue(delay::noteTime(delay::syncInterval(e, 128), e[delay::kNoteByte], timeLimit_));
+            host().ParameterChanged();
+        } else {
+            e[delay::kSyncByte] = 0;
+            time->SetValue(e[kTimeByte] * 100 + e[kTimeLowByte]);
+        }
         break;
     case 2:
         time->SetValue(delay::noteTime(value, e[delay::kNoteByte], timeLimit_));
         break;
     case 3:
         e[delay::kSyncValueByte] = delay::syncValue(value);
-        host().ParameterChanged();
+        if (reportsSyncValue_) host().ParameterChanged();
         break;
     default:
         break;

@@ -17,12 +17,14 @@ public:
     // The bytes are the same in both editors: 3 high damp, 4 and 5 the time, 6 feedback.
     static constexpr int kHighDampByte = 3, kTimeByte = 4, kTimeLowByte = 5, kFeedbackByte = 6;
 
+    // `reportsSyncValue`: whether command 3 of TempoSync is reported (ST DLY's is, MN DLY's not).
     TMsDelayWin(EditorHost& host, const QString& panelName, const editor::Defaults& defaults,
-                const std::vector<editor::ParamDesc>& params, int timeLimit);
+                const std::vector<editor::ParamDesc>& params, int timeLimit, bool reportsSyncValue);
 
-    // 1: sync on (value non-zero: the note time of the stored interval) or
-    // off (the stored time again); 2: the note time of interval `value`;
-    // 3: byte 10 = value. Every change is reported.
+    // 1: sync on (value non-zero: the note time of the stored interval,
+    // reported) or off (the stored time again); 2: the note time of interval
+    // `value`; 3: byte 10 = value. A time the field then shows anew is stored
+    // and reported as any change of the field.
     void TempoSync(int command, int value) override;
 
     TNewPaintBox* HDPaint;
@@ -33,6 +35,7 @@ protected:
 
 private:
     int timeLimit_;
+    bool reportsSyncValue_;
 };
 
 // The labels of the panels of an effect followed by a delay in ten-millisecond

@@ -7,7 +7,8 @@
 namespace klv {
 
 TMDelWin::TMDelWin(EditorHost& host)
-    : TMsDelayWin(host, QStringLiteral("DelEdit"), mdel::defaults(), mdel::params(), mdel::kMaxTime) {
+    : TMsDelayWin(host, QStringLiteral("DelEdit"), mdel::defaults(), mdel::params(), mdel::kMaxTime,
+                  false) {
     setObjectName(QStringLiteral("MDelWin"));
     FBPaint = addRamp("FBPaint", QRect(16, 81, 141, 48), mdel::kFeedbackByte, 30, 31, 31);
     addTitle(QRect(16, 8, 200, 16));

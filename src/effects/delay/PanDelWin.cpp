@@ -68,27 +68,28 @@ void TPanDelWin::TempoSync(int command, int value) {
     PatchData& e = edit();
     TNumEdit* time = numEdit(pandel::kTimeByte);
     switch (command) {
+    // Nothing is reported but what the field stores when its value changes;
+    // while synced it stores milliseconds as steps of 10 ms (timeByte), so
+    // that byte 5 never leaves 0..98.
     case 1:
         if (value != 0) {
             e[delay::kSyncByte] = 1;
             time->SetMax(pandel::kMaxSyncTime);
             time->SetValue(delay::syncInterval(e, 100));
         } else {
+            // The stored time is read first: lowering Max may clamp the
+            // field, which stores its clamped value.
             const int steps = e[pandel::kTimeByte] + 1;
             e[delay::kSyncByte] = 0;
             time->SetMax(pandel::kMaxSteps);
             time->SetValue(steps);
         }
-        // The same number means another time in the other scale: store it either way.
-        e[pandel::kTimeByte] = pandel::timeByte(time->Value(), synced());
-        host().ParameterChanged();
         break;
     case 2:
         time->SetValue(value);
         break;
     case 3:
         e[delay::kSyncValueByte] = delay::syncValue(value);
-        host().ParameterChanged();
         break;
     default:
         break;

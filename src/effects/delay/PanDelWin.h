@@ -16,7 +16,8 @@ public:
 
     // 1: sync on (value non-zero: the time field shows the stored interval
     // in milliseconds, up to 990) or off (steps of 10 ms again); 2: the time
-    // field shows `value`; 3: byte 10 = value. Every change is reported.
+    // field shows `value`; 3: byte 10 = value. Only what the field stores
+    // when its value changes is reported.
     void TempoSync(int command, int value) override;
 
     TNewPaintBox* FBPaint;

@@ -38,14 +38,12 @@ TRhyWin::TRhyWin(EditorHost& host)
     : TEditorForm(host, QStringLiteral("RhyEdit"), rhy::defaults(), rhy::params()), TickCount(&tickCountMs) {
     setObjectName(QStringLiteral("RhyWin"));
     FBPaint = addRamp("FBPaint", QRect(16, 85, 141, 48), rhy::kFeedbackByte, 30, 31, 31);
-    FBPaint->unsetCursor(); // no graphic of this editor shows the hand
 
     TapBtn = addGraph(
         "TapBtn", QRect(108, 23, 54, 31), {},
         [this](QPainter& g, int, int) {
             g.drawPixmap(0, 0, artwork::tapButton(tapDown_, TapBtn->devicePixelRatioF()));
-        },
-        false);
+        });
     TapBtn->OnMouseDown = [this](TNewPaintBox*, QMouseEvent*) { TapBtnMouseDown(); };
     TapBtn->OnMouseUp = [this](TNewPaintBox*, QMouseEvent*) {
         tapDown_ = false;
@@ -53,7 +51,7 @@ TRhyWin::TRhyWin(EditorHost& host)
     };
 
     Beats = addGraph(
-        "Beats", kBeatsRect, {rhy::kBeatByte}, [this](QPainter& g, int, int) { BeatsPaint(g); }, false);
+        "Beats", kBeatsRect, {rhy::kBeatByte}, [this](QPainter& g, int, int) { BeatsPaint(g); });
     Beats->OnMouseMove = [this](TNewPaintBox*, QMouseEvent* e) { BeatsMouseMove(e->position().toPoint()); };
     Beats->OnMouseDown = [this](TNewPaintBox*, QMouseEvent* e) { BeatsMouseMove(e->position().toPoint()); };
     Beats->OnEnter = [this](TNewPaintBox*) {
@@ -106,10 +104,11 @@ void TRhyWin::BeatsMouseMove(const QPoint& pos) {
 
 void TRhyWin::BeatsClick() {
     const int cell = rhy::hitCell(lastPos_.x(), lastPos_.y());
-    if (cell < 0 || cell == edit()[rhy::kBeatByte]) return;
+    if (cell < 0) return;
+    // Stored, repainted and told even when it is the note already chosen.
     edit()[rhy::kBeatByte] = static_cast<std::uint8_t>(cell);
-    host().ParameterChanged();
     repaintGraphics(rhy::kBeatByte);
+    host().ParameterChanged();
 }
 
 void TRhyWin::TapBtnMouseDown() {

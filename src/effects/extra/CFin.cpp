@@ -38,8 +38,11 @@ double halfDb(int v, int zero) {
     return (v - zero) * 0.5;
 }
 
-// Columns of the extended panel: the compressor's three bands, the equalizer's four.
-constexpr int kCompColumn[3] = {339, 437, 536};
+// Columns of the extended panel: the compressor's three bands (each row's
+// lefts as the panel has them), the equalizer's four.
+constexpr int kThresholdLeft[3] = {338, 436, 535};
+constexpr int kRatioLeft[3] = {339, 437, 535};
+constexpr int kTimeLeft[3] = {339, 436, 536}; // attack and release
 constexpr int kEqColumn[kEqBands] = {70, 120, 170, 220};
 
 ParamDesc numEdit(const char* name, int byte, int offset, int min, int max, int x, int y, int w = 22) {
@@ -153,15 +156,14 @@ const std::vector<editor::ParamDesc>& params() {
         const char* const release[] = {"RtLEdit", "RtMEdit", "RtHEdit"};
         const char* const threshold[] = {"ThLEdit", "ThMEdit", "ThHEdit"};
         for (int b = 0; b < 3; ++b) {
-            const int x = kCompColumn[b];
             const int lastTime = b == 0 ? 13 : 16; // the low band's times are shorter
-            ParamDesc th = textEdit(threshold[b], kThreshold + b, kMaxThreshold, kThresholdText, x - 6, 132);
+            ParamDesc th = textEdit(threshold[b], kThreshold + b, kMaxThreshold, kThresholdText, kThresholdLeft[b], 132);
             th.sign = -1;
             th.offset = kMaxThreshold;
             t.push_back(th);
-            t.push_back(numEdit(ratio[b], kRatio + b, 0, 0, 15, x, 156));
-            t.push_back(numEdit(attack[b], kAttack + b, 1, 1, lastTime, x, 182));
-            t.push_back(numEdit(release[b], kRelease + b, 1, 1, lastTime, x, 208));
+            t.push_back(numEdit(ratio[b], kRatio + b, 0, 0, 15, kRatioLeft[b], 156));
+            t.push_back(numEdit(attack[b], kAttack + b, 1, 1, lastTime, kTimeLeft[b], 182));
+            t.push_back(numEdit(release[b], kRelease + b, 1, 1, lastTime, kTimeLeft[b], 208));
         }
         const std::vector<ParamDesc> rest = {
             numEdit("ScdEdit", kSideChain, 0, 0, 9, 425, 232),
@@ -318,6 +320,13 @@ void print(std::ostream& out, const PatchData& p) {
     else
         out << "    Par 32 : EQ Level +0.0dB\n";
     out << (u(kEqOn) ? "    Par 33 : EQ On/Off On\n" : "    Par 33 : EQ On/Off Off\n");
+}
+
+int eqBandAfterLoad(const std::vector<int>& changed, int selected) {
+    static constexpr int kLoadOrder[] = {kLowF,   kLowG,   kLoMidF, kLoMidG, kLoMidQ,
+                                         kHiMidF, kHiMidG, kHiMidQ, kHighF,  kHighG};
+    const int byte = editor::lastChanged(kLoadOrder, changed);
+    return byte >= 0 ? eqBandOf(byte) : selected;
 }
 
 } // namespace klv::cfin

@@ -88,6 +88,10 @@ constexpr int kEqBands = 4;
 std::array<eq::Band, kEqBands> eqBands(const PatchData& patch);
 // The band whose controls show `byte` (editing it selects that band), or -1.
 int eqBandOf(int byte);
+// The equalizer band selected after a Load that changed the controls of
+// `changed`: the band of the one Load sets last (it sets them in byte
+// order); `selected` when none of a band's changed.
+int eqBandAfterLoad(const std::vector<int>& changed, int selected);
 
 void print(std::ostream& out, const PatchData& patch);
 

@@ -45,8 +45,7 @@ TCFinWin::TCFinWin(EditorHost& host)
             graph::strokePolyline(g, b.low);
             graph::strokePolyline(g, b.mid);
             graph::strokePolyline(g, b.high);
-        },
-        false);
+        });
 
     const char* const thNames[3] = {"ThLPaint", "ThMPaint", "ThHPaint"};
     for (int b = 0; b < 3; ++b)
@@ -57,8 +56,7 @@ TCFinWin::TCFinWin(EditorHost& host)
                 const cfin::ThresholdGraph t = cfin::thresholdGraph(edit(), b, W, H);
                 graph::strokePolyline(g, {{0, t.level}, {double(W), t.level}});
                 graph::strokePolyline(g, t.curve, QColor(Qt::white));
-            },
-            false);
+            });
 
     // The equalizer: every band's curve, and the band selectors under it.
     std::vector<int> eqBytes;
@@ -69,8 +67,7 @@ TCFinWin::TCFinWin(EditorHost& host)
         [this](QPainter& g, int W, int H) {
             const auto b = cfin::eqBands(edit());
             bands_->drawCurves(g, b, W, H);
-        },
-        false);
+        });
     bands_ = new TEqBandView(GetExtPanel(), PeqPaint,
                              {
                                  {"LoSel", QStringLiteral("LOW"), QRect(70, 132, 43, 20)},
@@ -142,6 +139,10 @@ void TCFinWin::storeChange(const editor::ParamDesc& d, int shown, int mode) {
 void TCFinWin::repaintGraphics(int byte) {
     TEditorForm::repaintGraphics(byte);
     if (const int band = byte >= 0 ? cfin::eqBandOf(byte) : -1; band >= 0) bands_->select(band);
+}
+
+void TCFinWin::loaded(const std::vector<int>& changedBytes) {
+    bands_->select(cfin::eqBandAfterLoad(changedBytes, bands_->selected()));
 }
 
 int TCFinWin::selectedBand() const {

@@ -33,6 +33,8 @@ protected:
     void storeChange(const editor::ParamDesc& d, int shown, int mode) override;
     // A change the user makes to a band's value also selects that band.
     void repaintGraphics(int byte) override;
+    // So does a change Load makes: the band of the last control it changed.
+    void loaded(const std::vector<int>& changedBytes) override;
 
 private:
     TEqBandView* bands_ = nullptr;

@@ -37,7 +37,6 @@ TErWin::TErWin(EditorHost& host)
         g.drawLine(0, H / 2, W, H / 2);
         drawTapMarks(g, er::marks(edit(), selectedItem(), W, H), NormImage(), SelImage());
     });
-    TapPaint->setCursor(Qt::ArrowCursor);
     selector_ = new TTapSelector(*this, GetExtPanel(), QRect(34, 25, 63, 20), er::itemNames(), &er::itemBytes,
                                  [this] { TapPaint->update(); });
 
@@ -60,6 +59,8 @@ TErWin::TErWin(EditorHost& host)
 TListCombo* TErWin::TapSel() const { return selector_->combo(); }
 
 int TErWin::selectedItem() const { return selector_->selected(); }
+
+bool TErWin::fieldShown(int byte) const { return !selector_ || selector_->shows(byte); }
 
 void TErWin::selectItem(int reflection) { selector_->select(reflection); }
 

@@ -31,8 +31,11 @@ public:
     QPixmap NormImage() const;
     QPixmap SelImage() const;
 
+protected:
+    bool fieldShown(int byte) const override;
+
 private:
-    TTapSelector* selector_;
+    TTapSelector* selector_ = nullptr;
 };
 
 } // namespace klv

@@ -61,15 +61,14 @@ TMultiWin::TMultiWin(EditorHost& host)
     GetExtPanel()->setObjectName(QStringLiteral("MultiEX"));
     // The diagram and both names follow the connection byte.
     ConePaint = addGraph("ConePaint", kConeRect, {multi::kConnectionByte},
-                         [this](QPainter& g, int W, int H) { drawDiagram(g, amount(multi::kConnectionByte), W, H); },
-                         false);
+                         [this](QPainter& g, int W, int H) { drawDiagram(g, amount(multi::kConnectionByte), W, H); });
     // As wide as the DELAY MIX and REVERB MIX labels below: FLANGER MIX in
     // their lettering takes more than 78.
     MixName = addGraph("MixName", QRect(170, 10, 110, 16), {multi::kConnectionByte}, [this](QPainter& g, int W, int H) {
         const bool flanger = multi::isFlanger(amount(multi::kConnectionByte));
         drawName(g, flanger ? QStringLiteral("FLANGER MIX") : QStringLiteral("CHORUS MIX"), QRect(0, 0, W, H),
                  Qt::AlignLeft | Qt::AlignVCenter);
-    }, false);
+    });
     setBare(MixName);
     const QPixmap knob = MixImage();
     ModMix = addSlider("ModMix", QRect(170, 31, 142, 19), multi::kModMixByte, multi::kMixSteps, knob);
@@ -81,7 +80,7 @@ TMultiWin::TMultiWin(EditorHost& host)
         // On the line of the DELAY and REVERB headers (14 down, 20 high).
         drawName(g, flanger ? QStringLiteral("FLANGER") : QStringLiteral("CHORUS"), QRect(0, 4, W, 20),
                  Qt::AlignCenter);
-    }, false);
+    });
     setBare(ModName);
     DpPaint = addExtGraph("DpPaint", kDpRect, {multi::kDepthByte, multi::kRateByte}, [this](QPainter& g, int W, int H) {
         graph::drawLfo(g, graph::lfoGraph(amount(multi::kDepthByte), 29, 29, amount(multi::kRateByte), W, H));

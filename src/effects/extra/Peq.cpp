@@ -104,6 +104,13 @@ int bandOf(int byte) {
     }
 }
 
+int bandAfterLoad(const std::vector<int>& changed, int selected) {
+    static constexpr int kLoadOrder[] = {kMidG,  kLowG,   kHighG, kLoMidG, kHiMidG, kLowF,  kLoMidF,
+                                         kMidF,  kHiMidF, kHighF, kLoMidQ, kMidQ,   kHiMidQ};
+    const int byte = editor::lastChanged(kLoadOrder, changed);
+    return byte >= 0 ? bandOf(byte) : selected;
+}
+
 atteq::Place selector(int band) { return {column(band), 141, 43, 20}; }
 
 int selectorImage(int band, int selected, int pressed) {

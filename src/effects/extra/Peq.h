@@ -32,6 +32,11 @@ std::array<eq::Band, kBands> bands(const PatchData& patch);
 
 // The band whose control shows `byte` (editing it selects that band), or -1.
 int bandOf(int byte);
+// The band selected after a Load that changed the controls of `changed`:
+// each changed control selects its band, in the order Load sets them (the
+// fader gains with their twins, Low-Mid and High-Mid gains, frequencies,
+// Qs); `selected` when none of a band's changed.
+int bandAfterLoad(const std::vector<int>& changed, int selected);
 
 // The extended panel (508 x 239): the response graph and the band selectors.
 constexpr atteq::Place kExtPanel{0, 0, 508, 239};

@@ -65,14 +65,13 @@ artwork::PanelMarks peqExtMarks() {
         marks.scaleTexts.push_back(
             {QRect(left, graph.bottom() - 11, 32, 11), QString::fromLatin1(m.text), align});
     }
-    const int h = peq::kGraph.h - 1, half = h / 2, yc = h - half;
-    for (int step : {-2, -1, 1, 2}) {
-        const double y = graph.top() + yc - step * half / 2.0;
-        marks.rules.push_back(QLineF(graph.left(), y + 0.5, graph.right() + 1, y + 0.5));
-    }
-    marks.scaleTexts.push_back({QRect(8, graph.top() + yc - half - 6, 26, 12), QStringLiteral("+12"), right});
-    marks.scaleTexts.push_back({QRect(8, graph.top() + yc - 6, 26, 12), QStringLiteral("0"), right});
-    marks.scaleTexts.push_back({QRect(8, graph.top() + yc + half - 6, 26, 12), QStringLiteral("-12"), right});
+    // The rows of +-6 and +-12 dB on the curves' own scale.
+    const auto row = [&graph](double r) { return graph.top() + eq::graphRow(r, peq::kGraph.h); };
+    for (double r : {-1.0, -0.5, 0.5, 1.0})
+        marks.rules.push_back(QLineF(graph.left(), row(r) + 0.5, graph.right() + 1, row(r) + 0.5));
+    marks.scaleTexts.push_back({QRect(8, row(1) - 6, 26, 12), QStringLiteral("+12"), right});
+    marks.scaleTexts.push_back({QRect(8, row(0) - 6, 26, 12), QStringLiteral("0"), right});
+    marks.scaleTexts.push_back({QRect(8, row(-1) - 6, 26, 12), QStringLiteral("-12"), right});
     return marks;
 }
 
@@ -90,7 +89,7 @@ TPeqWin::TPeqWin(EditorHost& host)
         if (peq::bandOf(d.byte) >= 0) bytes.push_back(d.byte);
     PeqPaint = addExtGraph(
         "PeqPaint", rectOf(peq::kGraph), bytes,
-        [this](QPainter& g, int W, int H) { bands_->drawCurves(g, peq::bands(edit()), W, H); }, false);
+        [this](QPainter& g, int W, int H) { bands_->drawCurves(g, peq::bands(edit()), W, H); });
     const char* names[peq::kBands] = {"LoSel", "LoMSel", "MidSel", "HiMSel", "HiSel"};
     std::vector<TEqBandView::Selector> selectors;
     for (int band = 0; band < peq::kBands; ++band)
@@ -115,6 +114,10 @@ void TPeqWin::repaintGraphics(int byte) {
     TAttEqForm::repaintGraphics(byte);
     const int band = byte >= 0 ? peq::bandOf(byte) : -1;
     bands_->select(band >= 0 ? band : bands_->selected());
+}
+
+void TPeqWin::loaded(const std::vector<int>& changedBytes) {
+    bands_->select(peq::bandAfterLoad(changedBytes, bands_->selected()));
 }
 
 int TPeqWin::selectedBand() const {

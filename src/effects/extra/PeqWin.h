@@ -26,6 +26,8 @@ public:
 protected:
     // A change the user makes to a band's value also selects that band.
     void repaintGraphics(int byte) override;
+    // So does a change Load makes: the band of the last control it changed.
+    void loaded(const std::vector<int>& changedBytes) override;
 
 private:
     TEqBandView* bands_ = nullptr; // the selectors and the curves' colours

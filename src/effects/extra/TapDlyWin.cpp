@@ -49,10 +49,11 @@ TTapDlyForm::TTapDlyForm(EditorHost& host, const editor::Defaults& defaults,
     TapPaint = addExtGraph("TapPaint", layout_.tapPaint, allTapBytes(), [this](QPainter& g, int W, int H) {
         drawTapMarks(g, layout_.marks(edit(), selectedItem(), W, H), NormImage(), PointImage());
     });
-    TapPaint->setCursor(Qt::ArrowCursor);
     selector_ = new TTapSelector(*this, GetExtPanel(), layout_.selector, *layout_.items, layout_.itemBytes,
                                  [this] { TapPaint->update(); });
 }
+
+bool TTapDlyForm::fieldShown(int byte) const { return !selector_ || selector_->shows(byte); }
 
 TListCombo* TTapDlyForm::TapSel() const { return selector_->combo(); }
 

@@ -43,12 +43,13 @@ public:
     QPixmap PointImage() const;
 
 protected:
+    bool fieldShown(int byte) const override;
     // The extended panel's labels; the left column's fields are the type's own.
     void drawExt(std::vector<artwork::PanelLabel> labels, const QString& scaleEnd);
 
 private:
     Layout layout_;
-    TTapSelector* selector_;
+    TTapSelector* selector_ = nullptr;
 };
 
 } // namespace klv

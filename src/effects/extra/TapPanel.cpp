@@ -26,8 +26,20 @@ void TTapSelector::select(int item) {
     selected_ = std::clamp(item, 0, std::max(count_ - 1, 0));
     if (combo_->currentIndex() != selected_) combo_->setCurrentIndex(selected_);
     showFields();
+    // The item's fields shown now bring its bytes into range (while the
+    // panel is on screen, the edit buffer is this editor's patch).
+    if (combo_->isVisible()) form_.Load();
     // Repainted even when the values are those of the item before: the highlight moves.
     if (changed_) changed_();
+}
+
+bool TTapSelector::shows(int byte) const {
+    for (int i = 0; i < count_; ++i) {
+        if (i == selected_) continue;
+        const std::vector<int> bytes = itemBytes_(i);
+        if (std::find(bytes.begin(), bytes.end(), byte) != bytes.end()) return false;
+    }
+    return true;
 }
 
 void TTapSelector::showFields() {

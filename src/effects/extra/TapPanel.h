@@ -4,8 +4,11 @@
 // of taps, a tap, a reflection), and the painter of their tap graphs.
 //
 // Every item's fields exist on the panel at the same places; only the
-// chosen item's are visible. Load sets them all, so an item shows its values
-// as soon as it is chosen, and choosing one stores nothing.
+// chosen item's are visible. Load sets them all but corrects only the bytes
+// of the chosen item's (an item not shown keeps its bytes as stored), so an
+// item shows its values as soon as it is chosen. Choosing one loads the
+// patch again: it stores nothing, unless a byte of the item shown now lies
+// outside its field's range, which Load then corrects.
 
 #include "effects/extra/TapGraph.h"
 
@@ -38,6 +41,8 @@ public:
     int selected() const { return selected_; }
     // Shows item `item`'s fields (clamped to the list) and repaints.
     void select(int item);
+    // Whether the field of `byte` is shown: not one of another item's.
+    bool shows(int byte) const;
 
 private:
     void showFields();

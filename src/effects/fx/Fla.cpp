@@ -28,7 +28,8 @@ void print(std::ostream& out, const PatchData& patch) { editor::printAll(out, pa
 graph::LfoGraph picture(int depth, int rate, int manual, int W, int H) {
     const int r = (H - 17) * std::clamp(depth, 0, 30) / 30;
     const int top = std::clamp(manual, 0, 29) / 2 + 1;
-    return {{0, 0, W, r + 17}, graph::rateWave(rate, 1.0, r / 2, top + r / 2, W)};
+    // From its top through its centre top + r / 2 to its bottom top + r, also for an odd r.
+    return {{0, 0, W, r + 17}, graph::rateWave(rate, 1.0, r / 2, top + r / 2, W, r - r / 2)};
 }
 
 int manualBarY(int manual, int B) { return graph::barSliderY(manual, 29, B, false); }

@@ -1,5 +1,6 @@
 #include "effects/mixdown/FinWin.h"
 
+#include "controls/ListCombo.h"
 #include "controls/NewPaintBox.h"
 #include "effects/EditorHost.h"
 #include "effects/GraphDrag.h"
@@ -8,7 +9,6 @@
 #include "effects/mixdown/MixdownArt.h"
 #include "look/Artwork.h"
 
-#include <QComboBox>
 #include <QPainter>
 
 namespace klv {
@@ -23,8 +23,9 @@ TFinWin::TFinWin(EditorHost& host)
     : TEditorForm(host, QStringLiteral("FinEdit"), fin::defaults(), fin::params()) {
     setObjectName(QStringLiteral("FinWin"));
     addTitle(QRect(16, 6, 120, 16));
-    auto* combo = static_cast<QComboBox*>(control(fin::kCharacterByte));
+    auto* combo = static_cast<TListCombo*>(control(fin::kCharacterByte));
     for (int i = 0; i < fin::kCharacters; ++i) combo->addItem(QString::fromUtf8(fin::character(i).name));
+    combo->setHighlightsItems(false); // every character on the backdrop; the status bar tells which
 
     FinPaint = addGraph("FinPaint", kFinRect, {fin::kCharacterByte, fin::kLowByte, fin::kMidByte, fin::kHighByte},
                         [this](QPainter& g, int W, int H) {

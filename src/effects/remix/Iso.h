@@ -14,6 +14,8 @@ namespace klv::iso {
 
 // Byte 3: 0 fixed bands, 1..10 variable character (shown 2..11).
 constexpr int kCharaByte = 3, kLowByte = 4, kMidByte = 5, kHighByte = 6;
+// The highest character byte the mid band's sideways drag gives (d 0..9).
+constexpr int kDragCharaMax = 9;
 
 const editor::Defaults& defaults();
 const std::vector<editor::ParamDesc>& params();

@@ -39,10 +39,12 @@ TIsoWin::TIsoWin(EditorHost& host) : TEditorForm(host, QStringLiteral("IsoEdit")
     };
     GraphDrag::Channel character =
         shownChannel(iso::kCharaByte, GraphDrag::Axis::Horizontal, 9, kIsoRect.width() / 2);
-    // Inside the variable range (shown 2..11), so that a level drag that
-    // moves no column never changes the character.
+    // d = byte at the press + the columns moved, 0..9, shown d + 1: a drag
+    // reaches character 10 at most (11 only by typing), and a drag that
+    // starts at 11 takes it to 10, a level-only one too. Below, the variable
+    // mode's Min 2 holds it.
     character.lo = 2;
-    character.hi = 11;
+    character.hi = iso::kDragCharaMax + 1;
     character.ownFallBack = true;
     character.when = [this](const QPoint& press) {
         return modeRadio(iso::kCharaByte, 1)->isChecked() &&

@@ -28,7 +28,8 @@ int rowOf(const PatchData& patch);
 
 // The character at `index` of `row`. An index outside 0..10 (a byte the
 // editor never writes, from a file or the device) is taken as the nearest
-// character, the same one the editor then shows and stores.
+// character: Print names it, while the editor's list selects none and keeps
+// the byte.
 const Character& character(int row, int index);
 int characterIndex(int byte);
 

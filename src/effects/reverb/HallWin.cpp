@@ -1,6 +1,7 @@
 #include "effects/reverb/HallWin.h"
 
 #include "controls/BitPanel.h"
+#include "controls/ListCombo.h"
 #include "controls/NewPaintBox.h"
 #include "controls/NumEdit.h"
 #include "effects/EditorHost.h"
@@ -42,6 +43,8 @@ THallWin::THallWin(EditorHost& host)
       TitleLabel(addTitle(QRect(16, 12, 200, 16))) {
     setObjectName(QStringLiteral("HallWin"));
     GetPanel()->SetBitmap(hallArtwork(devicePixelRatioF()));
+    // Every character on the backdrop; the status bar tells which is under the pointer.
+    static_cast<TListCombo*>(control(hall::kCharacterByte))->setHighlightsItems(false);
 
     // Time: dragging right lengthens it, 30 steps across the graph.
     RevtPaint = addRamp("RevtPaint", kRevtRect, hall::kTimeByte, 29, 30, 30);

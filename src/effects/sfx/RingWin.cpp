@@ -1,10 +1,10 @@
 #include "effects/sfx/RingWin.h"
 
+#include "controls/ListCombo.h"
 #include "effects/GraphPaint.h"
 #include "look/Sprites.h"
 #include "effects/sfx/Ring.h"
-
-#include <QComboBox>
+#include "look/Theme.h"
 
 namespace klv {
 
@@ -13,7 +13,9 @@ TRingWin::TRingWin(EditorHost& host)
     setObjectName(QStringLiteral("RingWin"));
     addTitle(QRect(16, 10, 150, 16));
     const qreal dpr = devicePixelRatioF();
-    static_cast<QComboBox*>(control(ring::kModeByte))->setMaxVisibleItems(11);
+    auto* mode = static_cast<TListCombo*>(control(ring::kModeByte));
+    mode->setMaxVisibleItems(11);
+    mode->setTextColor(theme::kWhite); // white on black
     FreqPaint = addMeter("FreqPaint", QRect(17, 80, 141, 48), ring::kFreqByte, sprites::meter(false, {141, 49}, dpr),
                          sprites::meter(true, {133, 49}, dpr));
     EqPaint = addShelvingEq("EqPaint", QRect(171, 80, 141, 48), ring::kLowByte, ring::kHighByte);

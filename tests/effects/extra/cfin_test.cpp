@@ -321,3 +321,35 @@ TEST(CFin, EveryShownTextReadsBackAsItsValue) {
         EXPECT_EQ(cfin::highXoverValue(cfin::xoverText(cfin::crossover(i + cfin::kHighXoverShift))), i);
     }
 }
+
+TEST(CFin, CompressorFieldsStandAtTheirColumns) {
+    // Each row's lefts, band by band.
+    struct Case {
+        int firstByte;
+        int lefts[3];
+    };
+    const Case cases[] = {
+        {cfin::kThreshold, {338, 436, 535}},
+        {cfin::kRatio, {339, 437, 535}},
+        {cfin::kAttack, {339, 436, 536}},
+        {cfin::kRelease, {339, 436, 536}},
+    };
+    for (const Case& c : cases)
+        for (int b = 0; b < 3; ++b) EXPECT_EQ(row(c.firstByte + b).x, c.lefts[b]) << c.firstByte + b;
+}
+
+TEST(CFin, LoadSelectsTheBandOfTheLastControlItChanged) {
+    struct Case {
+        std::vector<int> changed;
+        int band;
+    };
+    const Case cases[] = {
+        {{}, 2},
+        {{cfin::kAtt, cfin::kEqLevel, cfin::kRatio}, 2}, // no band's
+        {{cfin::kLowG}, 0},
+        {{cfin::kHighG, cfin::kLowF}, 3},
+        {{cfin::kLoMidQ, cfin::kHiMidF}, 2},
+        {{cfin::kLoMidF, cfin::kLowG}, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(cfin::eqBandAfterLoad(c.changed, 2), c.band) << c.changed.size();
+}

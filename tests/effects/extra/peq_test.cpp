@@ -141,3 +141,24 @@ TEST(Peq, AnInRangePatchLoadsUnchanged) {
     EXPECT_TRUE(editor::loadAll(peq::params(), p, shown));
     EXPECT_EQ(p[7], 97);
 }
+
+TEST(Peq, LoadSelectsTheBandOfTheLastControlItChanged) {
+    // Load sets the fader gains first (their extended twins with them), then
+    // the Low-Mid and High-Mid gains, the frequencies and the Qs.
+    struct Case {
+        std::vector<int> changed;
+        int band;
+    };
+    const Case cases[] = {
+        {{}, 3},            // nothing changed: the selection stays
+        {{3, 17}, 3},       // attenuator and level belong to no band
+        {{9}, 1},           // Low-Mid G
+        {{4}, 2},           // Mid G, through Mid2Edit
+        {{7, 9}, 0},        // Low F comes after Low-Mid G
+        {{14, 5}, 3},       // High-Mid G after Low G
+        {{16, 10}, 1},      // Low-Mid Q after High F
+        {{15, 4, 8}, 3},    // High-Mid Q last
+        {{6}, 4},
+    };
+    for (const Case& c : cases) EXPECT_EQ(peq::bandAfterLoad(c.changed, 3), c.band) << c.changed.size();
+}

@@ -64,13 +64,16 @@ TEST(FxGeometry, PitchSliderAndFineBar) {
 
 TEST(FxGeometry, FlangerPicture) {
     // W 277, H 48: depth 30 gives r = 31, the area down to 48; the wave from
-    // y0 = manual / 2 + 1 with a swing of r / 2 = 15 around y0 + 15.
+    // its top y0 = manual / 2 + 1 through its centre y0 + r / 2 = y0 + 15 to
+    // its bottom y0 + r, also when r is odd.
     const graph::LfoGraph full = fla::picture(30, 0, 0, 277, 48);
     EXPECT_EQ(full.band, (Rect{0, 0, 277, 48}));
-    EXPECT_EQ(yRange(full.wave), std::make_pair(1.0, 31.0));
+    EXPECT_EQ(yRange(full.wave), std::make_pair(1.0, 32.0));
     EXPECT_EQ(crossingsUp(full.wave, 16, 277), 1); // factor 1: one cycle at rate 0
     const graph::LfoGraph shifted = fla::picture(30, 49, 29, 277, 48);
-    EXPECT_EQ(yRange(shifted.wave), std::make_pair(15.0, 45.0)); // y0 = 15
+    EXPECT_EQ(yRange(shifted.wave), std::make_pair(15.0, 46.0)); // y0 = 15
+    // Depth 20: r = 31 * 20 / 30 = 20, even: 1 .. 21 around 11.
+    EXPECT_EQ(yRange(fla::picture(20, 0, 0, 277, 48).wave), std::make_pair(1.0, 21.0));
     EXPECT_EQ(crossingsUp(shifted.wave, 30, 277), 50);
     const graph::LfoGraph flat = fla::picture(0, 0, 5, 277, 48);
     EXPECT_EQ(flat.band, (Rect{0, 0, 277, 17}));

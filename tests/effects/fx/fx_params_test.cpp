@@ -63,14 +63,16 @@ TEST(FxParams, EveryInRangePatchLoadsUnchangedAndEdgesOutsideAreCorrected) {
             EXPECT_FALSE(loadAll(u.params, p, shown)) << u.name << " " << pick;
             EXPECT_EQ(p, before) << u.name << " " << pick;
         }
-        // One past the top of every byte that a control bounds is brought back.
+        // One past the top of every byte that a control bounds is brought
+        // back; a list's byte (PHASER's stage) selects no item and stays.
         for (std::size_t i = 0; i < 4; ++i) {
             if (std::string(u.name) == "PITCH" && i == 3) continue; // the direction byte: any value is a direction
+            const bool list = std::string(u.name) == "PHASER" && i == 0;
             PatchData p;
             p[3 + i] = static_cast<std::uint8_t>(u.stored[i].second + 1);
             std::vector<Loaded> shown;
-            EXPECT_TRUE(loadAll(u.params, p, shown)) << u.name << " byte " << 3 + i;
-            EXPECT_EQ(p[3 + i], u.stored[i].second) << u.name << " byte " << 3 + i;
+            EXPECT_EQ(loadAll(u.params, p, shown), !list) << u.name << " byte " << 3 + i;
+            EXPECT_EQ(p[3 + i], u.stored[i].second + (list ? 1 : 0)) << u.name << " byte " << 3 + i;
         }
     }
 }
