@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <optional>
+
 namespace klv {
 
 int systemLanguageId() {
@@ -42,12 +44,17 @@ int startApplication(QApplication& app, const QStringList& args) {
 
     TMainWin main(setup);
     createEditorForms(main.Editors, main);
-    InstanceServer handOver;
-    handOver.onOpen = [&main](const QString& path) { main.openHandedProject(path); };
-    handOver.listen(); // without it a second copy shows its message, as before
+    std::optional<InstanceServer> handOver(std::in_place);
+    handOver->onOpen = [&main](const QString& path) { main.openHandedProject(path); };
+    handOver->listen(); // without it a second copy shows its message, as before
     armStartupProbe(&main);
     main.show();
-    return app.exec();
+    const int code = app.exec();
+    // Everything of the user's is written: a copy started from now on is the
+    // running one, however long the windows and ports take to go.
+    handOver.reset();
+    instance.release();
+    return code;
 }
 
 } // namespace klv
