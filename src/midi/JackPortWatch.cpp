@@ -51,7 +51,10 @@ using Clock = std::chrono::steady_clock;
 constexpr std::array<int, 5> kRetryMs{50, 200, 500, 1000, 2000};
 // A server that said it shuts down is still telling its clients so: a client
 // closed meanwhile breaks that off, and the server ends without its clean-up
-// (its entry in the shared registry of servers stays). Closed this much later.
+// (its entry in the shared registry of servers stays). The client is closed
+// this much later, or when the next server comes, and no client is opened
+// before it is closed: libjack tidies a gone server's clients away as the next
+// one opens, and closing one of them after that crashes.
 constexpr std::chrono::milliseconds kLetServerEnd{3000};
 
 int msUntil(Clock::time_point t) {
@@ -71,6 +74,8 @@ public:
         jack_set_info_function(&quiet);
         start("klv-jack-watch");
     }
+
+    int serverEnds() const override { return serverEnds_; }
 
     bool carries(const std::string& peer, const std::string& client, const std::string& port,
                  Since& since) override {
@@ -99,14 +104,16 @@ public:
 
 protected:
     bool look(PortList& list) override {
-        if (dead_ && Clock::now() >= deadUntil_) jack_client_close(std::exchange(dead_, nullptr));
+        if (dead_ && (Clock::now() >= deadUntil_ || serverCame_))
+            jack_client_close(std::exchange(dead_, nullptr));
+        serverCame_ = false;
         if (client_ && gone_) {
             // Not asked again while it ends: the next server's socket is the sign.
             letGo();
             followServerFolder(true);
             return true;
         }
-        if (!client_) {
+        if (!client_ && !dead_) {
             connect();
             nextTry_.reset();
             if (!client_ && retry_ < kRetryMs.size())
@@ -146,7 +153,10 @@ protected:
                 at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
             }
         }
-        if (server) retry_ = 0;
+        if (server) {
+            retry_ = 0;
+            serverCame_ = true;
+        }
         return server;
     }
 
@@ -178,8 +188,7 @@ private:
     // the server has finished (kLetServerEnd).
     void letGo() {
         std::lock_guard lock(clientMutex_);
-        if (dead_) jack_client_close(dead_); // an earlier server's, long gone
-        dead_ = client_;
+        dead_ = client_; // none before it: no client is opened while one is dead
         deadUntil_ = Clock::now() + kLetServerEnd;
         client_ = nullptr;
         gone_ = false;
@@ -205,6 +214,7 @@ private:
     }
     static void shutDown(jack_status_t, const char*, void* self) {
         auto* w = static_cast<JackPortWatch*>(self);
+        ++w->serverEnds_;
         w->gone_ = true;
         w->lookSoon();
     }
@@ -217,8 +227,10 @@ private:
     std::optional<Clock::time_point> nextTry_;
     jack_client_t* dead_ = nullptr; // a shut-down server's, closed at deadUntil_
     Clock::time_point deadUntil_;
+    bool serverCame_ = false; // its socket came into the server folder
     std::atomic<bool> missing_{false};
     std::atomic<bool> gone_{false};
+    std::atomic<int> serverEnds_{0};
     // Written on the watch's thread only; read elsewhere under the lock.
     std::mutex clientMutex_;
     jack_client_t* client_ = nullptr;

@@ -50,6 +50,9 @@ public:
     // runs now, so that messages pass (JACK makes a connection part of its
     // graph at a later cycle, which a busy server may put off). A system
     // whose connections carry at once says so at once.
+    // How many times the system's server has ended while the program ran
+    // (JACK's). A port opened before the last end has lost its client with it.
+    virtual int serverEnds() const { return 0; }
     virtual bool carries(const std::string& peer, const std::string& client, const std::string& port,
                          Since& since);
 

@@ -70,14 +70,22 @@ template <typename Port> std::vector<std::string> probedNames(int api, const std
 
 // Closes RtMidi's objects on a thread of its own, in turn: a JACK client can
 // take seconds to close on a busy server, and neither going off line nor
-// leaving the program waits for that. What is still queued when
-// the program ends goes with it; the system lets go of a client whose program
-// has ended.
+// leaving the program waits for that. What is still queued when the program
+// ends goes with it; the system lets go of a client whose program has ended.
+// An object whose JACK server has ended since it was made is never closed:
+// libjack tidies such clients away as the next one opens, and closing one
+// after that crashes. It stays, unused, until the program ends.
 class Closer {
 public:
-    static void later(std::shared_ptr<void> object) {
+    // `object` was made when `watch`'s server had ended `ends` times.
+    static void close(std::shared_ptr<void> object, const PortWatch* watch, int ends) {
         static Closer* closer = new Closer; // never destroyed: its thread may still be closing at the end
-        closer->queue(std::move(object));
+        if (watch && watch->serverEnds() != ends) {
+            std::lock_guard lock(closer->mutex_);
+            closer->kept_.push_back(std::move(object));
+        } else {
+            closer->queue(std::move(object));
+        }
     }
 
 private:
@@ -107,6 +115,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::shared_ptr<void>> queue_;
+    std::vector<std::shared_ptr<void>> kept_;
 };
 
 class RtOutput final : public MidiOutput {
@@ -117,18 +126,19 @@ public:
     std::string name() const override { return label(api_, name_); }
     int open() override {
         try {
+            ends_ = watch_ ? watch_->serverEnds() : 0;
             port_ = std::make_unique<RtMidiOut>(static_cast<RtMidi::Api>(api_), client_);
             port_->setErrorCallback(&quiet, nullptr);
             const unsigned index = indexOf(*port_, name_);
             if (index >= port_->getPortCount()) {
-                Closer::later(std::move(port_));
+                Closer::close(std::move(port_), watch_, ends_);
                 return kMidiBadDeviceId;
             }
             port_->openPort(index, kOutPort);
             since_.reset();
             return port_->isPortOpen() ? kMidiOk : kMidiAllocated;
         } catch (const RtMidiError& e) {
-            Closer::later(std::move(port_));
+            Closer::close(std::move(port_), watch_, ends_);
             return resultOf(e);
         }
     }
@@ -139,7 +149,7 @@ public:
         // to leave, even when the program ends next. Only the client's close
         // is left behind.
         if (api_ == RtMidi::UNIX_JACK) std::this_thread::sleep_until(lastSend_ + kJackFlush);
-        Closer::later(std::move(port_));
+        Closer::close(std::move(port_), watch_, ends_);
     }
     int send(std::vector<std::uint8_t> bytes) override {
         if (!port_) return kMidiOk;
@@ -160,6 +170,7 @@ private:
     std::string name_;
     PortWatch* watch_;
     std::unique_ptr<RtMidiOut> port_;
+    int ends_ = 0; // the server's ends when the port was made
     PortWatch::Since since_;
     static constexpr std::chrono::milliseconds kJackFlush{100}; // several JACK periods, even on a busy machine
     Clock::time_point lastSend_{};
@@ -188,6 +199,7 @@ public:
         open_->delivery = std::make_shared<Delivery>();
         open_->delivery->onMessage = std::move(onMessage);
         try {
+            ends_ = watch_ ? watch_->serverEnds() : 0;
             open_->port = std::make_unique<RtMidiIn>(static_cast<RtMidi::Api>(api_), client_, 1024);
             RtMidiIn& port = *open_->port;
             port.setErrorCallback(&quiet, nullptr);
@@ -214,7 +226,7 @@ public:
             std::lock_guard lock(open_->delivery->mutex);
             open_->delivery->onMessage = nullptr;
         }
-        Closer::later(std::move(open_));
+        Closer::close(std::move(open_), watch_, ends_);
     }
     bool live() override { return open_ && (!watch_ || watch_->carries(name_, client_, kInPort, since_)); }
 
@@ -230,6 +242,7 @@ private:
     std::string name_;
     PortWatch* watch_;
     std::shared_ptr<OpenInput> open_;
+    int ends_ = 0;
     PortWatch::Since since_;
 };
 

@@ -510,6 +510,56 @@ private Q_SLOTS:
         main.close();
     }
 
+    // The JACK server ends while the ports are open and starts again: the
+    // ports are missed, come back with it and are opened again, and the unit
+    // answers through them.
+    void aJackServerThatEndsAndComesBackIsFollowed() {
+        if (!jack()) QSKIP("jackd is not installed: the test over a real MIDI stack is skipped");
+        QProcess emulator;
+        const auto startEmulator = [&] {
+            emulator.start(QStringLiteral(KLV_EMULATOR_PATH),
+                           {QStringLiteral("--api"), QStringLiteral("jack")});
+            return emulator.waitForStarted(5000) && emulator.waitForReadyRead(10000);
+        };
+        const auto stopEmulator = [&] {
+            emulator.terminate();
+            emulator.waitForFinished(5000);
+        };
+        QVERIFY(startEmulator());
+        auto stopAtEnd = qScopeGuard(stopEmulator);
+        TMidi::DriverList d;
+        d.push_back(std::make_unique<RtMidiDriver>(RtMidiDriver::apiByName("jack"), "klv-test"));
+        TMidi midi(std::move(d));
+        QTRY_VERIFY(!named(midi.outputNames(), "KLV-3500 Emulator in").empty());
+        QTRY_VERIFY(!named(midi.inputNames(), "KLV-3500 Emulator out").empty());
+        midi.choosePorts(named(midi.inputNames(), "KLV-3500 Emulator out"),
+                         named(midi.outputNames(), "KLV-3500 Emulator in"));
+        QList<Returned> returned;
+        midi.OnLong = [&](const LongMess& m) {
+            returned.append({{}, midi.GetBytes(m.header)});
+            midi.DeleteBuf(m.header);
+        };
+        QCOMPARE(midi.OpenMidiOut(), 0);
+        QCOMPARE(midi.OpenMidiIn(), 0);
+
+        stopEmulator();
+        jack_.stop();
+        QTRY_VERIFY(midi.outMissing() && midi.inMissing());
+        QVERIFY(jack_.restart());
+        QVERIFY(startEmulator());
+        QTRY_VERIFY(!midi.outMissing() && !midi.inMissing());
+        QVERIFY(midi.outputOpen() && midi.inputOpen());
+        QTRY_VERIFY(midi.portsLive());
+        QTRY_VERIFY(midi.started());
+        midi.AddBuf(msg::kIdentityBuffer);
+        const msg::Bytes id = msg::identityRequest(0);
+        midi.Send(id.data(), static_cast<int>(id.size()));
+        QTRY_COMPARE(returned.size(), 1);
+        QCOMPARE(returned[0].recorded, int(msg::kIdentityReplySize));
+        midi.CloseMidiIn();
+        midi.CloseMidiOut();
+    }
+
     // Without an ALSA sequencer (no /dev/snd/seq, as on these build
     // machines), ALSA's word that it cannot be opened comes once for the
     // program's life, however often the ports are listed; with one, never.
