@@ -113,10 +113,11 @@ fuzz: fuzz-build
 	done < $(FUZZ)/fuzz-targets.txt; \
 	exit $$status
 
-# Start-up against a bare Qt window, and transfers against the built-in device
-# at MIDI wire speed: offscreen, then on an X display (Xvfb when none is set and
-# xvfb-run is installed). The SysEx import against a copy of the file (no
-# window: once). It reports each figure with its goal; it does not fail
+# Start-up against a bare Qt window, transfers against the built-in device at
+# MIDI wire speed, and the MIDI ports followed over a JACK server (memory,
+# wake-ups, the cost of a look, the time to go): offscreen, then on an X display
+# (Xvfb when none is set and xvfb-run is installed). The SysEx import against a
+# copy of the file (no window: once). It reports each figure with its goal; it does not fail
 # on a figure, since a busy machine moves them.
 BENCH_RUNS ?= 15
 bench: build
@@ -124,6 +125,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/startup_bench $(BUILD)/src/klv3500ed $(BUILD)/bench/bare_window $(BENCH_RUNS) $(BUILD)/bench/bare_text_window
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/transfer_bench 5 2>/dev/null
 	$(BUILD)/bench/import_bench $(BUILD)/src/klv3500ed 5
+	$(BUILD)/bench/port_watch_bench 2>/dev/null
 	@echo "== X display"
 	@if [ -n "$$DISPLAY" ]; then run=""; \
 	elif command -v xvfb-run >/dev/null; then run="xvfb-run -a -s '-screen 0 1600x1000x24'"; \

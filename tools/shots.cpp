@@ -277,7 +277,6 @@ bool shootMidiMonitor(const QDir& dir) {
     setup.systemMidi = false;
     setup.favoritesPath = data.filePath(QStringLiteral("MyFavor.vlf"));
     setup.showSplash = false;
-    setup.portPollMs = 0;
     klv::TMainWin main(setup);
     main.Builtin->withBus([](klv::emu::Bus& b) {
         b.units.clear();

@@ -17,6 +17,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <optional>
 
 namespace klv {
 
@@ -55,12 +56,17 @@ int startApplication(QApplication& app, const QStringList& args) {
     // socket is there, which tells a waiting test that the program is up).
     ExitSignals exitSignals;
     main.leaveOn(exitSignals);
-    InstanceServer handOver;
-    handOver.onOpen = [&main](const QString& path) { main.openHandedProject(path); };
-    handOver.listen(); // without it a second copy shows its message, as before
+    std::optional<InstanceServer> handOver(std::in_place);
+    handOver->onOpen = [&main](const QString& path) { main.openHandedProject(path); };
+    handOver->listen(); // without it a second copy shows its message, as before
     armStartupProbe(&main);
     main.show();
-    return app.exec();
+    const int code = app.exec();
+    // Everything of the user's is written: a copy started from now on is the
+    // running one, however long the windows and ports take to go.
+    handOver.reset();
+    instance.release();
+    return code;
 }
 
 } // namespace klv

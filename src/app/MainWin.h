@@ -57,7 +57,6 @@ struct MainWinSetup {
     std::shared_ptr<BuiltinDevice> builtinDevice; // empty: a fresh one
     QString favoritesPath; // empty: defaultFavoritesPath()
     QString portsPath;     // the chosen MIDI ports and channel; empty: beside the favourites
-    int portPollMs = 1500; // how often to look for MIDI ports that came or went (0: never)
     HelpLinks links = defaultHelpLinks();
     bool showSplash = true;
     // The first project's list window and the memo window come once the main

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QEventLoop>
 #include <QMenu>
+#include <QTimer>
 
 namespace klv {
 
@@ -132,6 +133,17 @@ int TMainWin::SearchDevice() {
     ProgressWin->setText(QStringLiteral("Searching KVL-3500.."));
     ProgressWin->show();
     MIDI->Start();
+    // The search asks once the new connections carry messages: what goes
+    // before is lost on the way (over JACK a connection takes effect at a
+    // later cycle of the server, which a busy machine may put off). Nothing
+    // tells when that is, so each tick of `look` looks; after the limit the
+    // search asks all the same.
+    constexpr int kLiveLookMs = 5;
+    constexpr int kLiveLimitMs = 3000;
+    QTimer look;
+    look.start(kLiveLookMs);
+    waitFor([this] { return MIDI->portsLive(); }, kLiveLimitMs);
+    look.stop();
     bool found = false;
     int result = searchDevice(0, 15, [this, &found](int id, msg::Verdict v) {
         QAction* item = action(QStringLiteral("Chan%1Menu").arg(id + 1));

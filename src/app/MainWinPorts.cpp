@@ -35,9 +35,11 @@ void TMainWin::setupPorts(const MainWinSetup& setup) {
     MIDI->choosePorts(c.in, c.out); // a port not there now is taken when it comes
     RememberedChannel = c.channel;
 
-    // The lists are fresh whenever the user looks at them, and followed meanwhile.
-    if (QMenu* m = menu(QStringLiteral("MidiMenu"))) connect(m, &QMenu::aboutToShow, MIDI, &TMidi::refreshPorts);
-    MIDI->setPollInterval(setup.portPollMs);
+    // The drivers follow the ports and the menus follow them (TMidi::refreshPorts).
+    // Opening the menu reads the lists once more, which costs nothing, and has
+    // a system that was not there looked for again meanwhile.
+    if (QMenu* m = menu(QStringLiteral("MidiMenu")))
+        connect(m, &QMenu::aboutToShow, MIDI, &TMidi::refreshPorts);
 }
 
 void TMainWin::savePortChoice() {

@@ -21,10 +21,15 @@ SingleInstance::SingleInstance(const QString& name) {
 }
 
 SingleInstance::~SingleInstance() {
+    release();
+}
+
+void SingleInstance::release() {
     // The file stays. Were it removed, a copy starting meanwhile could hold
     // the lock of the removed file while the next one locks a new file of the
     // same name: two copies at once.
     if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
 }
 
 bool SingleInstance::acquire() {

@@ -19,6 +19,8 @@ public:
     // be made (a runtime folder that cannot be written), the program runs
     // unguarded rather than refusing to start.
     bool acquire();
+    // Lets the lock go before the holder ends: the next copy may start then.
+    void release();
     QString lockPath() const { return path_; }
 
 private:

@@ -37,6 +37,11 @@ void BuiltinDevice::setListener(MidiInputCallback cb) {
     listener_ = std::move(cb);
 }
 
+void BuiltinDevice::setPresent(bool present) {
+    present_ = present;
+    watchers.tell();
+}
+
 void BuiltinDevice::schedule(Event e) {
     e.order = order_++;
     events_.push(std::move(e));
@@ -92,7 +97,7 @@ void BuiltinDevice::run() {
                 }
                 schedule({when, 0, false, std::move(answer)});
             }
-        } else if (listener_ && inputOpen && present) {
+        } else if (listener_ && inputOpen && present_) {
             // Called without the lock: the listener may take its time.
             MidiInputCallback cb = listener_;
             delivering_ = true;
@@ -112,14 +117,17 @@ public:
     explicit BuiltinOutput(std::shared_ptr<BuiltinDevice> d) : device_(std::move(d)) {}
     std::string name() const override { return device_->portName(); }
     int open() override {
-        if (!device_->present) return kMidiBadDeviceId;
+        if (!device_->present()) return kMidiBadDeviceId;
         if (device_->outputOpen) return kMidiAllocated;
         device_->outputOpen = true;
         return kMidiOk;
     }
-    void close() override { device_->outputOpen = false; }
+    void close() override {
+        if (device_->onPortClose) device_->onPortClose();
+        device_->outputOpen = false;
+    }
     int send(std::vector<std::uint8_t> bytes) override {
-        if (device_->outputGone || !device_->present) return kMidiError;
+        if (device_->outputGone || !device_->present()) return kMidiError;
         device_->deliver(std::move(bytes));
         return kMidiOk;
     }
@@ -136,7 +144,7 @@ public:
     }
     std::string name() const override { return device_->portName(); }
     int open(MidiInputCallback onMessage) override {
-        if (!device_->present) return kMidiBadDeviceId;
+        if (!device_->present()) return kMidiBadDeviceId;
         if (device_->inputOpen) return kMidiAllocated;
         device_->setListener(std::move(onMessage));
         device_->inputOpen = true;
@@ -144,6 +152,7 @@ public:
         return kMidiOk;
     }
     void close() override {
+        if (device_->onPortClose) device_->onPortClose();
         device_->inputOpen = false;
         device_->setListener({});
         open_ = false;
@@ -160,16 +169,25 @@ BuiltinDriver::BuiltinDriver() : device_(std::make_shared<BuiltinDevice>()) {}
 
 BuiltinDriver::BuiltinDriver(std::shared_ptr<BuiltinDevice> device) : device_(std::move(device)) {}
 
+BuiltinDriver::~BuiltinDriver() {
+    watch({});
+}
+
 std::vector<std::unique_ptr<MidiOutput>> BuiltinDriver::outputs() {
     std::vector<std::unique_ptr<MidiOutput>> v;
-    if (device_->present) v.push_back(std::make_unique<BuiltinOutput>(device_));
+    if (device_->present()) v.push_back(std::make_unique<BuiltinOutput>(device_));
     return v;
 }
 
 std::vector<std::unique_ptr<MidiInput>> BuiltinDriver::inputs() {
     std::vector<std::unique_ptr<MidiInput>> v;
-    if (device_->present) v.push_back(std::make_unique<BuiltinInput>(device_));
+    if (device_->present()) v.push_back(std::make_unique<BuiltinInput>(device_));
     return v;
+}
+
+void BuiltinDriver::watch(std::function<void()> changed) {
+    if (watcher_ >= 0) device_->watchers.remove(std::exchange(watcher_, -1));
+    if (changed) watcher_ = device_->watchers.add(std::move(changed));
 }
 
 } // namespace klv

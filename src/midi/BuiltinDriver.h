@@ -7,6 +7,7 @@
 
 #include "emulator/Klv3500.h"
 #include "midi/MidiDriver.h"
+#include "midi/Watchers.h"
 
 #include <atomic>
 #include <chrono>
@@ -47,9 +48,15 @@ public:
     std::atomic<bool> inputOpen{false};
     // The output port has gone (a cable or interface pulled): sends fail and reach nothing.
     std::atomic<bool> outputGone{false};
-    // The unit is unplugged: its ports are not listed, what is sent reaches
-    // nothing and nothing comes back, until it is plugged in again.
-    std::atomic<bool> present{true};
+    // Unplugged (false), the unit's ports are not listed, what is sent
+    // reaches nothing and nothing comes back, until it is plugged in again.
+    // Either tells the drivers' watchers, as a system tells of its ports.
+    void setPresent(bool present);
+    bool present() const { return present_; }
+    Watchers watchers;
+    // Called as one of its ports closes, on the thread that closes it (a test
+    // looks there at what holds while a port takes its time to close).
+    std::function<void()> onPortClose;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -76,6 +83,7 @@ private:
     unsigned long long order_ = 0;
     bool stopping_ = false;
     bool delivering_ = false; // the listener is being called
+    std::atomic<bool> present_{true};
     std::thread worker_;
 };
 
@@ -83,13 +91,16 @@ class BuiltinDriver final : public MidiDriver {
 public:
     BuiltinDriver();
     explicit BuiltinDriver(std::shared_ptr<BuiltinDevice> device);
+    ~BuiltinDriver() override;
     std::vector<std::unique_ptr<MidiOutput>> outputs() override;
     std::vector<std::unique_ptr<MidiInput>> inputs() override;
+    void watch(std::function<void()> changed) override;
     BuiltinDevice& device() { return *device_; }
     std::shared_ptr<BuiltinDevice> shared() { return device_; }
 
 private:
     std::shared_ptr<BuiltinDevice> device_;
+    int watcher_ = -1;
 };
 
 } // namespace klv

@@ -12,6 +12,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace klv {
@@ -43,31 +44,74 @@ void listPorts(const TMidi::DriverList& drivers, std::vector<std::unique_ptr<Mid
 
 TMidi::TMidi(DriverList drivers, QObject* parent)
     : QObject(parent), drivers_(std::move(drivers)) {
-    // The ports are counted once; the built-in device is the last driver.
+    link_->midi = this;
+    // The ports are counted once and then followed; the built-in device is the last driver.
+    for (auto& d : drivers_)
+        watchPorts(*d);
     listPorts(drivers_, outputs_, inputs_);
     chooseFirstPorts();
-    connect(&poll_, &QTimer::timeout, this, [this] { poll(); });
+}
+
+void TMidi::Link::portsChanged() {
+    std::lock_guard lock(mutex);
+    if (!midi || refreshQueued.exchange(true)) return;
+    // Posted while the component is there; should it go first, the call goes with it.
+    QMetaObject::invokeMethod(
+        midi,
+        [m = midi] {
+            m->link_->refreshQueued = false;
+            m->refreshPorts();
+        },
+        Qt::QueuedConnection);
+}
+
+void TMidi::watchPorts(MidiDriver& driver) {
+    driver.watch([link = link_] { link->portsChanged(); });
 }
 
 void TMidi::addDriversLater(std::function<DriverList()> make) { make_ = std::move(make); }
 
+bool TMidi::portsPending() const {
+    if (make_) return true;
+    std::lock_guard lock(link_->mutex);
+    return link_->listing || link_->done;
+}
+
 void TMidi::listPortsInBackground() {
     if (!make_) return;
-    later_ = std::async(std::launch::async, [this, make = std::move(make_)] {
+    {
+        std::lock_guard lock(link_->mutex);
+        link_->listing = true;
+    }
+    // Not waited for by anyone but what needs the ports: leaving, the program
+    // leaves this thread behind, and what it made goes with it.
+    std::thread([link = link_, make = std::move(make_)] {
         Listed l;
         l.drivers = make();
+        for (auto& d : l.drivers)
+            d->watch([link] { link->portsChanged(); }); // nothing that comes meanwhile is missed
         listPorts(l.drivers, l.outputs, l.inputs);
-        // Taken in on the GUI thread (the destructor waits for this thread, so `this` is there).
-        QMetaObject::invokeMethod(this, [this] { ensurePorts(); }, Qt::QueuedConnection);
-        return l;
-    });
+        std::lock_guard lock(link->mutex);
+        link->listing = false;
+        link->listed.notify_all();
+        if (!link->midi) return; // the component is gone: what was made goes here
+        link->done = std::move(l);
+        QMetaObject::invokeMethod(
+            link->midi, [m = link->midi] { m->ensurePorts(); }, Qt::QueuedConnection);
+    }).detach();
     make_ = nullptr;
 }
 
 void TMidi::ensurePorts() {
     listPortsInBackground(); // when not asked yet
-    if (!later_.valid()) return;
-    Listed l = later_.get();
+    std::optional<Listed> taken;
+    {
+        std::unique_lock lock(link_->mutex);
+        link_->listed.wait(lock, [this] { return !link_->listing; });
+        taken.swap(link_->done);
+    }
+    if (!taken) return;
+    Listed l = std::move(*taken);
     listPorts(drivers_, l.outputs, l.inputs);
     for (auto& d : drivers_) l.drivers.push_back(std::move(d));
     drivers_ = std::move(l.drivers);
@@ -87,9 +131,14 @@ void TMidi::chooseFirstPorts() {
 }
 
 TMidi::~TMidi() {
-    poll_.stop();
-    if (later_.valid()) later_.wait(); // its drivers are closed with the rest
-    if (polling_.valid()) polling_.wait(); // it reads the drivers
+    // The drivers' threads reach nothing from now on, and none is waited for.
+    std::optional<Listed> untaken;
+    {
+        std::lock_guard lock(link_->mutex);
+        link_->midi = nullptr;
+        untaken.swap(link_->done);
+    }
+    untaken.reset(); // its drivers let go of the link, outside it
     if (g_keyboard) CloseKBD();
     if (out_) CloseMidiOut();
     if (in_) {
@@ -194,8 +243,18 @@ void TMidi::choosePorts(const std::string& in, const std::string& out) {
 }
 
 void TMidi::refreshPorts() {
+    if (make_) {
+        listPortsInBackground();
+        return;
+    }
     if (portsPending()) {
-        ensurePorts(); // freshly listed
+        // Being listed: taken in as soon as that is done, never waited for here.
+        bool ready = false;
+        {
+            std::lock_guard lock(link_->mutex);
+            ready = !link_->listing;
+        }
+        if (ready) ensurePorts();
         return;
     }
     std::vector<std::unique_ptr<MidiOutput>> outs;
@@ -275,39 +334,6 @@ bool TMidi::reopen(MidiInput* port) {
     return openInput(port) == kMidiOk;
 }
 
-void TMidi::setPollInterval(int ms) {
-    if (ms <= 0) {
-        poll_.stop();
-        return;
-    }
-    poll_.start(ms);
-}
-
-void TMidi::poll() {
-    using Names = std::pair<std::vector<std::string>, std::vector<std::string>>;
-    if (make_) return; // not listed yet: nothing to compare with
-    if (later_.valid()) {
-        if (later_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        ensurePorts();
-    }
-    if (polling_.valid()) {
-        if (polling_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        const Names names = polling_.get();
-        if (names.first != outputNames() || names.second != inputNames()) refreshPorts();
-    }
-    std::vector<MidiDriver*> drivers;
-    for (auto& d : drivers_) drivers.push_back(d.get());
-    // Listing the system's ports can take a while (a JACK client is made for it): not on the GUI thread.
-    polling_ = std::async(std::launch::async, [drivers] {
-        Names n;
-        for (MidiDriver* d : drivers) {
-            for (auto& name : d->outputNames()) n.first.push_back(std::move(name));
-            for (auto& name : d->inputNames()) n.second.push_back(std::move(name));
-        }
-        return n;
-    });
-}
-
 // ---------------------------------------------------------------- output
 
 int TMidi::OpenMidiOut() {
@@ -323,6 +349,10 @@ int TMidi::OpenMidiOut() {
     enableMenu(outMenu_, false); // the device cannot change while it is open
     Q_EMIT outputOpened();
     return kMidiOk;
+}
+
+bool TMidi::portsLive() {
+    return (!out_ || out_->live()) && (!in_ || in_->live());
 }
 
 void TMidi::CloseMidiOut() {

@@ -8,14 +8,16 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <future>
 #include <list>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -43,16 +45,17 @@ public:
     ~TMidi() override;
 
     // Drivers to be made by `make` later, on a thread of their own (the
-    // system's MIDI services take a while to answer, a JACK server especially,
-    // and a JACK client costs memory), so that the first window need not wait
-    // for them. listPortsInBackground starts the thread; they go before the
-    // drivers given at construction once they are in, which is as soon as the
-    // event loop runs after they are made. The menus are filled and the
-    // default and remembered ports chosen then, as if they had been there from
-    // the start. Everything that needs the ports before that waits for them.
+    // system's MIDI services take a while to answer, a JACK server
+    // especially), so that the first window need not wait for them.
+    // listPortsInBackground starts the thread; they go before the drivers
+    // given at construction once they are in, which is as soon as the event
+    // loop runs after they are made. The menus are filled and the default and
+    // remembered ports chosen then, as if they had been there from the start.
+    // Everything that needs the ports before that waits for them; nothing
+    // else does, and the component's end waits for nothing of it.
     void addDriversLater(std::function<DriverList()> make);
     void listPortsInBackground();
-    bool portsPending() const { return make_ || later_.valid(); }
+    bool portsPending() const;
     // Takes in the drivers of addDriversLater (waiting for them) and
     // lists their ports; nothing when there are none.
     void ensurePorts();
@@ -93,6 +96,9 @@ public:
 
     bool outputOpen() const { return out_ != nullptr; }
     bool inputOpen() const { return in_ != nullptr; }
+    // True once the open ports carry messages both ways (MidiOutput::live):
+    // what is sent before that may be lost on the way.
+    bool portsLive();
     bool started() const { return started_; }
     std::size_t queuedBuffers() const { return queued_.size(); }
     std::size_t heldBuffers() const { return held_.size(); }
@@ -112,12 +118,11 @@ public:
     // True while the chosen port is not among the system's ports.
     bool outMissing() const { return outMissing_; }
     bool inMissing() const { return inMissing_; }
-    // Lists the ports afresh, refills the menus, and reopens an open port
-    // that went away and came back. Cheap when nothing changed.
+    // Reads the port lists again, refills the menus, and reopens an open port
+    // that went away and came back. The drivers keep their lists, so this
+    // costs next to nothing and never waits for a MIDI system; it runs by
+    // itself whenever a driver tells that ports came or went.
     void refreshPorts();
-    // Looks for ports that came or went every `ms` (0: never), on a thread of
-    // its own, and refreshes when the names changed.
-    void setPollInterval(int ms);
 
     // Every message in and out goes to this while it is set (the MIDI monitor);
     // unset, nothing is done for it.
@@ -148,7 +153,6 @@ private:
                 std::unique_ptr<Port>& gone, std::string& name, int& id, bool& missing, bool out);
     bool reopen(MidiOutput* port);
     bool reopen(MidiInput* port);
-    void poll();
 
     DriverList drivers_;
     // Drivers made on another thread, with the ports they listed there.
@@ -157,8 +161,21 @@ private:
         std::vector<std::unique_ptr<MidiOutput>> outputs;
         std::vector<std::unique_ptr<MidiInput>> inputs;
     };
+    // What the drivers' threads reach the component through; once it is
+    // gone, they reach nothing, and nothing of theirs is waited for.
+    struct Link {
+        std::mutex mutex;
+        std::condition_variable listed;
+        TMidi* midi = nullptr;
+        bool listing = false;       // drivers being made and listed on a thread
+        std::optional<Listed> done; // made and listed, not taken in yet
+        std::atomic<bool> refreshQueued{false};
+        // A driver's word that ports came or went: one refresh for a burst of them.
+        void portsChanged();
+    };
+    void watchPorts(MidiDriver& driver);
     std::function<DriverList()> make_;
-    std::future<Listed> later_;
+    std::shared_ptr<Link> link_ = std::make_shared<Link>();
     // What choosePorts was given while drivers were still to come.
     std::string wantedOut_, wantedIn_;
     std::vector<std::unique_ptr<MidiOutput>> outputs_;
@@ -177,8 +194,6 @@ private:
     // An open port that went away: kept open (and in out_/in_) until it comes back or is closed.
     std::unique_ptr<MidiOutput> goneOut_;
     std::unique_ptr<MidiInput> goneIn_;
-    QTimer poll_;
-    std::future<std::pair<std::vector<std::string>, std::vector<std::string>>> polling_;
 };
 
 } // namespace klv

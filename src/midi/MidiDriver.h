@@ -31,6 +31,10 @@ public:
     virtual void close() = 0;
     // The port owns `bytes` until they are on the wire; messages leave in call order.
     virtual int send(std::vector<std::uint8_t> bytes) = 0;
+    // While open: true once what is sent reaches the far end. A new JACK
+    // connection carries nothing until the server has made it part of its
+    // graph, which a busy machine may put off for a while.
+    virtual bool live() { return true; }
 };
 
 class MidiInput {
@@ -40,6 +44,8 @@ public:
     // `onMessage` may be called on any thread until close() returns.
     virtual int open(MidiInputCallback onMessage) = 0;
     virtual void close() = 0;
+    // While open: true once what the far end sends reaches this port (as MidiOutput::live).
+    virtual bool live() { return true; }
 };
 
 class MidiDriver {
@@ -59,6 +65,11 @@ public:
         for (const auto& p : inputs()) v.push_back(p->name());
         return v;
     }
+    // From now on `changed` is called, on any thread, whenever ports may have
+    // come or gone; an empty one stops that, and once this returns the one
+    // before is not called any more. The lists are read afresh then: looking
+    // at them costs next to nothing, the system tells what changed.
+    virtual void watch(std::function<void()> changed) { (void)changed; }
 };
 
 } // namespace klv

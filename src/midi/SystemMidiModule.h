@@ -18,7 +18,7 @@ constexpr char kDriversSymbol[] = "klv_midi_module_drivers";
 
 // The build both sides must share; it changes with the version and whenever
 // the driver interface does.
-constexpr char kBuild[] = KLV_VERSION "/midi-driver-1";
+constexpr char kBuild[] = KLV_VERSION "/midi-driver-2";
 
 using BuildFn = const char* (*)();
 using DriversFn = void (*)(const std::string& clientName, std::vector<std::unique_ptr<MidiDriver>>& out);

@@ -32,6 +32,7 @@ public:
     bool up(int period = 256) {
         if (tried_) return up_;
         tried_ = true;
+        period_ = period;
         claimName();
         const QString jackd = QStandardPaths::findExecutable(QStringLiteral("jackd"));
         const QString jackWait = QStandardPaths::findExecutable(QStringLiteral("jack_wait"));
@@ -45,6 +46,14 @@ public:
                               QStringLiteral("10")});
         up_ = wait.waitForFinished(15000) && wait.exitCode() == 0;
         return up_;
+    }
+
+    // Ends the server and starts it again under the same name, as a user
+    // restarting JACK does; false when it does not come up again.
+    bool restart() {
+        stop();
+        tried_ = false;
+        return up(period_);
     }
 
     // The shared registry in /dev/shm stays: other servers of this user may use it.
@@ -62,4 +71,5 @@ private:
     QProcess server_;
     bool tried_ = false;
     bool up_ = false;
+    int period_ = 256;
 };

@@ -1,19 +1,22 @@
 // The MIDI port component over the built-in KLV-3500, and over a real MIDI
 // stack (JACK with its dummy driver) against the standalone emulator.
 
+#include "JackClients.h"
 #include "JackServer.h"
 #include "ScriptedPrompter.h"
 #include "TestSetup.h"
 
 #include "app/MainWin.h"
-#include "midi/BuiltinDriver.h"
 #include "controls/ListCombo.h"
 #include "controls/UpDown.h"
+#include "library/Captions.h"
+#include "library/PatchWin.h"
+#include "midi/BuiltinDriver.h"
 #include "midi/DeviceMessages.h"
 #include "midi/GkbdGeometry.h"
 #include "midi/GkbdWin.h"
 #include "midi/Midi.h"
-#include "library/Captions.h"
+#include "midi/ProgressWin.h"
 #include "midi/RtMidiDriver.h"
 
 #include <QLineEdit>
@@ -23,7 +26,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace klv;
 
@@ -62,6 +69,46 @@ struct Rig {
         return r;
     }
 };
+
+// What this process writes to its standard error while `f` runs.
+QByteArray standardErrorOf(const std::function<void()>& f) {
+    QTemporaryFile file;
+    if (!file.open()) return {};
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(file.handle(), STDERR_FILENO);
+    f();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    file.seek(0);
+    return file.readAll();
+}
+
+// The main window gets the JACK server's ports as it gets the system's:
+// listed on a thread of their own once asked for.
+void withJackPorts(TMainWin& main) {
+    main.MIDI->addDriversLater([] {
+        TMidi::DriverList d;
+        d.push_back(std::make_unique<RtMidiDriver>(RtMidiDriver::apiByName("jack"), kAppTitle));
+        return d;
+    });
+    main.MIDI->listPortsInBackground();
+}
+
+QStringList menuTexts(QMenu* m) {
+    QStringList t;
+    for (QAction* a : m->actions())
+        t << a->text();
+    return t;
+}
+
+// The first of `names` that holds `part`; empty when none does.
+std::string named(const std::vector<std::string>& names, const char* part) {
+    for (const std::string& n : names)
+        if (n.find(part) != std::string::npos) return n;
+    return {};
+}
 
 } // namespace
 
@@ -309,10 +356,11 @@ private Q_SLOTS:
                 if (names[i].find(part) != std::string::npos) return static_cast<int>(i);
             return -1;
         };
+        // The server tells of the emulator's ports: they are listed a moment after they came.
+        QTRY_VERIFY(find(midi.outputNames(), "KLV-3500 Emulator in") >= 0);
+        QTRY_VERIFY(find(midi.inputNames(), "KLV-3500 Emulator out") >= 0);
         midi.MidiOutID = find(midi.outputNames(), "KLV-3500 Emulator in");
         midi.MidiInID = find(midi.inputNames(), "KLV-3500 Emulator out");
-        QVERIFY(midi.MidiOutID >= 0);
-        QVERIFY(midi.MidiInID >= 0);
         QList<Returned> returned;
         midi.OnLong = [&](const LongMess& m) {
             const int n = midi.GetBytes(m.header);
@@ -378,6 +426,159 @@ private Q_SLOTS:
         midi.CloseMidiOut();
     }
 
+    // Going on line over JACK while a client of the server overruns its
+    // cycles, as one does on a busy machine: the server then makes new
+    // connections part of its graph only a while later, and what passes
+    // before is lost. The search asks once its connections carry messages,
+    // so each search's first request is answered, and nothing is asked twice.
+    void onLineOverJackAsksOnceTheConnectionsCarry() {
+        if (!jack()) QSKIP("jackd is not installed: the test over a real MIDI stack is skipped");
+        QProcess emulator;
+        emulator.start(QStringLiteral(KLV_EMULATOR_PATH),
+                       {QStringLiteral("--api"), QStringLiteral("jack"), QStringLiteral("--log")});
+        QVERIFY(emulator.waitForStarted(5000));
+        auto stopEmulator = qScopeGuard([&] {
+            emulator.terminate();
+            emulator.waitForFinished(5000);
+        });
+        QVERIFY(emulator.waitForReadyRead(10000));
+        emulator.readAllStandardOutput();
+        LaggingJackClient lagging;
+        QVERIFY(lagging.up());
+
+        ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        TMainWin main(quietSetup(dir));
+        withJackPorts(main);
+        QTRY_VERIFY(!named(main.MIDI->outputNames(), "KLV-3500 Emulator in").empty());
+        main.MIDI->choosePorts(named(main.MIDI->inputNames(), "KLV-3500 Emulator out"),
+                               named(main.MIDI->outputNames(), "KLV-3500 Emulator in"));
+        std::vector<std::pair<bool, msg::Bytes>> traffic;
+        main.MIDI->OnTraffic = [&](bool out, const std::string&, const std::vector<std::uint8_t>& bytes) {
+            traffic.emplace_back(out, bytes);
+            // Channel 1 told: the other channels need not be asked.
+            if (out && bytes == msg::identityRequest(1)) main.ProgressWin->Aborted = true;
+        };
+        constexpr int kRounds = 3;
+        for (int round = 0; round < kRounds; ++round) {
+            traffic.clear();
+            QVERIFY(main.GoOnLine());
+            QCOMPARE(main.DeviceChannel, 0);
+            QVERIFY(traffic.size() >= 2);
+            QCOMPARE(traffic[0], std::make_pair(true, msg::identityRequest(0)));
+            QVERIFY2(!traffic[1].first, "the first request went unanswered and was asked again");
+            QCOMPARE(msg::classify(traffic[1].second).kind, int(msg::kIdentityReply));
+            main.GoOffLine();
+        }
+        // The unit took in each search's first request once: none was lost on the way.
+        QString took;
+        QTRY_COMPARE((took += QString::fromLatin1(emulator.readAllStandardOutput()),
+                      took.count(QStringLiteral("in: F0 7E 00 06 01 F7"))),
+                     kRounds);
+        main.MIDI->OnTraffic = nullptr;
+        for (TPatchWin* w : main.PatchWindows)
+            w->project().Changed = false;
+        main.close();
+    }
+
+    // The program's port menus follow the JACK server's ports as they come
+    // and go, and opening the menu shows them, without a client of the
+    // program's made for any look: the server tells.
+    void portsFollowJackWithoutAClientPerLook() {
+        if (!jack()) QSKIP("jackd is not installed: the test over a real MIDI stack is skipped");
+        ScriptedPrompter prompter;
+        QTemporaryDir dir;
+        TMainWin main(quietSetup(dir));
+        withJackPorts(main);
+        QTRY_VERIFY(!main.MIDI->portsPending());
+        JackClientCounter counter(kAppTitle);
+        QVERIFY(counter.up());
+        QMenu* in = main.menu(QStringLiteral("MidiInMenu"));
+        const QString peerPort = QStringLiteral("Jack: Peer:out");
+        for (int round = 0; round < 10; ++round) {
+            {
+                RtMidiOut peer(RtMidi::UNIX_JACK, "Peer");
+                peer.openVirtualPort("out");
+                QTRY_VERIFY(menuTexts(in).contains(peerPort));
+                Q_EMIT main.menu(QStringLiteral("MidiMenu"))->aboutToShow();
+                QVERIFY(menuTexts(in).contains(peerPort));
+            }
+            QTRY_VERIFY(!menuTexts(in).contains(peerPort));
+            Q_EMIT main.menu(QStringLiteral("MidiMenu"))->aboutToShow();
+        }
+        QCOMPARE(counter.joined(), 0);
+        main.close();
+    }
+
+    // The JACK server ends while the ports are open and starts again: the
+    // ports are missed, come back with it and are opened again, and the unit
+    // answers through them.
+    void aJackServerThatEndsAndComesBackIsFollowed() {
+        if (!jack()) QSKIP("jackd is not installed: the test over a real MIDI stack is skipped");
+        QProcess emulator;
+        const auto startEmulator = [&] {
+            emulator.start(QStringLiteral(KLV_EMULATOR_PATH),
+                           {QStringLiteral("--api"), QStringLiteral("jack")});
+            return emulator.waitForStarted(5000) && emulator.waitForReadyRead(10000);
+        };
+        const auto stopEmulator = [&] {
+            emulator.terminate();
+            emulator.waitForFinished(5000);
+        };
+        QVERIFY(startEmulator());
+        auto stopAtEnd = qScopeGuard(stopEmulator);
+        TMidi::DriverList d;
+        d.push_back(std::make_unique<RtMidiDriver>(RtMidiDriver::apiByName("jack"), "klv-test"));
+        TMidi midi(std::move(d));
+        QTRY_VERIFY(!named(midi.outputNames(), "KLV-3500 Emulator in").empty());
+        QTRY_VERIFY(!named(midi.inputNames(), "KLV-3500 Emulator out").empty());
+        midi.choosePorts(named(midi.inputNames(), "KLV-3500 Emulator out"),
+                         named(midi.outputNames(), "KLV-3500 Emulator in"));
+        QList<Returned> returned;
+        midi.OnLong = [&](const LongMess& m) {
+            returned.append({{}, midi.GetBytes(m.header)});
+            midi.DeleteBuf(m.header);
+        };
+        QCOMPARE(midi.OpenMidiOut(), 0);
+        QCOMPARE(midi.OpenMidiIn(), 0);
+
+        stopEmulator();
+        jack_.stop();
+        QTRY_VERIFY(midi.outMissing() && midi.inMissing());
+        QVERIFY(jack_.restart());
+        QVERIFY(startEmulator());
+        QTRY_VERIFY(!midi.outMissing() && !midi.inMissing());
+        QVERIFY(midi.outputOpen() && midi.inputOpen());
+        QTRY_VERIFY(midi.portsLive());
+        QTRY_VERIFY(midi.started());
+        midi.AddBuf(msg::kIdentityBuffer);
+        const msg::Bytes id = msg::identityRequest(0);
+        midi.Send(id.data(), static_cast<int>(id.size()));
+        QTRY_COMPARE(returned.size(), 1);
+        QCOMPARE(returned[0].recorded, int(msg::kIdentityReplySize));
+        midi.CloseMidiIn();
+        midi.CloseMidiOut();
+    }
+
+    // Without an ALSA sequencer (no /dev/snd/seq, as on these build
+    // machines), ALSA's word that it cannot be opened comes once for the
+    // program's life, however often the ports are listed; with one, never.
+    void alsaSaysOnceAtMostThatItCannotBeOpened() {
+        const int alsa = RtMidiDriver::apiByName("alsa");
+        if (alsa < 0) QSKIP("RtMidi was built without ALSA");
+        const QByteArray said = standardErrorOf([alsa] {
+            for (int i = 0; i < 5; ++i) {
+                TMidi::DriverList d;
+                d.push_back(std::make_unique<RtMidiDriver>(alsa, "klv-test"));
+                TMidi midi(std::move(d));
+                for (int look = 0; look < 5; ++look)
+                    midi.refreshPorts();
+            }
+        });
+        QVERIFY2(said.count("/dev/snd/seq") <= 1, said.constData());
+        QVERIFY2(!said.contains("MidiInAlsa") && !said.contains("MidiOutAlsa"), said.constData());
+    }
+
     void emulatorWithoutAnApiTakesTheFirstSystemThatWorks() {
         // No MIDI system at all (no ALSA sequencer here, no JACK server of this
         // name): it says what it tried and ends.
@@ -410,9 +611,7 @@ private Q_SLOTS:
         std::vector<std::unique_ptr<MidiDriver>> drivers;
         drivers.push_back(std::make_unique<RtMidiDriver>(RtMidiDriver::apiByName("jack"), "klv-test"));
         TMidi midi(std::move(drivers));
-        bool found = false;
-        for (const std::string& n : midi.outputNames()) found = found || n.find("KLV-3500 Emulator in") != std::string::npos;
-        QVERIFY(found);
+        QTRY_VERIFY(!named(midi.outputNames(), "KLV-3500 Emulator in").empty());
     }
 
     void menusLeaveOutTheProgramsOwnPorts() {
@@ -436,8 +635,8 @@ private Q_SLOTS:
                 if (n.find(part) != std::string::npos) return true;
             return false;
         };
-        QVERIFY(contains(midi.inputNames(), "SeqA:out"));
-        QVERIFY(contains(midi.outputNames(), "SeqB:in"));
+        QTRY_VERIFY(contains(midi.inputNames(), "SeqA:out"));
+        QTRY_VERIFY(contains(midi.outputNames(), "SeqB:in"));
         QVERIFY(!contains(midi.inputNames(), "KLV-3500ED"));
         QVERIFY(!contains(midi.outputNames(), "KLV-3500ED"));
 

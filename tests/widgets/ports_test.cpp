@@ -1,6 +1,6 @@
-// Ports that follow the user (kept by name across runs, listed afresh, an open
-// port that goes away and comes back reopened) and the MIDI monitor, against
-// the built-in KLV-3500.
+// Ports that follow the user (kept by name across runs, followed as they come
+// and go, an open port that goes away and comes back reopened) and the MIDI
+// monitor, against the built-in KLV-3500.
 
 #include "OnlineHelpers.h"
 #include "ScriptedPrompter.h"
@@ -47,10 +47,9 @@ class PortsTest : public QObject {
     QTemporaryDir dir_;
     std::unique_ptr<ScriptedPrompter> prompter_;
 
-    std::unique_ptr<TMainWin> window(const QString& portsFile, int pollMs = 20) {
+    std::unique_ptr<TMainWin> window(const QString& portsFile) {
         MainWinSetup s = quietSetup(dir_);
         s.portsPath = dir_.filePath(portsFile);
-        s.portPollMs = pollMs;
         auto m = std::make_unique<TMainWin>(s);
         m->FileNewExecute();
         return m;
@@ -79,12 +78,12 @@ private Q_SLOTS:
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(midi.chosenOut(), std::string("Unit B"));
 
-        a->present = false;
+        a->setPresent(false);
         midi.refreshPorts();
         QCOMPARE(menuTexts(&out), QStringList{QStringLiteral("Unit B")});
         QCOMPARE(midi.MidiOutID, 0);
         QVERIFY(out.actions()[0]->isChecked());
-        a->present = true;
+        a->setPresent(true);
         midi.refreshPorts();
         QCOMPARE(menuTexts(&out), (QStringList{QStringLiteral("Unit A"), QStringLiteral("Unit B")}));
         QCOMPARE(midi.MidiOutID, 1);
@@ -92,14 +91,14 @@ private Q_SLOTS:
 
         // The chosen one gone: nothing is checked, opening says the device is not there, and it is taken when it comes.
         QSignalSpy presence(&midi, &TMidi::portPresence);
-        b->present = false;
+        b->setPresent(false);
         midi.refreshPorts();
         QCOMPARE(midi.MidiOutID, -1);
         QVERIFY(midi.outMissing());
         QCOMPARE(presence.size(), 1);
         QCOMPARE(presence[0][2].toBool(), false);
         QCOMPARE(midi.OpenMidiOut(), int(kMidiBadDeviceId));
-        b->present = true;
+        b->setPresent(true);
         midi.refreshPorts();
         QCOMPARE(midi.MidiOutID, 1);
         QCOMPARE(presence.size(), 2);
@@ -112,8 +111,8 @@ private Q_SLOTS:
         QVERIFY(online::goOnLineFast(main));
         QVERIFY(main.PortNotice->text().isEmpty());
 
-        // Unplugged: the poll finds both ports gone and the status bar says so; the program stays on line.
-        main.Builtin->present = false;
+        // Unplugged: the driver tells, both ports are gone and the status bar says so; the program stays on line.
+        main.Builtin->setPresent(false);
         QVERIFY(online::runIdleUntil([&] { return main.MIDI->outMissing() && main.MIDI->inMissing(); }));
         QVERIFY(main.PortNotice->text().contains(QStringLiteral("MIDI OUT \u201cKLV-3500 (built-in)\u201d has gone")));
         QVERIFY(main.PortNotice->text().contains(QStringLiteral("MIDI IN \u201cKLV-3500 (built-in)\u201d has gone")));
@@ -124,7 +123,7 @@ private Q_SLOTS:
         QVERIFY(online::unit(main).current != main.EditBuffer); // nothing gets through
 
         // Plugged in again: both reopened by name, live edits and a transfer work.
-        main.Builtin->present = true;
+        main.Builtin->setPresent(true);
         QVERIFY(online::runIdleUntil([&] { return !main.MIDI->outMissing() && !main.MIDI->inMissing(); }));
         QVERIFY(main.PortNotice->text().isEmpty());
         QVERIFY(main.statusBar()->currentMessage().endsWith(QStringLiteral("is back")));
@@ -139,20 +138,22 @@ private Q_SLOTS:
         close(main);
     }
 
-    void menuOpeningListsThePortsAfresh() {
-        auto m = window(QStringLiteral("afresh.txt"), 0); // no polling: only the menu looks
+    // No one looks: the driver tells, and the menus and the status bar follow
+    // as soon as the event loop runs. Opening the menu reads what is known.
+    void menusFollowThePortsByThemselves() {
+        auto m = window(QStringLiteral("follow.txt"));
         TMainWin& main = *m;
         QMenu* out = main.menu(QStringLiteral("MidiOutMenu"));
+        QMenu* in = main.menu(QStringLiteral("MidiInMenu"));
         QCOMPARE(menuTexts(out), QStringList{QStringLiteral("KLV-3500 (built-in)")});
-        main.Builtin->present = false;
-        QCOMPARE(menuTexts(out), QStringList{QStringLiteral("KLV-3500 (built-in)")});
+        main.Builtin->setPresent(false);
+        QTRY_COMPARE(menuTexts(out), QStringList{QStringLiteral("no devices")});
+        QCOMPARE(menuTexts(in), QStringList{QStringLiteral("no devices")});
+        QVERIFY(main.PortNotice->text().contains(QStringLiteral("has gone")));
         Q_EMIT main.menu(QStringLiteral("MidiMenu"))->aboutToShow();
         QCOMPARE(menuTexts(out), QStringList{QStringLiteral("no devices")});
-        QCOMPARE(menuTexts(main.menu(QStringLiteral("MidiInMenu"))), QStringList{QStringLiteral("no devices")});
-        QVERIFY(main.PortNotice->text().contains(QStringLiteral("has gone")));
-        main.Builtin->present = true;
-        Q_EMIT main.menu(QStringLiteral("MidiMenu"))->aboutToShow();
-        QCOMPARE(menuTexts(out), QStringList{QStringLiteral("KLV-3500 (built-in)")});
+        main.Builtin->setPresent(true);
+        QTRY_COMPARE(menuTexts(out), QStringList{QStringLiteral("KLV-3500 (built-in)")});
         QVERIFY(out->actions()[0]->isChecked());
         QVERIFY(main.PortNotice->text().isEmpty());
         close(main);

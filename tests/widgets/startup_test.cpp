@@ -1,5 +1,6 @@
 // Start-up: the single-instance guard and the language of its message.
 
+#include "OnlineHelpers.h"
 #include "ScriptedPrompter.h"
 
 #include "app/AppStart.h"
@@ -15,7 +16,10 @@
 #include <QLockFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+
+#include <utility>
 
 namespace {
 
@@ -69,6 +73,38 @@ private Q_SLOTS:
         const bool japaneseQt = japaneseSystem && !englishForced && japaneseQtTextsInstalled();
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"),
                  japaneseQt ? QStringLiteral("はい(&Y)") : QStringLiteral("&Yes"));
+    }
+
+    // Once the user's Exit is done, the lock goes at once: a copy started
+    // while the windows and MIDI ports are still going (a JACK client can
+    // take seconds to close) is the running one, and nothing waits for them.
+    void exitLetsTheLockGoBeforeThePortsClose() {
+        ScriptedPrompter prompter;
+        const QString favourites = klv::TMainWin::defaultFavoritesPath();
+        const bool hadFavourites = QFileInfo::exists(favourites);
+        bool onLine = false, closing = false, lockFree = false;
+        QTimer look;
+        connect(&look, &QTimer::timeout, this, [&] {
+            klv::TMainWin* main = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<klv::TMainWin*>(w)) main = m;
+            if (!main || !main->ActivePatchWindow) return; // not up yet
+            look.stop();
+            onLine = online::goOnLineFast(*main);
+            main->Builtin->onPortClose = [&] {
+                if (std::exchange(closing, true)) return;
+                klv::SingleInstance next;
+                lockFree = next.acquire();
+            };
+            main->FileExitExecute();
+        });
+        look.start(10);
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        QCOMPARE(klv::startApplication(*app, {}), 0);
+        if (!hadFavourites) QFile::remove(favourites);
+        QVERIFY(onLine);
+        QVERIFY(closing);
+        QVERIFY(lockFree);
     }
 
     void lockIsReleasedWithItsOwner() {
