@@ -3,25 +3,34 @@
 // Its name is this run's own (JACK_DEFAULT_SERVER is set for this process and
 // whatever it starts), so that two test runs on one machine, or two tests of
 // one run, never see each other's ports.
+//
+// The names come from a small pool, each held by a lock for the life of the
+// process: JACK keeps one registry of at most 8 servers per machine, and the
+// entry a killed server left behind is taken back only by a server of the
+// same name. Names of their own per run would fill it for good.
 
 #include "midi/RtMidiDriver.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUuid>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 class JackServer {
 public:
     // `tag` names the test, for a reader of `jack_lsp` or `ps`.
-    explicit JackServer(const QString& tag)
-        : name_(QStringLiteral("klv-%1-%2-%3")
-                    .arg(tag)
-                    .arg(QCoreApplication::applicationPid())
-                    .arg(QUuid::createUuid().toString(QUuid::Id128).left(8))) {}
+    explicit JackServer(const QString& tag) : name_(takeName(tag)) {}
     JackServer(const JackServer&) = delete;
     JackServer& operator=(const JackServer&) = delete;
-    ~JackServer() { stop(); }
+    ~JackServer() {
+        stop();
+        if (lockFd_ >= 0) ::close(lockFd_);
+    }
 
     // Sets the server name for this process: call before any JACK client is made.
     void claimName() const { qputenv("JACK_DEFAULT_SERVER", name_.toUtf8()); }
@@ -67,6 +76,27 @@ public:
     }
 
 private:
+    static constexpr int kPoolSize = 4;
+
+    // The first name of the pool no other process holds; one of this run's
+    // own when all are held.
+    QString takeName(const QString& tag) {
+        const QString user = QString::number(::getuid());
+        for (int slot = 0; slot < kPoolSize; ++slot) {
+            const QByteArray lock =
+                QFile::encodeName(QDir::tempPath() + QStringLiteral("/klv-jack-%1-%2.lock").arg(user).arg(slot));
+            const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (fd < 0) continue;
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                lockFd_ = fd; // held until the process ends
+                return QStringLiteral("klv-test-%1-%2").arg(user).arg(slot);
+            }
+            ::close(fd);
+        }
+        return QStringLiteral("klv-%1-%2").arg(tag).arg(QCoreApplication::applicationPid());
+    }
+
+    int lockFd_ = -1;
     QString name_;
     QProcess server_;
     bool tried_ = false;
