@@ -150,6 +150,11 @@ public:
         lineOpen_ = false;
     }
 
+    // Waits until both ports carry messages, at most `limitMs`.
+    void waitUntilLive(int limitMs) {
+        waitWithEvents([this] { return midi_.portsLive(); }, [] { return g_interrupted.load(); }, limitMs, wait_, 5);
+    }
+
 protected:
     void sendMessage(const msg::Bytes& bytes) override {
         if (midi_.outputOpen()) midi_.Send(bytes.data(), static_cast<int>(bytes.size()));
@@ -204,12 +209,15 @@ int openPorts(TMidi& midi, const CliCommand& c) {
 int findUnit(CliSession& s, TMidi& midi, const CliCommand& c) {
     const int first = c.channel < 0 ? 0 : c.channel;
     const int last = c.channel < 0 ? 15 : c.channel;
-    int found = -1;
-    for (int pass = 0; pass < 3 && found < 0 && !g_interrupted; ++pass) {
-        midi.Start();
-        found = s.searchDevice(first, last, nullptr);
-        midi.Reset();
-    }
+    midi.Start();
+    // The search asks once the new connections carry messages: over JACK a
+    // connection takes effect at a later cycle of the server, and what goes
+    // before it is lost. After the limit it asks all the same. (The search
+    // itself asks the silent channels again when none answered.)
+    constexpr int kLiveLimitMs = 3000;
+    s.waitUntilLive(kLiveLimitMs);
+    const int found = g_interrupted ? -1 : s.searchDevice(first, last, nullptr);
+    midi.Reset();
     s.endLine();
     if (g_interrupted) return -1;
     if (found < 0) {
