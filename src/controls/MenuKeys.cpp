@@ -66,6 +66,14 @@ bool MenuKeysFirst::eventFilter(QObject* watched, QEvent* e) {
         e->ignore();
         return true;
     }
+    // Alt and a key is a menu's key: where no menu took it (a window without
+    // the menu bar), it types nothing either.
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier) && !k->text().isEmpty() &&
+            k->text().at(0).isPrint())
+            return true;
+    }
     // A line edit would paste nothing over its selection, deleting it.
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste) &&
         !clipboardHoldsText())

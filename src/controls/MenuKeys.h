@@ -5,7 +5,8 @@
 // menu's, the project's history. Every other key held with Ctrl or Alt goes
 // to the menus first (Save, the windows, Compare...) and still reaches the
 // field as a plain key press when no menu command takes it (Ctrl+Left...).
-// Paste with no text on the clipboard leaves the field as it is.
+// Paste with no text on the clipboard leaves the field as it is, and Alt and
+// a key that no menu took types nothing.
 
 #include <QObject>
 

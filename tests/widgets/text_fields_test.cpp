@@ -192,6 +192,39 @@ private Q_SLOTS:
         }
     }
 
+    // Alt and a letter is a menu's key, never text: in a window without the
+    // menu bar (the memo, the list's name editor) it types nothing. (Alt+Q is
+    // Exit's shortcut everywhere.)
+    void anAltKeyTypesNothing() {
+        struct Field {
+            const char* what;
+            std::function<QWidget*(TextFieldsTest&)> focus;
+        };
+        const Field fields[] = {
+            {"memo", [](TextFieldsTest& t) -> QWidget* { return t.memo(); }},
+            {"name editor", [](TextFieldsTest& t) -> QWidget* { return t.openNameEditor(3); }},
+            {"numeric field", [](TextFieldsTest& t) -> QWidget* { return t.revTime(); }},
+        };
+        start();
+        for (const Field& f : fields) {
+            for (const Qt::Key key : {Qt::Key_F, Qt::Key_E, Qt::Key_Y, Qt::Key_W, Qt::Key_1}) {
+                const QByteArray what = QByteArray(f.what) + ", Alt+" + QKeySequence(key).toString().toLatin1();
+                QWidget* field = f.focus(*this);
+                QVERIFY2(field && field->hasFocus(), what);
+                if (auto* line = qobject_cast<QLineEdit*>(field)) line->deselect();
+                const QString before = fieldText(field);
+                QTest::keyClick(field, key, Qt::AltModifier);
+                QVERIFY2(fieldText(field) == before, what);
+                for (QWidget* popup = QApplication::activePopupWidget(); popup;
+                     popup = QApplication::activePopupWidget())
+                    popup->close();
+                QVERIFY2(list(), what);
+                list()->endNameEditing();
+                QVERIFY2(!list()->project().Changed, what);
+            }
+        }
+    }
+
     void escapeLeavesTheNameAsItWas() {
         start();
         QLineEdit* e = openNameEditor(3);
