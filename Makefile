@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands of the README:
 #   make run    installs what is missing, builds and starts the program
 #   make test   installs what is missing, builds and runs every test

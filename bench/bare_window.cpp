@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: a bare Qt Widgets window of the
 // main window's size (as wide as the screen's work area, as the main window
 // spans the top of the screen, and the main window's least height), built

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing SysEx files against copying them: for each kind of file the
 // import (readSysExFile, importedProject and the report, as --import-syx runs
 // them) is timed against reading the file and writing a copy of it (goal for

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's MIDI ports followed as the program follows them, over a JACK
 // dummy server of the bench's own: the port component over the JACK driver
 // while a peer's port comes and goes `changes` times (default 5000, far more

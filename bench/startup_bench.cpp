@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the program against a bare Qt Widgets window built by the same
 // CMake run: each is started in turn, several times, and timed from the
 // moment it is launched to its window's first painted expose (StartupProbe),

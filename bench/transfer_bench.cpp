@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Receive All and Send All against the built-in KLV-3500 paced at MIDI wire
 // speed (31,250 baud, 10 bits a byte). Prints, for each transfer, the wall
 // time as a ratio of the pure wire time of the bytes exchanged (goal: at most

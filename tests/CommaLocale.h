@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Model tests under a decimal-comma locale, as model code runs inside the
 // program on a German desktop: Qt sets the C library's locale from the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A patch of one type with every parameter byte the same: a sweep over such
 // patches reaches every table index, text and correction a type has.

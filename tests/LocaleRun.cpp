@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test binary run again under the locale KLV_TEST_LOCALE names (given as
 // LC_ALL too): before any test, the C library's locale is set from the
 // environment as Qt sets it when the program starts, and the run checks that

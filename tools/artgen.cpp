@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the pictures of the program's first windows into the store it is
 // built with (look/ArtStore.h), at pixel ratios 1, 2 and 1.5:
 //   klv_artgen <output file>

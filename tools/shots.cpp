@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's windows into PNG files for review, and with a page
 // name also a Markdown page showing every editor panel:
 //   klv_shots <folder> [<editors page.md>]

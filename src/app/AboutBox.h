@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash picture at start-up and the About box later: one borderless,
 // always-on-top box that closes on its 2000 ms timer (once), a key or a click.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BuiltInArt.h"
 
 // The file klv_artgen wrote (KLV_ART_FILE, see src/CMakeLists.txt), placed in

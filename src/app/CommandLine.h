@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line for scripts: exports and imports of files, and Receive All
 // and Send All with a unit on named MIDI ports, without a window.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a command of the command line without a window (a QCoreApplication is
 // enough): the file conversions, the port list, and Receive All and Send All

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SIGTERM, SIGHUP and SIGINT (a shutdown, a logout, the terminal closed or
 // Ctrl+C in it) as a request on the GUI thread: the handler only writes a

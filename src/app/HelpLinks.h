@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The maker's web pages opened from the Help menu. They are settings of the
 // build: set KLV_HOME_URL_* / KLV_DOWNLOAD_URL_* at configure time to change them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Calls OnIdle when the application has nothing else to do, no more often
 // than Interval allows: each time the GUI thread is about to sleep, and woken

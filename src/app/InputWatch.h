@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Watches the user's input for the whole program: whether a pointer button or
 // an auto-repeating key is held (an edit under way: a drag, a held arrow), and

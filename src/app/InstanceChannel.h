@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A second copy started with a project hands the project to the running copy.
 // The running copy listens on a local socket in the user's runtime folder that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Control Panel: the current patch's number and name, the strip buttons,
 // the bank, type and mix selectors, the borrowed editor panel and the menus.

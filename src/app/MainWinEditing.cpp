@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's patch display: ShowPatch, ShowEditor with the borrowed
 // panels, the bank and type selectors, the mix fader and the change marks.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's project commands: New, Open, Save, Save As, files
 // dropped on the window, and Copy and Paste of whole patches.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo over each project's own history, and Compare: the current
 // patch as it was when selected against the patch as edited since.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the device message set: its MIDI ports carry the
 // messages that DeviceSession builds, and what comes back is decoded there.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Going on line: the ports, the device search over the 16 channels, bypass,
 // the idle tick that sends live edits, and the waits of search and transfers.
 

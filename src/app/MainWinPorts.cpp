@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ports that follow the user: the chosen MIDI ports and channel kept by name
 // across runs, the port lists kept fresh, the status bar's word on a chosen
 // port that has gone; and the MIDI monitor.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaving when the system asks: a shutdown's, a logout's or a terminal's
 // signal leaves as Exit does, and the session manager's question before a
 // logout asks about the unsaved projects.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Receive All and Send All: every patch and the program-change table from the
 // device into the active project, and from the project into the device. The
 // exchanges themselves are DeviceSession's.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's list of patch windows, the Window menu and the
 // Next/Previous window cycle.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's menu tree as data: names, captions, hints and shortcuts in
 // both languages. The window builds its menus from this table.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running copy per user: an exclusive lock on a file in the runtime
 // folder, held for the program's life. The system lets it go when the holder

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the start-up benchmark: with KLV_STARTUP_PROBE set in the environment,
 // the first time `window` is on screen and painted, the process writes one line

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppStart.h"
 #include "app/BuiltInArt.h"
 #include "app/CommandLine.h"

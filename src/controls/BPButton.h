@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture button with up, down, disabled and lit faces, a caption drawn over
 // the face, and enter/leave events for the pointer.

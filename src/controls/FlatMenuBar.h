@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's menu bar: flat, in its palette's colours (Window behind,
 // ButtonText for the titles, Highlight behind the title under the pointer or

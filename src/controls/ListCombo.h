@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editors' drop-down list: black with yellow text, items drawn over the
 // backdrop tile, and a signal for the item highlighted (under the pointer or

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which keys a text field keeps and which go to the menus. A field keeps its
 // editing keys: Select All, Copy, Paste and Cut, and Undo and Redo while it

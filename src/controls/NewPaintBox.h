@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A paint surface that reports one enter and one leave per pointer crossing.
 // Given an OnStep handler it also works from the keyboard: Tab reaches it, a

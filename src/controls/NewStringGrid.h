@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A string grid whose owner can switch its editor mode and reach the in-place
 // editor while a cell is being edited, and hears when an edit is confirmed:

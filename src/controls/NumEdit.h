@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numeric field of the effect editors: an integer Value in Min..Max, shown
 // through OnSetText, parsed through OnTextToVal, stepped with Page Up/Down and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scroll box whose contents area calls OnPaint for its background; an error
 // thrown by the handler is swallowed so a painting fault never ends the program.

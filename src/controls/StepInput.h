@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning the mouse wheel into steps of one: a notch is 120 eighths of a
 // degree; finer wheels send less per event, which adds up until a notch is full.

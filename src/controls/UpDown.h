@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pair of arrow buttons that steps a Position within Min..Max and writes it
 // into the edit field beside it; held down, it repeats. Every click is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // printf for what the program writes of a value for the unit: fields, print
 // lines and so the text export. The unit's texts are English, so a real

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pattern every effect editor follows: a hidden form holding a 330 x 140
 // control panel (and, in the EXTRA bank, an extended panel), the remembered

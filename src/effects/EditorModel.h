@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every effect editor shares, apart from widgets: its remembered patch,
 // its default block, and one descriptor per parameter that says how a byte is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor forms, one per editor unit. A unit is registered with the way to
 // build its form, and the form is built the first time it is asked for: most

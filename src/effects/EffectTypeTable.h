@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 56 effect types of the device, seven banks of eight: names, help texts
 // and the editor unit that serves each type.

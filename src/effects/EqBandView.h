@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the parametric equalizers' extended panels share: a band selector
 // button per band, pressed and selected, and the response graph that draws

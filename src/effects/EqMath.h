@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The response of one equalizer band, from the second-order digital filter
 // the device uses, and the curve the response graphs draw for it. Double

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the equalizers' numeric edits show and read their values: gains in
 // half decibels, Q in tenths and frequencies as table indexes. Typed text is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The band graph of the mastering effects (FINAL and CUSTOM FINAL): three
 // plateaus, one per band, at their mix levels, whose edges fall by the box's

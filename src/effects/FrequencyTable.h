@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The equalizers' frequency table: 122 steps of about a twelfth of an octave
 // from 20 Hz to 20 kHz, and the sampling rate the band responses assume.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one drag handler of the editors' graphs: press remembers the start
 // values, moves compute new ones (falling back to the start while the pointer

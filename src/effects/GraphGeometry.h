@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Geometry of the graphic kinds the editors share. Each function returns the
 // points or rectangle to draw for a paint box of W x H pixels; painters only

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The KLV-3500 as a plain class: it holds what the unit holds and answers
 // MIDI bytes with MIDI messages, as the device message set describes. Tests

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // klv3500-emulator: plays a KLV-3500 on the MIDI ports of the system, so that
 // the editor (or any MIDI program) can be tried against it across a real MIDI
 // stack.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replacing a file without ever leaving it half written: the bytes go to a
 // new file beside it, which then takes the old one's place in one step.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names and memos are stored as bytes of the system's code page: CP932 on a
 // Japanese system, CP1252 otherwise, whatever the interface language. This

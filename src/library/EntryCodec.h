@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 376-byte slot layout shared by the project file and the favourites file:
 // name (82), memo (256), data (38). Text fields end in a NUL; the rest is zero.

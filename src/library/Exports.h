@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two export formats: the current patch as a SysEx bank file, and a
 // project as a text patch list at three levels of detail.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // MyFavorite: up to 16 patches kept across projects and runs, oldest first.
 // File: a 32-bit little-endian count, then count 376-byte entries.

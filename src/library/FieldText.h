@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The name and memo fields while they are edited: how many code-page bytes
 // each takes, and what the status bar says when typed or pasted text was not

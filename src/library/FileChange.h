@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether two paths name one file, and whether a file changed since the
 // program last read or wrote it: so that one project is never open twice and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a file the user (or another program) named: a project, the
 // favourites, a SysEx file, the ports file. Only a regular file is read, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program-change learn table: for each of the 128 program changes, the
 // patch the device recalls. Typing a patch number changes the project's table

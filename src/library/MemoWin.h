@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The memo window: the memo of the current patch, editable. What is typed goes
 // back into the entry when the window stops being the active one.

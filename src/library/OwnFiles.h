@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program keeps its own files (the favourites and the chosen MIDI
 // ports): beside the program only in a portable copy of the user's own, else

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A/B listening: the patch as it was when it was selected (A) against the
 // patch as edited since (B). Selecting another patch takes a new A; showing

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window of one open project: it owns the project and lists its 100
 // slots (number, name, type). Selecting a row makes it the current patch;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project file: 100 entries of 376 bytes, the two reserved bytes and the
 // program-change table, 37,730 bytes with no header.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading any file of KLV-3500 messages (a SysEx bank export, a captured
 // Receive All or Send All, PatchDumps in a row, with anything between them)

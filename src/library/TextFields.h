@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text boxes of names and memos: they take only what the code page holds
 // and what fits in the field, so that what they show is what the file will

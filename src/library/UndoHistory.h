@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The undo history of one project. It does not watch single edits: it keeps
 // the project as it was at the last step (the baseline) and, when told that a

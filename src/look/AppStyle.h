@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform's own style, but for the arrow of the menu bar's overflow
 // button: Qt reads that icon from an image file, and the first image read

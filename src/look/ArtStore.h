@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures drawn once when the program was built (tools/artgen.cpp), so that
 // the first windows need not draw their artwork at start-up. A picture is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every designed picture of the program, drawn by code and cached per size and
 // pixel ratio so that it stays sharp on high-DPI screens.

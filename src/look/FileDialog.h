@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's file dialogs as the program shows them: they name and draw a file from
 // its name alone. Qt's own icon provider opens any file whose name says

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hover texts in two parts, "short|long": the short part is the tool tip, the
 // long part goes to the status bar. Menus, editors and lists all use them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts top-level windows on the screen by their frames. Before a window is
 // first shown its frame is not known: the frame of a window already on screen

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small pictures the editors copy onto their graphs and buttons: meter
 // and bar sprites, slider knobs and picture buttons, drawn by code and cached

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a frequent update to a pace the eye can follow: `apply` runs at once when it
 // last ran at least `intervalMs` ago, else once when that interval is over,

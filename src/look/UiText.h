@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Between the model's strings and Qt's: UTF-8 texts, and names and memos held
 // as bytes of the system's code page.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a window goes: by its frame (title bar and borders included), and
 // always on the screen's available area, whatever the scale factor leaves of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ALSA sequencer's MIDI ports, followed through its announce port: the
 // system client tells every subscriber of clients and ports that come, go or
 // change. Where there is no sequencer (no /dev/snd/seq), the one try to open

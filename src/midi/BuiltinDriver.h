@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in KLV-3500: an emulated unit behind one output and one input
 // port. The unit's answers come back on a thread of their own, after a short

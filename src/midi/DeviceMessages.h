@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The KLV-3500's MIDI messages: the SysEx frame F0 52 ch 20 cmd ... F7 with
 // data bytes sent as two 4-bit halves, the universal identity request and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device side of going on line and of the bulk transfers: the identity
 // search over the channels, Receive All and Send All, written once for the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The waits of the search and the transfers: the event loop runs, sleeping
 // while nothing happens, until the awaited condition holds, the user stops

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graphic keyboard's drawing: ten octaves of keys (notes 0..119), their
 // rectangles for a key size, the key under a point, the marker on a held key,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the graphic keyboard sends: notes, bank select and program change,
 // pitch bend and the controllers of its message list; the numbers typed into

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graphic keyboard's pictures in the program's look: ivory and ebony keys,
 // an amber lamp on the held key, and the glyphs of its three buttons. Drawn at

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graphic keyboard: ten octaves of keys that play through the MIDI port
 // component's output, and fields that send bank select, program change, pitch

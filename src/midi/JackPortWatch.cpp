@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JACK server's MIDI ports, followed by its port registration and rename
 // callbacks on a client of the watch's own that has no process callback, so
 // that the server never runs it in a cycle and nothing wakes between

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a MIDI message is, in words, for the MIDI monitor: the unit's SysEx
 // messages by name and patch, the identity request and reply, the short

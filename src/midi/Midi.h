@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The MIDI port component: one output and one input port chosen in two
 // menus, long (SysEx) and short messages out, and SysEx in, received into

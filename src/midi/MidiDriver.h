@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A source of MIDI ports. The port component lists the ports of every driver
 // and opens the chosen ones; input arrives on a thread of the driver's own.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The MIDI monitor: every message the program sends and receives, with its
 // time, direction, port, what it is and its bytes; Pause, Clear and Save as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the MIDI monitor keeps: every message in and out with its time,
 // direction and port, up to a limit (the oldest go first), and the same as

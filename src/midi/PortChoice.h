@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The MIDI ports and device channel the user chose, kept by port name across
 // runs in a small text file beside the favourites:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which of the system's MIDI ports are this program's own. Connecting to them
 // would loop the program's output into its input, so the menus leave them out.

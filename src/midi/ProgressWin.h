@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress window of the device search and the bulk transfers: what is
 // under way, and an Abort button. A wait looks at Aborted after every event.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // MIDI ports of the system through RtMidi: one driver per API that RtMidi
 // was built with (ALSA and JACK on Linux, WinMM and CoreMIDI elsewhere).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A channel or system short message: a status byte and up to two data bytes.
 // On the wire it takes only the bytes its status calls for, so that a program

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's MIDI ports (RtMidiDriver), from a module of their own that is
 // loaded the first time they are asked for. RtMidi and the MIDI systems under

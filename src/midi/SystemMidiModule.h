@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the system MIDI module (klv3500ed-midi.so) and the program that loads
 // it (midi/SystemMidi.cpp) agree on. The two come from one build: the module

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Those to tell that something changed (ports came or went), added and
 // removed from any thread. Each is told on the thread that tells; one that

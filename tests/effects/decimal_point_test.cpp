@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program writes of a value for the unit, a field's text or a print
 // line, is the same whatever the C library's locale: the unit's texts are
 // English, so a real number has a point, also on a German desktop.

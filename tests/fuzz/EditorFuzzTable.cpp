@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every editor unit whose Load and Print are fuzzed: add a unit's row the day
 // its editor lands, and every effect type it serves is fuzzed with it.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Takes typed values from the front of a fuzzer's input, and whatever is left
 // as raw bytes, so that every target reads its input the same way. An input

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a name or memo in either code page, and any text as typed:
 // shown as valid UTF-8, stored back as code-page bytes, and cut to a field
 // without ever splitting a two-byte character. Any text pasted into a field

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a received message, cut to each receive buffer the program
 // queues: classified without reading past what was recorded, and every
 // message the program builds classifies back to what it carried.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every built editor's Load and Print over random patch bytes of every type
 // it serves (the units come from EditorFuzzTable). Load corrects only bytes
 // outside their range and, given its own output, corrects nothing; Print

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emulated unit fed any byte stream, as several units on one line with
 // any misbehaviour switched on: it never crashes, never answers more than its
 // step limit, and every answer is one whole message of its set.

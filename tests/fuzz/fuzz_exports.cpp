@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random projects through both exports: the text patch list at its three
 // levels and the SysEx bank of any patch, whatever the bytes of the patches,
 // names and memos hold.

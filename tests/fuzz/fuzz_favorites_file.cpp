@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the favourites file: a count that lies, a cut entry or junk
 // never gives more than 16 entries nor reads past the bytes, and what is
 // written back reads back the same.

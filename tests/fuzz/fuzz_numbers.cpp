@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text typed into a numeric edit or the learn table, and any value a
 // custom parser hands back: read as a number, clamped into the control's
 // range, and every integer written out reads back as itself.

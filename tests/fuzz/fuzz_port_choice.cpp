@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the file of chosen ports: read without trouble, and what is
 // read writes back to a file that reads the same.
 

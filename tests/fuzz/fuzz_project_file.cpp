@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a project file: read as far as they go, never past them, and
 // what is written back reads back the same.
 

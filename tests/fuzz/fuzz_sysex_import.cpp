@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a SysEx file to import: read without reading past the end,
 // every dump taken decodes back to what its bytes say, the project built from
 // it holds only slots 0..99, and the counts add up to the messages seen.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner of a fuzz target where libFuzzer is not available: it feeds each
 // file of the given files and folders (folders recursively, in name order) to
 // the target once, so that the seed corpus is replayed as a plain test.

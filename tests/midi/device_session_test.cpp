@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search and the bulk transfers against emulated units. Replies reach the
 // session one per queued buffer, as the MIDI ports hand them over; a reply with
 // no buffer waiting is lost.

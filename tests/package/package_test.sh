@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as `make package` builds it: what it holds, what it
 # depends on, and the package, its desktop entry and metainfo checked by
 # Debian's checkers when they are installed (lintian, desktop-file-validate,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tests of windows as a desktop shows them share: raising a window
 // to the front, and a test main that also runs on an X display. Such a test

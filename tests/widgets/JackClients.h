@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Clients of the JACK server that play a part in the tests over a real MIDI
 // stack, joining the server this process names (JACK_DEFAULT_SERVER).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A JACK server with its dummy driver for the tests over a real MIDI stack.
 // Its name is this run's own (JACK_DEFAULT_SERVER is set for this process and

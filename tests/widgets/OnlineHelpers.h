@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the on-line tests share: the built-in unit's state, a fast way on
 // line, Abort at a given step, and the event loop run as the application runs it.

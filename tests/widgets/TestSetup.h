@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window as the tests build it: the built-in MIDI device only, no
 // splash, and a favourites file in the test's own folder.

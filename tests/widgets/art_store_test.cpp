@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures drawn when the program is built: the store's format, that the
 // artwork cache takes them, and that the main window's start-up finds all of
 // its pictures there; and the one icon the program draws in place of Qt's.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: each mode run as a script runs it (the program started
 // without a display), against files and against the standalone emulator over
 // a JACK server of the test's own.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CUSTOM REV and CUSTOM FINAL in the main window, driven as a user would.
 
 #include "EditorFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's patch display over real editor forms built with the
 // editor framework: selectors, hover help, mix fader, write-through, panel
 // borrowing, and the graph drag.

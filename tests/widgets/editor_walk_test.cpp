@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every effect type, picked on the bank and type selectors as a user would:
 // its panel (and in EXTRA its extended panel) is shown, its default patch
 // loads without a correction, and the text list prints its lines. Driven by

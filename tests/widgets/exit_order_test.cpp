@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exit: patch list windows close last-first, a refusal stops the exit,
 // and the favourites file is written at the end (and whenever a favourite is
 // added). A shutdown's or a logout's signal leaves as Exit does; the session

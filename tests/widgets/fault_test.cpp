@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faults a studio meets, end to end: a unit that stops answering, answers
 // that are not what was asked, a port that goes away, a disk that fills up, a
 // folder that cannot be written, files whose size or count does not fit.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's file dialogs look at a folder's files without reading them:
 // a file whose name says nothing of its type is not opened to guess one
 // (as root, /proc/kmsg would then hold the program for good).

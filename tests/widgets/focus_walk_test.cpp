@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Tab key walks the Control Panel of every effect type, as a user without
 // a mouse would: each stop it reaches is a control on screen that shows it
 // has the focus. Driven by the type table, so a new editor is walked too.

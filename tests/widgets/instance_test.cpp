@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second copy started with a project hands it to the running copy, which
 // opens it; the socket takes paths only from the same user.
 

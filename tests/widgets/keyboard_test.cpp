@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graphic keyboard against the built-in KLV-3500: what it sends when keys
 // are pressed and dragged, when its fields are used, and that a held note
 // always gets its note off.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's frame: caption, strip, selectors, menus in both languages,
 // the Window menu, the Help commands, the about box and dropped files.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI port component over the built-in KLV-3500, and over a real MIDI
 // stack (JACK with its dummy driver) against the standalone emulator.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MIXDOWN bank's editors in the main window, driven like a user would.
 
 #include "ScriptedPrompter.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Going on line, live editing and the bulk transfers, end to end against the
 // built-in KLV-3500.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeps a transfer's display off its critical path: a Throttle runs at
 // once, then at most once an interval; the progress text follows one; the idle
 // tick sleeps through a suspended stretch.

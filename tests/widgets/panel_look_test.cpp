@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the editors' panels read: every label of every type's panels stands
 // whole inside its panel, off the rounded rim, and the names MULTI EFX draws
 // for its modulation are lettered as the panel's own labels.

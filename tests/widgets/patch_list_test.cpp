@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The patch list window: rows, selection, renaming, dragging within a list
 // and between lists, copy and paste, and the project file commands.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ports that follow the user (kept by name across runs, followed as they come
 // and go, an open port that goes away and comes back reopened) and the MIDI
 // monitor, against the built-in KLV-3500.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and saving project files as the user meets them: a file that cannot
 // be read, a project that is open already, and a file someone changed on disk
 // since the program read it.

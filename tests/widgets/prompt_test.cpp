@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own message boxes, as the user sees them: each is wide
 // enough for its whole caption beside the title bar's icon and buttons, also
 // when its text is short. Runs offscreen and, as prompt_test_x11, on an X

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own dialogs speak the interface's language: the buttons of the
 // program's message boxes, the file dialogs and their overwrite question.
 

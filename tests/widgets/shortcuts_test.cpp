@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's shortcuts from every window of the program, with the windows
 // shown and active as a user has them: the patch lists, the memo window, the
 // learn table, and a focused numeric field of the editor. Runs offscreen and,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing a patch does not change it: a list byte past the list's last item
 // stays as it is, the fields of a multi-tap item that is not shown keep their
 // bytes, and the editor shown before remembers the patch selected now.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multi-tap and MULTI EFX editors (20TAP DLY, 10TAP DLY, MULTI EFX,
 // EARLY REF.) in the main window, driven like a user would.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name editor and the memo as a user types, pastes and cancels in them:
 // paste from an empty clipboard, Escape in the name editor, and the code page
 // (what a window shows of a name or memo is what the file holds). Runs

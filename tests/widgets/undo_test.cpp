@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo, redo and compare as a user works them: drags, typed values, renames,
 // moves and the other edits each undone as one step, the "*" following the
 // project's state, the shortcuts from every window, and compare heard on the

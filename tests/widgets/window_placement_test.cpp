@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the windows go, by their frames: the Control Panel across the top of
 // the screen with its title bar on it, the patch lists and the memo window
 // below it, the learn table centred, and every window whole on the screen,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ST DLY: stereo delay up to 1486 ms, high damp, and feedback that is
 // normal or crossed between the channels.

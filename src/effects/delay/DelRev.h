@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // DLY+REV and DLY/REV (delay then reverb, or delay left and reverb right):
 // one editor and one remembered patch for both types.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the DELAY bank's editors share in their model: the tempo-sync bytes
 // and note time of ST DLY, MN DLY and PAN DLY, and the damping edge of the

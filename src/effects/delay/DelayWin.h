@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What ST DLY and MN DLY share on their panels: the delay time in
 // milliseconds over two bytes, the draggable high-damp graph, and tempo sync.

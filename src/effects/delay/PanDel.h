@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PAN DLY: monaural delay in ten-millisecond steps whose echoes pan
 // automatically, with depth and rate of the panning.

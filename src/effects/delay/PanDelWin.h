@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PAN DLY editor's form: time in ten-millisecond steps (milliseconds
 // while tempo sync is on), feedback ramp, and the depth and rate picture

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // RHYTHM: a monaural delay whose time is a note value at a tempo in BPM,
 // picked on a grid of notes and set by tapping.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The control panel the EXTRA equalizer types share (5BAND PEQ, 31BAND GEQ,
 // EARLY REF.): the input attenuator and three gain faders with their edits.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form of the EXTRA equalizer types (5BAND PEQ, 31BAND GEQ, and EARLY
 // REF. later): their shared control panel with the input attenuator and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The CUSTOM FINAL editor's model: the input attenuator and band levels of
 // its control panel, the compressor and equalizer of its extended panel,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The CUSTOM FINAL editor's form: input attenuator, band levels and the band
 // graph on the control panel; on the extended panel the crossovers (the high

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The CUSTOM REV editor's model: the four main parameters and the twelve of
 // its extended panel, defaults, print lines, and the shapes of its filter

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The CUSTOM REV editor's form: high ratio, time and the shelving EQ on the
 // control panel with the time and EQ graphs; the extended panel's twelve

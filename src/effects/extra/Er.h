@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // EARLY REF.: ten early reflections, each with a time in fifths of a
 // millisecond, a pan and a level, behind the input attenuator and the total

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The EARLY REF. editor's form: the attenuator and total-EQ panel of the
 // equalizers, and one reflection at a time on the extended panel over the

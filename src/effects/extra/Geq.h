@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 31BAND GEQ editor's model: the shared attenuator-and-total-EQ panel,
 // 31 band gains on the extended panel, their layout and the print lines.

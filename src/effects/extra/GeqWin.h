@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 31BAND GEQ editor's form: the shared attenuator-and-total-EQ panel, and
 // the extended panel with a fader and an edit per band. With the button held,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // MULTI EFX: a chorus or flanger, a delay and a reverb in one of eleven
 // connections; the connection decides which of the two modulations it is.

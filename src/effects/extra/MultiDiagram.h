@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eleven connection diagrams of MULTI EFX, drawn by our code: each
 // connection is a row of stages from the input on the left to the output on

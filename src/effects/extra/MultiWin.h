@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The MULTI EFX editor's form: the connection diagram and the three mix
 // sliders on the control panel; the modulation, delay and reverb fields with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 5BAND PEQ editor's model: its parameters on both panels, defaults, the
 // five bands the response graph draws, the layout of the extended panel and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 5BAND PEQ editor's form: the shared attenuator-and-gain panel, and the
 // extended panel with every band's frequency, gain and Q, the five band

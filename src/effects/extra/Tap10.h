@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 10TAP DLY: ten tap times in milliseconds over two bytes each, one level per
 // tap, edited a tap at a time on the extended panel.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 10TAP DLY editor's form: the tap delays' main panel, and one tap at a
 // time on the extended panel.

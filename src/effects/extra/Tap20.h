@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 20TAP DLY: twenty tap times in ten-millisecond steps, one level per pair
 // of taps, edited a pair at a time on the extended panel.

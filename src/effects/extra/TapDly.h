@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What 20TAP DLY and 10TAP DLY share: the main panel (tone, feedback time,
 // feedback) and the layout of their tap bytes, ten items chosen in a list.

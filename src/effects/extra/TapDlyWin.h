@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form both tap delays share: the main panel with the feedback ramp and
 // the tone graph, and on the extended panel the list that picks the item

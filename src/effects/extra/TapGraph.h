@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tap pictures of the multi-tap editors (20TAP DLY, 10TAP DLY, EARLY
 // REF.): one vertical line per tap from a base row to the tap's level, with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the multi-tap editors (20TAP DLY, 10TAP DLY, EARLY REF.) share on
 // their extended panels: the list that picks whose fields are shown (a pair

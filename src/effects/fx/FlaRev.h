@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The FLG+REV and FLG/REV editor (one form, one remembered patch): reverb mix
 // and time, flanger rate and feedback.

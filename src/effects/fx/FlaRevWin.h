@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The FLG+REV and FLG/REV editor's form: reverb mix slider and time ramp,
 // and the flanger's rate wave.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PITCH editor: tone, a signed pitch interval kept in two bytes (size and
 // direction), and fine tuning.

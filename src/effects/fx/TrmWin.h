@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The TRM-PAN editor's form: the width hand, the tremolo picture (depth and
 // rate, dragged in two dimensions) and the clip slider.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The FINAL editor: eleven characters with their descriptions and
 // crossovers, three band mix levels, and its print lines.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The FINAL editor's form: the character list with a description per
 // character, the three band mix levels and the band graph, dragged band by band.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures the MIXDOWN panels draw inside their graph windows: faint scales
 // under the curves, the mix slider's track and WIDE IMAGE's stereo picture.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three mixdown types whose first byte packs a mode and an amount
 // (COMP-LIM, MIC SIM, CABI SIM): one layout, each with its own radios,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form of COMP-LIM, MIC SIM and CABI SIM: a mode radio pair with its
 // amount, a threshold (or presence) field and graph, and the shelving EQ,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four mixdown types built on a reverb (POWER BOOST, WIDE IMAGE, BOOST EQ,
 // VOCAL PRS.): one layout, each with its own defaults, time step and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form of the four mixdown types built on a reverb: reverb character,
 // time, mix and intensity, with the time ramp, the mix slider and the

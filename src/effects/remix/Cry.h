@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The STEP CRY editor: the wave balance knob, the depth and step-rate LFO picture, resonance.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ISOLATOR editor: fixed bands or a variable character (the edit's Min
 // follows the radio buttons), three band levels, and the band graph whose

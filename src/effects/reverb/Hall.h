@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reverb editor (HALL .. POWER and DIMENSION): its parameters, defaults,
 // character names with their help texts, and its print lines.

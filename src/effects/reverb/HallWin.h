@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reverb editor's form: character list, time and EQ fields, the
 // reverb-time ramp and the shelving-EQ graph, both draggable.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PIT-DLY editor: feedback, delay time in ten-millisecond steps, pitch and pitch goal.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The VOCODER editor: band type and attack packed in byte 3, chorus mix,
 // distortion and sens; the attack triangle.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DELAY bank's model: defaults, what Load corrects, tempo sync, the PAN
 // DLY time and picture, RHYTHM's note grid and tap tempo.
 

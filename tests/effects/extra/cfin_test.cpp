@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CUSTOM FINAL: print lines, the crossover table and its text, the "-infi"
 // and threshold texts, corrections on Load and the geometry of its graphs.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 KLV-3500ED maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 20TAP DLY and 10TAP DLY: their print lines, what Load shows and corrects,
 // the typed tap times and the tap graph.
 
