@@ -27,7 +27,7 @@ ARGS     ?=
 # whole package with lintian, Debian's own checker.
 # qt6-translations-l10n: Qt's own dialogs in Japanese for the Japanese interface.
 DEB_PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev \
-                fonts-ipafont-gothic qt6-translations-l10n librtmidi-dev libjack-jackd2-dev jackd2 \
+                fonts-ipafont-gothic qt6-translations-l10n librtmidi-dev libjack-jackd2-dev libasound2-dev jackd2 \
                 dpkg-dev desktop-file-utils lintian
 
 # clang with libFuzzer and its sanitizer runtimes, for the fuzz targets only.
